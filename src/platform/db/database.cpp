@@ -1,0 +1,92 @@
+#include "platform/db/database.h"
+
+#include "platform/db/dberror.h"
+#include "platform/db/oracle/runtime.h"
+#include "platform/db/schemas.h"
+
+#include <QHash>
+#include <sqlite3.h>
+
+namespace norda::db {
+namespace {
+
+// Alias registry, keyed by the lower-case alias.
+QHash<QString, Database*>& registry() {
+  static QHash<QString, Database*> aliases;
+  return aliases;
+}
+
+}  // namespace
+
+Database::~Database() {
+  close();
+  if (!alias_.isEmpty()) registry().remove(alias_.toLower());
+}
+
+void Database::setDatabaseName(const QString& alias) {
+  const QString key = alias.toLower();
+  Database* holder = registry().value(key);
+  if (holder && holder != this) throw DatabaseError(QStringLiteral("Duplicate database name '%1'").arg(alias));
+  if (!alias_.isEmpty()) registry().remove(alias_.toLower());
+  alias_ = alias;
+  if (!key.isEmpty()) registry().insert(key, this);
+}
+
+Database* Database::findByAlias(const QString& alias) { return registry().value(alias.toLower()); }
+
+Database& Database::byAlias(const QString& alias) {
+  Database* db = findByAlias(alias);
+  if (!db) throw DatabaseError(QStringLiteral("Unknown database alias '%1'").arg(alias));
+  return *db;
+}
+
+void Database::setParams(const QStringList& params) {
+  if (connected())
+    throw DatabaseError(QStringLiteral("Cannot change the parameters of database '%1' while connected").arg(alias_));
+  params_ = params;
+}
+
+QString Database::paramValue(const QString& key) const {
+  for (const QString& line : params_) {
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    if (eq >= 0 && line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) return line.mid(eq + 1);
+  }
+  return {};
+}
+
+void Database::attach(sqlite3* handle) {
+  if (!handle) throw DatabaseError(QStringLiteral("Database '%1': no connection handle to attach").arg(alias_));
+  close();
+  oracle::registerRuntime(handle);
+  handle_ = handle;
+  owned_ = false;
+}
+
+void Database::detach() {
+  if (!owned_) handle_ = nullptr;
+}
+
+void Database::open() {
+  if (connected()) return;
+  const QString directory = paramValue(QStringLiteral("SERVER NAME"));
+  if (directory.isEmpty())
+    throw DatabaseError(QStringLiteral("Database '%1': the parameter SERVER NAME is not set").arg(alias_));
+  handle_ = openHostDatabase(directory);
+  owned_ = true;
+  if (afterConnect) {
+    try {
+      afterConnect(*this);
+    } catch (...) {
+      close();
+      throw;
+    }
+  }
+}
+
+void Database::close() {
+  if (owned_ && handle_) sqlite3_close_v2(handle_);
+  handle_ = nullptr;
+  owned_ = false;
+}
+
+}  // namespace norda::db

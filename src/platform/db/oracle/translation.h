@@ -1,0 +1,19 @@
+// Turns an Oracle statement text into the SQLite text that runs it. Each distinct
+// text is translated once per process; later calls return the cached result.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace norda::db::oracle {
+
+struct Translation {
+  std::string sqlite;              // one or more statements separated by ';'
+  std::vector<std::string> binds;  // bind variable names in order of first use, as written
+};
+
+// Throws TranslationError (see errors) for a construct it does not know.
+std::shared_ptr<const Translation> translate(const std::string& oracleText);
+
+}  // namespace norda::db::oracle

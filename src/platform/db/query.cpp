@@ -1,0 +1,268 @@
+#include "platform/db/query.h"
+
+#include "platform/db/database.h"
+#include "platform/db/dberror.h"
+#include "platform/db/oracle/translation.h"
+
+#include <sqlite3.h>
+
+namespace norda::db {
+namespace {
+
+// Finalizes a prepared statement on every path.
+struct StatementGuard {
+  sqlite3_stmt* stmt = nullptr;
+  ~StatementGuard() { sqlite3_finalize(stmt); }
+};
+
+bool isDateType(const char* declared) {
+  if (!declared) return false;
+  const QByteArray type = QByteArray(declared).toUpper();
+  return type.contains("DATE") || type.contains("TIME");
+}
+
+const Variant kEmpty;
+
+}  // namespace
+
+// ---- Field ------------------------------------------------------------------------
+
+const Variant& Field::value() const { return query_.cell(index_); }
+
+QString Field::asString() const { return value().toText(); }
+
+double Field::asFloat() const { return isNull() ? 0.0 : value().toDouble(); }
+
+std::int64_t Field::asInteger() const { return isNull() ? 0 : value().toInt(); }
+
+DateTime Field::asDateTime() const { return isNull() ? 0.0 : value().toDateTime(); }
+
+QByteArray Field::asBytes() const { return value().toBytes(); }
+
+// ---- Query: parameters -------------------------------------------------------------
+
+Query::Query(QString databaseName) : databaseName_(std::move(databaseName)) {}
+
+Query::~Query() = default;
+
+void Query::syncParams() {
+  const QString current = text();
+  if (current == paramText_ && !params_.empty()) return;
+  const auto translation = oracle::translate(current.toStdString());
+  std::vector<std::unique_ptr<Param>> fresh;
+  for (const std::string& bind : translation->binds) {
+    const QString name = QString::fromStdString(bind);
+    std::unique_ptr<Param> param;
+    for (auto& old : params_)
+      if (old && old->name().compare(name, Qt::CaseInsensitive) == 0) param = std::move(old);
+    fresh.push_back(param ? std::move(param) : std::make_unique<Param>(name));
+  }
+  params_ = std::move(fresh);
+  paramText_ = current;
+}
+
+Param& Query::paramByName(const QString& name) {
+  syncParams();
+  for (auto& p : params_)
+    if (p->name().compare(name, Qt::CaseInsensitive) == 0) return *p;
+  throw DatabaseError(QStringLiteral("Parameter '%1' not found").arg(name), text());
+}
+
+int Query::paramCount() {
+  syncParams();
+  return static_cast<int>(params_.size());
+}
+
+// ---- Query: running ----------------------------------------------------------------
+
+sqlite3* Query::connection() const {
+  Database& db = Database::byAlias(databaseName_);
+  if (!db.connected()) throw DatabaseError(QStringLiteral("Database '%1' is not connected").arg(databaseName_));
+  return db.handle();
+}
+
+void Query::bindParams(sqlite3_stmt* stmt) {
+  const int count = sqlite3_bind_parameter_count(stmt);
+  for (int i = 1; i <= count; ++i) {
+    const char* raw = sqlite3_bind_parameter_name(stmt, i);
+    if (!raw) continue;
+    const QString name = QString::fromUtf8(raw + 1);  // without the ':'
+    const Param* param = nullptr;
+    for (const auto& p : params_)
+      if (p->name().compare(name, Qt::CaseInsensitive) == 0) param = p.get();
+    if (!param || !param->assigned())
+      throw DatabaseError(QStringLiteral("No value for parameter '%1'").arg(name), text());
+    const Variant& v = param->value();
+    if (v.isEmptyOrNull()) {
+      sqlite3_bind_null(stmt, i);
+    } else if (v.kind() == VariantKind::Boolean) {
+      sqlite3_bind_int(stmt, i, v.toBool() ? 1 : 0);
+    } else if (v.isText()) {
+      const QByteArray utf8 = v.toText().toUtf8();
+      if (utf8.isEmpty()) sqlite3_bind_null(stmt, i);
+      else sqlite3_bind_text(stmt, i, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+    } else if (v.kind() == VariantKind::Bytes) {
+      const QByteArray bytes = v.toBytes();
+      sqlite3_bind_blob(stmt, i, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    } else if (v.kind() == VariantKind::Double || v.kind() == VariantKind::Single ||
+               v.kind() == VariantKind::Currency || v.kind() == VariantKind::DateTime) {
+      sqlite3_bind_double(stmt, i, v.toDouble());
+    } else {
+      sqlite3_bind_int64(stmt, i, v.toInt());
+    }
+  }
+}
+
+void Query::readColumns(sqlite3_stmt* stmt) {
+  fields_.clear();
+  const int count = sqlite3_column_count(stmt);
+  for (int i = 0; i < count; ++i)
+    fields_.push_back(std::make_unique<Field>(*this, i, QString::fromUtf8(sqlite3_column_name(stmt, i)),
+                                              isDateType(sqlite3_column_decltype(stmt, i))));
+}
+
+void Query::readRow(sqlite3_stmt* stmt) {
+  for (int i = 0; i < static_cast<int>(fields_.size()); ++i) {
+    switch (sqlite3_column_type(stmt, i)) {
+      case SQLITE_NULL:
+        cells_.push_back(Variant::null());
+        break;
+      case SQLITE_INTEGER:
+      case SQLITE_FLOAT: {
+        const double d = sqlite3_column_double(stmt, i);
+        cells_.push_back(fields_[static_cast<size_t>(i)]->isDate() ? Variant::fromDateTime(d) : Variant::fromDouble(d));
+        break;
+      }
+      case SQLITE_TEXT:
+        cells_.push_back(Variant::fromString(
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)), sqlite3_column_bytes(stmt, i)),
+            VariantKind::AnsiString));
+        break;
+      default:
+        cells_.push_back(Variant::fromBytes(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)),
+                                                        sqlite3_column_bytes(stmt, i))));
+        break;
+    }
+  }
+  ++rowCount_;
+}
+
+// Runs every statement of the translation in order; the rows of the last statement
+// that returns columns are kept when asked for.
+void Query::run(bool keepRows) {
+  close();
+  sqlite3* db = connection();
+  syncParams();
+  const QString oracleText = text();
+  const auto translation = oracle::translate(oracleText.toStdString());
+  const std::string& sql = translation->sqlite;
+  const char* cursor = sql.c_str();
+  const char* end = cursor + sql.size();
+  while (cursor < end) {
+    StatementGuard guard;
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v2(db, cursor, static_cast<int>(end - cursor), &guard.stmt, &tail) != SQLITE_OK)
+      throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)), oracleText);
+    cursor = tail;
+    if (!guard.stmt) continue;  // blank or comment only
+    bindParams(guard.stmt);
+    const bool rows = keepRows && sqlite3_column_count(guard.stmt) > 0;
+    if (rows) {
+      cells_.clear();
+      rowCount_ = 0;
+      readColumns(guard.stmt);
+    }
+    int rc;
+    while ((rc = sqlite3_step(guard.stmt)) == SQLITE_ROW)
+      if (rows) readRow(guard.stmt);
+    if (rc != SQLITE_DONE) throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)), oracleText);
+  }
+}
+
+void Query::open() {
+  try {
+    run(true);
+  } catch (...) {
+    close();
+    throw;
+  }
+  active_ = true;
+  first();
+}
+
+void Query::execSql() {
+  try {
+    run(false);
+  } catch (...) {
+    close();
+    throw;
+  }
+  close();
+}
+
+void Query::close() {
+  active_ = false;
+  fields_.clear();
+  cells_.clear();
+  rowCount_ = 0;
+  row_ = 0;
+  eof_ = bof_ = true;
+}
+
+// ---- Query: navigation -------------------------------------------------------------
+
+void Query::first() {
+  row_ = 0;
+  bof_ = true;
+  eof_ = rowCount_ == 0;
+}
+
+void Query::next() {
+  if (row_ + 1 < rowCount_) {
+    ++row_;
+    bof_ = false;
+  } else {
+    eof_ = true;
+  }
+}
+
+void Query::prior() {
+  if (row_ > 0) {
+    --row_;
+    eof_ = false;
+  } else {
+    bof_ = true;
+  }
+}
+
+void Query::last() {
+  row_ = rowCount_ > 0 ? rowCount_ - 1 : 0;
+  eof_ = true;
+  bof_ = rowCount_ == 0;
+}
+
+// ---- Query: fields -----------------------------------------------------------------
+
+Field& Query::field(int index) {
+  if (index < 0 || index >= fieldCount())
+    throw DatabaseError(QStringLiteral("Field index %1 out of range").arg(index), text());
+  return *fields_[static_cast<size_t>(index)];
+}
+
+Field* Query::findField(const QString& name) {
+  for (auto& f : fields_)
+    if (f->name().compare(name, Qt::CaseInsensitive) == 0) return f.get();
+  return nullptr;
+}
+
+Field& Query::fieldByName(const QString& name) {
+  if (Field* f = findField(name)) return *f;
+  throw DatabaseError(QStringLiteral("Field '%1' not found").arg(name), text());
+}
+
+const Variant& Query::cell(int column) const {
+  if (rowCount_ == 0) return kEmpty;
+  return cells_[static_cast<size_t>(row_) * fields_.size() + static_cast<size_t>(column)];
+}
+
+}  // namespace norda::db

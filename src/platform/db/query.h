@@ -1,0 +1,137 @@
+// The query component: a statement as a list of lines (sent joined with line breaks),
+// named parameters, and a result read in one pass into memory, navigated both ways.
+// Statements are written in Oracle's dialect and translated before they run.
+#pragma once
+
+#include "platform/db/datetime.h"
+#include "platform/db/variant.h"
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace norda::db {
+
+class Query;
+
+// A named parameter. Every occurrence of ":name" in the statement takes its value;
+// names compare without regard to case. An empty text binds as NULL, as in Oracle.
+class Param {
+ public:
+  explicit Param(QString name) : name_(std::move(name)) {}
+  const QString& name() const { return name_; }
+
+  void setAsFloat(double value) { set(Variant::fromDouble(value)); }
+  void setAsInteger(std::int64_t value) { set(Variant::fromInt(value)); }
+  void setAsString(const QString& value) { set(Variant::fromString(value, VariantKind::AnsiString)); }
+  void setAsDateTime(DateTime value) { set(Variant::fromDateTime(value)); }
+  void setValue(const Variant& value) { set(value); }
+  void clear() { set(Variant::null()); }
+
+  const Variant& value() const { return value_; }
+  bool assigned() const { return assigned_; }
+
+ private:
+  void set(const Variant& value) {
+    value_ = value;
+    assigned_ = true;
+  }
+  QString name_;
+  Variant value_;
+  bool assigned_ = false;
+};
+
+// A column of the open result; reads the query's current row.
+class Field {
+ public:
+  Field(const Query& query, int index, QString name, bool isDate)
+      : query_(query), index_(index), name_(std::move(name)), isDate_(isDate) {}
+  const QString& name() const { return name_; }
+  int index() const { return index_; }
+  bool isDate() const { return isDate_; }  // declared as a date column
+
+  const Variant& value() const;
+  bool isNull() const { return value().isEmptyOrNull(); }
+  QString asString() const;  // "" for NULL
+  double asFloat() const;    // 0 for NULL
+  std::int64_t asInteger() const;
+  DateTime asDateTime() const;
+  QByteArray asBytes() const;
+
+ private:
+  const Query& query_;
+  int index_;
+  QString name_;
+  bool isDate_;
+};
+
+class Query {
+ public:
+  explicit Query(QString databaseName = QStringLiteral("Data_Base"));
+  ~Query();
+  Query(const Query&) = delete;
+  Query& operator=(const Query&) = delete;
+
+  const QString& databaseName() const { return databaseName_; }
+  void setDatabaseName(const QString& alias) { databaseName_ = alias; }
+
+  // The statement lines; edit them only while the query is closed.
+  QStringList& sql() { return sql_; }
+  const QStringList& sql() const { return sql_; }
+  void setSql(const QStringList& lines) { sql_ = lines; }
+  QString text() const { return sql_.join(QLatin1Char('\n')); }
+
+  // Parameters are those the current text names; values survive a text change for
+  // the names that remain. Throws DatabaseError naming an unknown parameter.
+  Param& paramByName(const QString& name);
+  int paramCount();
+
+  void open();     // runs the statement and reads every row
+  void execSql();  // runs the statement (or block) for its effect
+  void close();
+  bool active() const { return active_; }
+
+  void first();
+  void next();
+  void prior();
+  void last();
+  bool eof() const { return eof_; }
+  bool bof() const { return bof_; }
+  bool isEmpty() const { return rowCount_ == 0; }
+  int recordCount() const { return rowCount_; }
+  int recNo() const { return row_; }  // 0-based current row
+
+  int fieldCount() const { return static_cast<int>(fields_.size()); }
+  Field& field(int index);
+  Field& fieldByName(const QString& name);  // throws DatabaseError naming a missing field
+  Field* findField(const QString& name);    // nullptr when missing
+
+  const Variant& cell(int column) const;  // current row
+
+ private:
+  void syncParams();
+  sqlite3* connection() const;
+  void bindParams(sqlite3_stmt* stmt);
+  void run(bool keepRows);
+  void readColumns(sqlite3_stmt* stmt);
+  void readRow(sqlite3_stmt* stmt);
+
+  QString databaseName_;
+  QStringList sql_;
+  QString paramText_;  // the text the parameter list was made for
+  std::vector<std::unique_ptr<Param>> params_;
+
+  bool active_ = false;
+  std::vector<std::unique_ptr<Field>> fields_;
+  std::vector<Variant> cells_;  // row-major, fieldCount() per row
+  int rowCount_ = 0;
+  int row_ = 0;
+  bool eof_ = true;
+  bool bof_ = true;
+};
+
+}  // namespace norda::db

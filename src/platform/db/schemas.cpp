@@ -1,0 +1,61 @@
+#include "platform/db/schemas.h"
+
+#include "platform/db/dberror.h"
+#include "platform/db/oracle/runtime.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace norda::db {
+
+const QStringList& schemaNames() {
+  static const QStringList names{QStringLiteral("NORDA"),     QStringLiteral("NORDA_VEN"),
+                                 QStringLiteral("NORDA_FIN"), QStringLiteral("NORDA_MAT"),
+                                 QStringLiteral("NORDA_FIS"), QStringLiteral("NORDA_PCP"),
+                                 QStringLiteral("NORDA_RH"),  QStringLiteral("NORDA_PEC")};
+  return names;
+}
+
+QString schemaFile(const QString& directory, const QString& schema) {
+  return QDir(directory).filePath(schema.toLower() + QStringLiteral(".db"));
+}
+
+void attachSchemas(sqlite3* handle, const QString& directory, bool createMissing) {
+  for (const QString& schema : schemaNames()) {
+    const QString file = schemaFile(directory, schema);
+    if (!createMissing && !QFileInfo::exists(file))
+      throw DatabaseError(QStringLiteral("Not a host database: %1 is missing").arg(file));
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray sql = QByteArrayLiteral("ATTACH DATABASE ?1 AS ") + schema.toUtf8();
+    int rc = sqlite3_prepare_v2(handle, sql.constData(), -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+      const QByteArray path = file.toUtf8();
+      sqlite3_bind_text(stmt, 1, path.constData(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
+      rc = sqlite3_step(stmt);
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE && rc != SQLITE_OK)
+      throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(handle)), QString::fromUtf8(sql));
+  }
+}
+
+sqlite3* openHostDatabase(const QString& directory, bool createMissing) {
+  if (!QFileInfo(directory).isDir()) throw DatabaseError(QStringLiteral("Not a directory: %1").arg(directory));
+  sqlite3* handle = nullptr;
+  if (sqlite3_open(":memory:", &handle) != SQLITE_OK) {
+    const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
+    sqlite3_close(handle);
+    throw DatabaseError(message);
+  }
+  try {
+    attachSchemas(handle, directory, createMissing);
+    oracle::registerRuntime(handle);
+  } catch (...) {
+    sqlite3_close(handle);
+    throw;
+  }
+  return handle;
+}
+
+}  // namespace norda::db
