@@ -77,7 +77,7 @@ int Query::paramCount() {
 
 sqlite3* Query::connection() const {
   Database& db = Database::byAlias(databaseName_);
-  if (!db.connected()) throw DatabaseError(QStringLiteral("Database '%1' is not connected").arg(databaseName_));
+  db.open();  // a component that is neither attached nor open connects by itself
   return db.handle();
 }
 

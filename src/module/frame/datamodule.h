@@ -1,0 +1,34 @@
+// The module's one non-visual container: the database component that every query
+// reaches through the alias "Data_Base", the language dispatcher, and the localizer
+// of the component suite's texts.
+#pragma once
+
+#include "module/frame/languagedispatcher.h"
+#include "module/frame/suitelocalizer.h"
+#include "platform/db/database.h"
+
+#include <QObject>
+
+namespace norda::module {
+
+class TDataModule_Library : public QObject {
+  Q_OBJECT
+ public:
+  explicit TDataModule_Library(QObject* parent = nullptr);  // runs DataModuleCreate
+
+  db::Database Database1;
+  LanguageDispatcher siLangDispatcher_Main;
+  SuiteLocalizer cxLocalizer;
+
+  void DataModuleCreate();
+  void Database1AfterConnect(db::Database& sender);
+  void SetEmpresa(double codigoEmpresa);
+
+  // The parameters of a connection Database1 would open by itself.
+  static QStringList storedParams();
+
+  // Where the localizer file is looked for: beside the host's program file.
+  static QString localizerPath();
+};
+
+}  // namespace norda::module

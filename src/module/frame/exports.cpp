@@ -1,0 +1,21 @@
+// The exported functions and the library's load and unload hooks.
+#include "module/frame/exports.h"
+
+#include "module/frame/lifecycle.h"
+
+namespace {
+
+__attribute__((constructor)) void onLibraryLoad() { norda::module::loadLibrary(); }
+__attribute__((destructor)) void onLibraryUnload() { norda::module::unloadLibrary(); }
+
+}  // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) void NORDA_EXPORT_CALL DBSync(int32_t, void* connection, int32_t) {
+  norda::module::bindToHost(static_cast<sqlite3*>(connection));
+}
+
+__attribute__((visibility("default"))) void NORDA_EXPORT_CALL LibExit(void) { norda::module::releaseModule(); }
+
+}  // extern "C"

@@ -1,0 +1,30 @@
+// The module's exported entry points, as a host declares them. On 32-bit x86 they
+// take their first three arguments in EAX, EDX and ECX (the host's register
+// convention); elsewhere the platform's C convention. None returns a value; an error
+// inside an export's own steps propagates to the caller as a C++ exception.
+#pragma once
+
+#include <stdbool.h>
+#include <stdint.h>
+
+#if defined(__i386__)
+#define NORDA_EXPORT_CALL __attribute__((regparm(3)))
+#else
+#define NORDA_EXPORT_CALL
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// connection: the host's open connection handle (a sqlite3*); the first and third
+// arguments are accepted and not used.
+typedef void(NORDA_EXPORT_CALL* DBSyncFunction)(int32_t ignored1, void* connection, int32_t ignored3);
+typedef void(NORDA_EXPORT_CALL* LibExitFunction)(void);
+
+void NORDA_EXPORT_CALL DBSync(int32_t ignored1, void* connection, int32_t ignored3);
+void NORDA_EXPORT_CALL LibExit(void);
+
+#ifdef __cplusplus
+}
+#endif

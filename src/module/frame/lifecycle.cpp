@@ -1,0 +1,76 @@
+#include "module/frame/lifecycle.h"
+
+#include "module/frame/datamodule.h"
+#include "platform/db/formatsettings.h"
+#include "platform/db/query.h"
+#include "platform/ui/moduleapplication.h"
+
+#include <QStringList>
+
+namespace norda::module {
+
+TDataModule_Library* DataModule_Library = nullptr;
+
+namespace {
+
+ui::ModuleApplication* g_application = nullptr;
+
+// Frees a module-wide object: the reference is cleared before the object goes.
+template <typename T>
+void freeAndClear(T*& reference) {
+  T* object = reference;
+  reference = nullptr;
+  delete object;
+}
+
+int languageFromParams(const db::Database& database) {
+  bool ok = false;
+  const int language = database.paramValue(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+  return ok ? language : 1;
+}
+
+}  // namespace
+
+ui::ModuleApplication* moduleApplication() { return g_application; }
+
+void loadLibrary() {
+  g_application = new ui::ModuleApplication();
+  DataModule_Library = new TDataModule_Library();
+  g_application->adopt(DataModule_Library);
+  db::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");
+}
+
+void unloadLibrary() {
+  delete g_application;
+  g_application = nullptr;
+}
+
+QString LeParametrosSessao() {
+  db::Query q(QStringLiteral("data_base"));
+  q.sql() << QStringLiteral("select * from norda.norda_session where name like '*BDE*%' order by n_value");
+  q.open();
+  QString texto;
+  for (q.first(); !q.eof(); q.next()) {
+    const QString key = q.fieldByName(QStringLiteral("NAME")).asString().remove(QStringLiteral("*BDE*"));
+    texto += key + QLatin1Char('=') + q.fieldByName(QStringLiteral("C_VALUE")).asString() + QStringLiteral("\r\n");
+  }
+  q.close();
+  q.sql() = QStringList{QStringLiteral("delete norda.norda_session where name like '*BDE*%'")};
+  q.execSql();
+  return texto;
+}
+
+void bindToHost(sqlite3* connection) {
+  db::Database& database = DataModule_Library->Database1;
+  database.close();
+  database.attach(connection);
+  const QString texto = LeParametrosSessao();
+  database.detach();
+  database.setParams(texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
+  database.attach(connection);
+  DataModule_Library->siLangDispatcher_Main.setActiveLanguage(languageFromParams(database));
+}
+
+void releaseModule() { freeAndClear(DataModule_Library); }
+
+}  // namespace norda::module

@@ -1,0 +1,32 @@
+// What happens between the host's load and unload of the library: the module-wide
+// objects created at load in a fixed order, the binding to the host's connection,
+// the hand-over of its parameters, and their release.
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace norda::ui {
+class ModuleApplication;
+}
+
+namespace norda::module {
+
+class TDataModule_Library;
+
+// Module-wide references; empty before load and after LibExit.
+extern TDataModule_Library* DataModule_Library;
+
+ui::ModuleApplication* moduleApplication();
+
+void loadLibrary();    // at library load
+void unloadLibrary();  // at library unload: the application object goes with it
+
+void bindToHost(sqlite3* connection);  // DBSync
+void releaseModule();                  // LibExit
+
+// Reads the hand-over rows as "key=value" lines, each ended by CR LF, and deletes them.
+QString LeParametrosSessao();
+
+}  // namespace norda::module

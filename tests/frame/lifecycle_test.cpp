@@ -1,0 +1,107 @@
+// Load, binding to the host's connection, hand-over of its parameters, and release.
+#include "frame/hostfixture.h"
+#include "module/frame/datamodule.h"
+#include "module/frame/lifecycle.h"
+#include "platform/db/formatsettings.h"
+
+#include <gtest/gtest.h>
+
+using namespace norda::module;
+
+namespace {
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override { loadLibrary(); }
+  void TearDown() override {
+    releaseModule();
+    unloadLibrary();
+  }
+  void handOver(const std::string& rows) {
+    host.exec("DELETE FROM NORDA.NORDA_SESSION");
+    if (!rows.empty()) host.exec("INSERT INTO NORDA.NORDA_SESSION(NAME, N_VALUE, C_VALUE) VALUES " + rows);
+  }
+  norda::test::HostFixture host;
+};
+
+}  // namespace
+
+TEST_F(Lifecycle, LoadCreatesTheDataModuleUnconnected) {
+  ASSERT_NE(DataModule_Library, nullptr);
+  EXPECT_FALSE(DataModule_Library->Database1.connected());
+  EXPECT_EQ(DataModule_Library->Database1.databaseName(), QStringLiteral("Data_Base"));
+  EXPECT_EQ(DataModule_Library->Database1.paramValue(QStringLiteral("DEFAULT COMPANY")), QStringLiteral("1"));
+  EXPECT_EQ(norda::db::formatSettings().shortDateFormat, QStringLiteral("dd/mm/yyyy"));
+}
+
+TEST_F(Lifecycle, BindingTakesOverTheHandOverRows) {
+  handOver("('*BDE*USER NAME', 2, 'ana'), ('*BDE*LANGUAGE', 1, '3'), ('*BDE*X*BDE*Y', 3, 'z'), ('OUTRA', 4, 'fica')");
+  bindToHost(host.handle());
+  const norda::db::Database& db = DataModule_Library->Database1;
+  EXPECT_EQ(db.params(), (QStringList{"LANGUAGE=3", "USER NAME=ana", "XY=z"}));
+  EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), 3);
+  EXPECT_TRUE(db.connected());
+  EXPECT_FALSE(db.ownsConnection());
+  EXPECT_EQ(host.count("SELECT COUNT(*) FROM NORDA.NORDA_SESSION"), 1);
+  EXPECT_EQ(host.currentCompany(), 0);  // attaching never runs the connect statements
+
+  // A second binding finds no rows: empty parameters, language 1.
+  bindToHost(host.handle());
+  EXPECT_TRUE(DataModule_Library->Database1.params().isEmpty());
+  EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), 1);
+}
+
+TEST_F(Lifecycle, LanguageFallsBackToPortuguese) {
+  struct Case {
+    const char* rows;
+    int language;
+  } cases[] = {
+      {"('*BDE*LANGUAGE', 1, '2')", 2}, {"('*BDE*LANGUAGE', 1, '')", 1}, {"('*BDE*LANGUAGE', 1, 'en')", 1},
+      {"('*BDE*LANGUAGE', 1, '2.5')", 1}, {"('*BDE*LANGUAGE', 1, '2,5')", 1}, {"", 1},
+      {"('*BDE*OUTRO', 1, '2')", 1},
+  };
+  for (const Case& c : cases) {
+    handOver(c.rows);
+    bindToHost(host.handle());
+    EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), c.language) << c.rows;
+  }
+}
+
+TEST_F(Lifecycle, AfterConnectSetsRoleLanguageAndCompany) {
+  int roleCalls = 0;
+  sqlite3_create_function(
+      host.handle(), "norda__habilita_role", 2, SQLITE_UTF8, &roleCalls,
+      [](sqlite3_context* ctx, int, sqlite3_value**) {
+        ++*static_cast<int*>(sqlite3_user_data(ctx));
+        sqlite3_result_null(ctx);
+      },
+      nullptr, nullptr);
+  sqlite3_create_function(
+      host.handle(), "norda__set_nls_parameters", 0, SQLITE_UTF8, nullptr,
+      [](sqlite3_context* ctx, int, sqlite3_value**) { sqlite3_result_null(ctx); }, nullptr, nullptr);
+  norda::db::Database& db = DataModule_Library->Database1;
+  db.attach(host.handle());
+  struct Case {
+    QStringList params;
+    int company;
+  } cases[] = {{{"DEFAULT COMPANY=4"}, 4}, {{}, 1}, {{"DEFAULT COMPANY="}, 1}, {{"DEFAULT COMPANY=abc"}, 1}};
+  for (const Case& c : cases) {
+    db.detach();
+    db.setParams(c.params);
+    db.attach(host.handle());
+    DataModule_Library->Database1AfterConnect(db);
+    EXPECT_EQ(host.currentCompany(), c.company) << c.params.join(',').toStdString();
+  }
+  EXPECT_EQ(roleCalls, 4);
+  DataModule_Library->SetEmpresa(9);
+  EXPECT_EQ(host.currentCompany(), 9);
+}
+
+TEST_F(Lifecycle, ReleaseClearsTheReferencesAndKeepsTheConnection) {
+  handOver("('*BDE*LANGUAGE', 1, '2')");
+  bindToHost(host.handle());
+  releaseModule();
+  EXPECT_EQ(DataModule_Library, nullptr);
+  releaseModule();  // a second call finds nothing to free
+  EXPECT_EQ(host.count("SELECT COUNT(*) FROM NORDA.NORDA_SESSION"), 0);
+}
