@@ -1,5 +1,5 @@
 // The database utility routines against a small host database.
-#include "frame/hostfixture.h"
+#include "support/hostfixture.h"
 #include "module/frame/dbroutines.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"

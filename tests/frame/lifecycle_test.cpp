@@ -1,5 +1,5 @@
 // Load, binding to the host's connection, hand-over of its parameters, and release.
-#include "frame/hostfixture.h"
+#include "support/hostfixture.h"
 #include "module/frame/datamodule.h"
 #include "module/frame/lifecycle.h"
 #include "platform/db/formatsettings.h"

@@ -1,4 +1,4 @@
-#include "frame/hostfixture.h"
+#include "support/hostfixture.h"
 
 #include "platform/db/oracle/runtime.h"
 
