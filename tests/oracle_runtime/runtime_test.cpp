@@ -1,14 +1,16 @@
 // The Oracle runtime through SQL on a plain in-memory connection: each case is an SQL
 // expression and the text SQLite gives for its value (NULL as nullptr), checked against
 // Oracle's documented results. Day counts: 45356 is 05/03/2024.
-#include "platform/db/datetime.h"
 #include "platform/db/oracle/runtime.h"
 
-#include <QDate>
 #include <gtest/gtest.h>
-#include <optional>
 #include <sqlite3.h>
+
+#include <QDate>
+#include <optional>
 #include <string>
+
+#include "platform/db/datetime.h"
 
 namespace {
 
@@ -39,8 +41,8 @@ class OracleRuntime : public ::testing::Test {
         sqlite3_step(statement) == SQLITE_ROW) {
       outcome.ok = true;
       if (const auto* text = sqlite3_column_text(statement, 0))
-        outcome.value = std::string(reinterpret_cast<const char*>(text),
-                                    static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+        outcome.value =
+            std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
     } else {
       outcome.error = sqlite3_errmsg(db_);
     }
@@ -52,8 +54,10 @@ class OracleRuntime : public ::testing::Test {
     for (const Case& c : cases) {
       const Outcome outcome = evaluate(c.expression);
       ASSERT_TRUE(outcome.ok) << c.expression << ": " << outcome.error;
-      if (c.expected == nullptr) EXPECT_FALSE(outcome.value) << c.expression << " gave " << *outcome.value;
-      else EXPECT_EQ(outcome.value.value_or("<NULL>"), c.expected) << c.expression;
+      if (c.expected == nullptr)
+        EXPECT_FALSE(outcome.value) << c.expression << " gave " << *outcome.value;
+      else
+        EXPECT_EQ(outcome.value.value_or("<NULL>"), c.expected) << c.expression;
     }
   }
 
@@ -181,8 +185,8 @@ TEST_F(OracleRuntime, ModAbsGreatestLeast) {
       {"ora_abs(-3)", "3"},
       {"ora_greatest(1, 3, 2)", "3"},
       {"ora_least(1, 3, 2)", "1"},
-      {"ora_greatest(2, '10')", "10"},    // compared as numbers: the first is one
-      {"ora_greatest('2', '10')", "2"},   // compared as text
+      {"ora_greatest(2, '10')", "10"},   // compared as numbers: the first is one
+      {"ora_greatest('2', '10')", "2"},  // compared as text
       {"ora_least('b', 'a', 'c')", "a"},
       {"ora_greatest(1, NULL)", nullptr},
   });

@@ -2,10 +2,10 @@
 // so formatting and reading agree on every element.
 #include "platform/db/oracle/runtime/dateformat.h"
 
-#include "platform/db/oracle/runtime/sqlfunction.h"
-
 #include <cctype>
 #include <stdexcept>
+
+#include "platform/db/oracle/runtime/sqlfunction.h"
 
 namespace norda::db::oracle::runtime {
 namespace {
@@ -49,7 +49,9 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isPunctuation(char c) { return static_cast<unsigned char>(c) < 0x80 && !std::isalnum(static_cast<unsigned char>(c)); }
+bool isPunctuation(char c) {
+  return static_cast<unsigned char>(c) < 0x80 && !std::isalnum(static_cast<unsigned char>(c));
+}
 
 std::string padded(int value, int width) {
   std::string digits = std::to_string(value);
@@ -93,23 +95,43 @@ int readNumber(std::string_view text, size_t& pos, const FieldRule& rule) {
 
 void store(DateReading& reading, DateField field, int value) {
   switch (field) {
-    case DateField::Year4: reading.year = value; break;
-    case DateField::Year2: reading.year = value; reading.twoDigitYear = true; break;
-    case DateField::Month: reading.month = value; break;
-    case DateField::Day: reading.day = value; break;
-    case DateField::Hour24: reading.hour = value; break;
-    case DateField::Hour12: reading.hour = value % 12; break;
-    case DateField::Minute: reading.minute = value; break;
-    case DateField::Second: reading.second = value; break;
-    case DateField::Literal: break;
+    case DateField::Year4:
+      reading.year = value;
+      break;
+    case DateField::Year2:
+      reading.year = value;
+      reading.twoDigitYear = true;
+      break;
+    case DateField::Month:
+      reading.month = value;
+      break;
+    case DateField::Day:
+      reading.day = value;
+      break;
+    case DateField::Hour24:
+      reading.hour = value;
+      break;
+    case DateField::Hour12:
+      reading.hour = value % 12;
+      break;
+    case DateField::Minute:
+      reading.minute = value;
+      break;
+    case DateField::Second:
+      reading.second = value;
+      break;
+    case DateField::Literal:
+      break;
   }
 }
 
 DateTime encodeReading(DateReading r) {
   if (r.year < 0 || r.month < 0 || r.twoDigitYear) {
     const CalendarDate current = decodeDate(today());
-    if (r.year < 0) r.year = current.year;
-    else if (r.twoDigitYear) r.year += current.year / 100 * 100;
+    if (r.year < 0)
+      r.year = current.year;
+    else if (r.twoDigitYear)
+      r.year += current.year / 100 * 100;
     if (r.month < 0) r.month = current.month;
   }
   try {
@@ -152,15 +174,33 @@ std::string formatDate(DateTime value, const std::vector<DateFormatElement>& for
   for (const DateFormatElement& element : format) {
     int number = 0;
     switch (element.field) {
-      case DateField::Literal: text += element.literal; continue;
-      case DateField::Year4: number = date.year; break;
-      case DateField::Year2: number = date.year % 100; break;
-      case DateField::Month: number = date.month; break;
-      case DateField::Day: number = date.day; break;
-      case DateField::Hour24: number = time.hour; break;
-      case DateField::Hour12: number = time.hour % 12 == 0 ? 12 : time.hour % 12; break;
-      case DateField::Minute: number = time.minute; break;
-      case DateField::Second: number = time.second; break;
+      case DateField::Literal:
+        text += element.literal;
+        continue;
+      case DateField::Year4:
+        number = date.year;
+        break;
+      case DateField::Year2:
+        number = date.year % 100;
+        break;
+      case DateField::Month:
+        number = date.month;
+        break;
+      case DateField::Day:
+        number = date.day;
+        break;
+      case DateField::Hour24:
+        number = time.hour;
+        break;
+      case DateField::Hour12:
+        number = time.hour % 12 == 0 ? 12 : time.hour % 12;
+        break;
+      case DateField::Minute:
+        number = time.minute;
+        break;
+      case DateField::Second:
+        number = time.second;
+        break;
     }
     text += padded(number, ruleFor(element.field).width);
   }
@@ -172,8 +212,10 @@ DateTime parseDate(std::string_view text, const std::vector<DateFormatElement>& 
   size_t pos = 0;
   for (const DateFormatElement& element : format) {
     if (pos >= text.size()) break;  // the text may stop before the format does
-    if (element.field == DateField::Literal) matchLiteral(text, pos, element);
-    else store(reading, element.field, readNumber(text, pos, ruleFor(element.field)));
+    if (element.field == DateField::Literal)
+      matchLiteral(text, pos, element);
+    else
+      store(reading, element.field, readNumber(text, pos, ruleFor(element.field)));
   }
   while (pos < text.size() && text[pos] == ' ') ++pos;
   if (pos < text.size()) throw OracleError("ORA-01830: date format picture ends before converting entire input string");

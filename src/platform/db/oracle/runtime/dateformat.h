@@ -3,11 +3,11 @@
 // and blanks) and "quoted text" as literals. Dates are day counts (see datetime.h).
 #pragma once
 
-#include "platform/db/datetime.h"
-
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/db/datetime.h"
 
 namespace norda::db::oracle::runtime {
 

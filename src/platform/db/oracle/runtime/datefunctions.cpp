@@ -1,10 +1,10 @@
 // Month arithmetic through the calendar conversions of datetime.h.
 #include "platform/db/oracle/runtime/datefunctions.h"
 
-#include "platform/db/datetime.h"
-
 #include <cmath>
 #include <stdexcept>
+
+#include "platform/db/datetime.h"
 
 namespace norda::db::oracle::runtime {
 namespace {

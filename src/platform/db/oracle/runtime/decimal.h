@@ -12,7 +12,7 @@ namespace norda::db::oracle::runtime {
 
 class Decimal {
  public:
-  Decimal() = default;  // zero
+  Decimal() = default;                      // zero
   static Decimal fromDouble(double value);  // value must be finite
   static Decimal fromInteger(long long value);
   static Decimal fromScaled(long long mantissa, int places);  // mantissa / 10^places
@@ -33,8 +33,8 @@ class Decimal {
 
   std::string toText() const;  // TO_CHAR without a mask: 0.5 -> ".5", -0.5 -> "-.5"
   double toDouble() const;
-  std::optional<long long> toInteger() const;                 // when whole and within 64 bits
-  std::optional<long long> scaledInteger(int places) const;   // value x 10^places, same conditions
+  std::optional<long long> toInteger() const;                // when whole and within 64 bits
+  std::optional<long long> scaledInteger(int places) const;  // value x 10^places, same conditions
 
  private:
   Decimal(bool negative, std::string digits, long long exponent);

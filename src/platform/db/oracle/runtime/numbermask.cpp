@@ -3,9 +3,9 @@
 // "  0"). The sign goes just before the first printed digit.
 #include "platform/db/oracle/runtime/numbermask.h"
 
-#include "platform/db/oracle/runtime/sqlfunction.h"
-
 #include <algorithm>
+
+#include "platform/db/oracle/runtime/sqlfunction.h"
 
 namespace norda::db::oracle::runtime {
 

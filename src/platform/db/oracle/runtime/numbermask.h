@@ -3,10 +3,10 @@
 // the mask, for the sign: TO_CHAR(5, '09') is " 05", TO_CHAR(-5, '09') is "-05".
 #pragma once
 
-#include "platform/db/oracle/runtime/decimal.h"
-
 #include <string>
 #include <string_view>
+
+#include "platform/db/oracle/runtime/decimal.h"
 
 namespace norda::db::oracle::runtime {
 

@@ -2,11 +2,12 @@
 // place where C++ exceptions turn into SQLite errors.
 #include "platform/db/oracle/runtime/sqlfunction.h"
 
+#include <sqlite3.h>
+
 #include <QString>
 #include <algorithm>
 #include <cmath>
 #include <new>
-#include <sqlite3.h>
 
 namespace norda::db::oracle::runtime {
 namespace {
@@ -33,9 +34,7 @@ Value numberValue(const Decimal& value) {
   return value.toDouble();
 }
 
-Value textValue(const std::u32string& characters) {
-  return QString::fromStdU32String(characters).toStdString();
-}
+Value textValue(const std::u32string& characters) { return QString::fromStdU32String(characters).toStdString(); }
 
 bool Args::isNull(int i) const {
   const int type = sqlite3_value_type(at(i));

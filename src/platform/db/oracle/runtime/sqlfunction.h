@@ -4,11 +4,11 @@
 // as a number must be one ("ORA-01722: invalid number"). Failures throw OracleError.
 #pragma once
 
-#include "platform/db/oracle/runtime/decimal.h"
-
 #include <stdexcept>
 #include <string>
 #include <variant>
+
+#include "platform/db/oracle/runtime/decimal.h"
 
 struct sqlite3_context;
 struct sqlite3_value;

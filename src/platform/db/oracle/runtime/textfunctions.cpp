@@ -99,9 +99,13 @@ Value oraChr(const Args& args) {
   return textValue(std::u32string(1, static_cast<char32_t>(code % 256)));
 }
 
-Value oraUpper(const Args& args) { return changeCase(args, [](char32_t c) { return QChar::toUpper(c); }); }
+Value oraUpper(const Args& args) {
+  return changeCase(args, [](char32_t c) { return QChar::toUpper(c); });
+}
 
-Value oraLower(const Args& args) { return changeCase(args, [](char32_t c) { return QChar::toLower(c); }); }
+Value oraLower(const Args& args) {
+  return changeCase(args, [](char32_t c) { return QChar::toLower(c); });
+}
 
 Value oraLpad(const Args& args) { return pad(args, true); }
 
