@@ -132,13 +132,14 @@ void LoadWriter::writeItem(const LoadPlan& plan, std::int64_t order, int product
   const double units = weighed ? (product.netWeight > 0 ? std::round(quantity / product.netWeight) : 0) : quantity;
   const bool withLots = expedited && plan.expedition == Expedition::FullWithLots;
   const bool fifo = (product.line == 2 || product.line == 4) && plan.company == 1 && r.chance(0.3);
+  const bool cancelled = r.chance(0.06) && plan.products.empty();  // planned product lists stay whole
   const std::int64_t item = nextItem_++;
   const double expeditedWeight = std::round(units * product.netWeight * r.between(0.98, 1.02) * 1000) / 1000;
   items_.insert({item, order, productIndex + 1, weighed ? "P" : "U", quantity, product.price,
                  r.chance(0.2) ? 5.0 : 0.0, expedited ? 1 : 0, expedited ? Cell(units) : Cell(),
                  expedited ? Cell(expeditedWeight) : Cell(),
                  withLots ? "L" : (expedited ? (r.chance(0.5) ? "B" : "M") : (r.chance(0.3) ? "B" : "M")),
-                 r.chance(0.06) ? "CANCELADO" : "", fifo ? Cell(1) : Cell()});
+                 cancelled ? "CANCELADO" : "", fifo ? Cell(1) : Cell()});
   if (withLots) writeLots(plan, item, productIndex, units);
 }
 
