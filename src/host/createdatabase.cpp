@@ -1,13 +1,14 @@
 #include "host/createdatabase.h"
 
-#include "host/schema/schemaddl.h"
-#include "platform/db/dberror.h"
-#include "platform/db/schemas.h"
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sqlite3.h>
+
+#include "host/schema/schemaddl.h"
+#include "platform/db/dberror.h"
+#include "platform/db/schemas.h"
 
 namespace norda::host {
 
@@ -34,7 +35,9 @@ void prepareFiles(sqlite3* handle, qint64 maxFileBytes) {
     execute(handle, QStringLiteral("PRAGMA %1.journal_mode = MEMORY").arg(schema));
     execute(handle, QStringLiteral("PRAGMA %1.synchronous = OFF").arg(schema));
     if (maxFileBytes > 0)
-      execute(handle, QStringLiteral("PRAGMA %1.max_page_count = %2").arg(schema).arg(std::max<qint64>(maxFileBytes / 4096, 1)));
+      execute(
+          handle,
+          QStringLiteral("PRAGMA %1.max_page_count = %2").arg(schema).arg(std::max<qint64>(maxFileBytes / 4096, 1)));
   }
 }
 

@@ -3,9 +3,9 @@
 // everything succeeded; a failure leaves the directory as it was.
 #pragma once
 
-#include "host/demo/demogenerator.h"
-
 #include <QString>
+
+#include "host/demo/demogenerator.h"
 
 namespace norda::host {
 

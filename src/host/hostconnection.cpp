@@ -1,10 +1,10 @@
 #include "host/hostconnection.h"
 
+#include <sqlite3.h>
+
 #include "host/hostroutines.h"
 #include "platform/db/dberror.h"
 #include "platform/db/schemas.h"
-
-#include <sqlite3.h>
 
 namespace norda::host {
 
@@ -15,7 +15,8 @@ namespace {
 // write their work tables row by row, which a sync per row would make slow.
 void useWriteAheadLog(sqlite3* handle) {
   for (const QString& schema : db::schemaNames()) {
-    const QByteArray sql = QStringLiteral("PRAGMA %1.journal_mode = WAL; PRAGMA %1.synchronous = NORMAL").arg(schema).toUtf8();
+    const QByteArray sql =
+        QStringLiteral("PRAGMA %1.journal_mode = WAL; PRAGMA %1.synchronous = NORMAL").arg(schema).toUtf8();
     if (sqlite3_exec(handle, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
       throw db::DatabaseError(QString::fromUtf8(sqlite3_errmsg(handle)), QString::fromUtf8(sql));
   }

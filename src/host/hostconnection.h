@@ -2,10 +2,10 @@
 // name, the Oracle runtime and the host's routines registered. Closed with the object.
 #pragma once
 
-#include "host/hostsession.h"
-
 #include <QString>
 #include <memory>
+
+#include "host/hostsession.h"
 
 struct sqlite3;
 

@@ -3,9 +3,9 @@
 // SYSDATE and USER answer as the host's server and login.
 #pragma once
 
-#include "host/hostsession.h"
-
 #include <memory>
+
+#include "host/hostsession.h"
 
 struct sqlite3;
 

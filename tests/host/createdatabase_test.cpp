@@ -2,14 +2,16 @@
 // reproducible demo files, no overwriting without force, and nothing left behind
 // when creation fails.
 #include "host/createdatabase.h"
-#include "hostfixture.h"
-#include "platform/db/dberror.h"
-#include "platform/db/schemas.h"
+
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+
+#include "hostfixture.h"
+#include "platform/db/dberror.h"
+#include "platform/db/schemas.h"
 
 namespace norda::host {
 namespace {

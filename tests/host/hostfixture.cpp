@@ -1,9 +1,9 @@
 #include "hostfixture.h"
 
-#include "host/createdatabase.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include "host/createdatabase.h"
 
 namespace norda::host::test {
 
@@ -44,8 +44,10 @@ sqlite3_stmt* prepare(sqlite3* handle, const QString& sql) {
 double number(sqlite3* handle, const QString& sql) {
   sqlite3_stmt* stmt = prepare(handle, sql);
   double value = 0;
-  if (stmt && sqlite3_step(stmt) == SQLITE_ROW) value = sqlite3_column_double(stmt, 0);
-  else if (stmt) ADD_FAILURE() << "no row: " << sqlite3_errmsg(handle) << " in " << sql.toStdString();
+  if (stmt && sqlite3_step(stmt) == SQLITE_ROW)
+    value = sqlite3_column_double(stmt, 0);
+  else if (stmt)
+    ADD_FAILURE() << "no row: " << sqlite3_errmsg(handle) << " in " << sql.toStdString();
   sqlite3_finalize(stmt);
   return value;
 }

@@ -2,12 +2,12 @@
 // 3, a fixed day), a connection to it, and one-value queries in plain SQL.
 #pragma once
 
-#include "host/hostconnection.h"
-#include "platform/db/datetime.h"
-
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+
+#include "host/hostconnection.h"
+#include "platform/db/datetime.h"
 
 struct sqlite3;
 
@@ -21,7 +21,7 @@ const QString& demoDirectory();
 // A connection with a known login and role password, not taken from the environment.
 HostSettings testSettings(const QString& login = QStringLiteral("NORDA"));
 
-// The first column of the first row; an empty QVariant-like text for no row.
+// The first column of the first row; a missing row is a test failure.
 double number(sqlite3* handle, const QString& sql);
 QString text(sqlite3* handle, const QString& sql);
 // Runs a statement for its effect; returns SQLite's error message, empty on success.

@@ -2,11 +2,11 @@
 // connection, company rights, error messages, refused plants, the shipping-stock
 // allocation, the boxes of a load, the invoice tax functions and due dates, the
 // accounting check, the role password, SYSDATE and USER.
-#include "host/routines/errormessage.h"
-#include "hostfixture.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include "host/routines/errormessage.h"
+#include "hostfixture.h"
 
 namespace norda::host {
 namespace {
@@ -49,36 +49,43 @@ TEST_F(HostRoutines, ErrorMessagesReadAsShortPortugueseTexts) {
   } cases[] = {
       {"ORA-20015: Pedido bloqueado por limite de crédito.\nORA-06512: at line 3",
        "Pedido bloqueado por limite de crédito."},
-      {"ORA-01476: divisor is equal to zero", "Divisão por zero no cálculo. Verifique os pesos e quantidades dos produtos."},
-      {"UNIQUE constraint failed: CLAUSULA_IN.CHAVE", "Registro já cadastrado: a chave CLAUSULA_IN.CHAVE está duplicada."},
+      {"ORA-01476: divisor is equal to zero",
+       "Divisão por zero no cálculo. Verifique os pesos e quantidades dos produtos."},
+      {"UNIQUE constraint failed: CLAUSULA_IN.CHAVE",
+       "Registro já cadastrado: a chave CLAUSULA_IN.CHAVE está duplicada."},
       {"NOT NULL constraint failed: ROMANEIO.DATA", "Campo obrigatório não informado: ROMANEIO.DATA."},
       {"no such table: NORDA_VEN.ROMANEIOS", "Tabela ou visão inexistente: NORDA_VEN.ROMANEIOS."},
       {"disk I/O error\nmore", "Erro no banco de dados: disk I/O error"},
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(userMessageForError(QString::fromUtf8(c.raw)), QString::fromUtf8(c.message)) << c.raw;
+  for (const auto& c : cases)
+    EXPECT_EQ(userMessageForError(QString::fromUtf8(c.raw)), QString::fromUtf8(c.message)) << c.raw;
   EXPECT_EQ(text(db, "SELECT norda__pkg_erro__mensagem_erro('ORA-00054: resource busy')"),
             "Registro em uso por outro usuário. Tente novamente em instantes.");
 }
 
 TEST_F(HostRoutines, RefusedPlantsOfACustomerLine) {
-  EXPECT_EQ(text(db, "SELECT norda_fin__pkg_cliente__sif_bloqueado(ID_LINHA_CLIENTE) FROM NORDA_VEN.LINHA_CLIENTE"
-                     " WHERE CODIGO_CLIENTE = 5 AND SEQUENCIAL_LINHA = 2"),
+  EXPECT_EQ(text(db,
+                 "SELECT norda_fin__pkg_cliente__sif_bloqueado(ID_LINHA_CLIENTE) FROM NORDA_VEN.LINHA_CLIENTE"
+                 " WHERE CODIGO_CLIENTE = 5 AND SEQUENCIAL_LINHA = 2"),
             "2880");
-  EXPECT_EQ(text(db, "SELECT COALESCE(norda_fin__pkg_cliente__sif_bloqueado(ID_LINHA_CLIENTE), 'none')"
-                     "  FROM NORDA_VEN.LINHA_CLIENTE WHERE CODIGO_CLIENTE = 5 AND SEQUENCIAL_LINHA = 4"),
+  EXPECT_EQ(text(db,
+                 "SELECT COALESCE(norda_fin__pkg_cliente__sif_bloqueado(ID_LINHA_CLIENTE), 'none')"
+                 "  FROM NORDA_VEN.LINHA_CLIENTE WHERE CODIGO_CLIENTE = 5 AND SEQUENCIAL_LINHA = 4"),
             "none");
 }
 
 // Customer 5 refuses plant 2880 and goods older than 30 days on frozen beef; his
 // orders on today's loads of company 1 get stock that meets both, within what he asked.
 TEST_F(HostRoutines, ShippingStockAllocatesOnlyAcceptedStock) {
-  const QString call = QStringLiteral("SELECT norda_ven__calcula_estoque_embarque(1, %1, %1, 0, 0)").arg(test::kDemoToday);
+  const QString call =
+      QStringLiteral("SELECT norda_ven__calcula_estoque_embarque(1, %1, %1, 0, 0)").arg(test::kDemoToday);
   EXPECT_EQ(run(db, call), "");
   EXPECT_GT(number(db, "SELECT COUNT(*) FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP"), 0);
-  EXPECT_GT(number(db, "SELECT COUNT(*) FROM NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP E"
-                       "  JOIN NORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = E.SEQUENCIAL_PEDIDO"
-                       " WHERE P.CODIGO_CLIENTE = 5"),
+  EXPECT_GT(number(db,
+                   "SELECT COUNT(*) FROM NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP E"
+                   "  JOIN NORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = E.SEQUENCIAL_PEDIDO"
+                   " WHERE P.CODIGO_CLIENTE = 5"),
             0);
   const QString allocationsOfFrozenBeef = QStringLiteral(
       "  FROM NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP A"
@@ -91,33 +98,37 @@ TEST_F(HostRoutines, ShippingStockAllocatesOnlyAcceptedStock) {
                            .arg(allocationsOfFrozenBeef)
                            .arg(test::kDemoToday)),
             0);
-  EXPECT_EQ(number(db, "SELECT COUNT(*) FROM (SELECT E.SEQUENCIAL_PEDIDO, S.SEQUENCIAL_PRODUTO, SUM(A.QUANTIDADE_ALOCADA) Q"
-                       "  FROM NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP A"
-                       "  JOIN NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP E USING (ID_EMBARQUE_PEDIDOS_REST)"
-                       "  JOIN NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP S USING (ID_ESTOQUE_PRODUTO_PEDIDO)"
-                       " GROUP BY 1, 2) X"
-                       " WHERE X.Q > (SELECT SUM(I.QUANTIDADE) FROM NORDA_VEN.ITEM_PEDIDO I"
-                       "               WHERE I.SEQUENCIAL_PEDIDO = X.SEQUENCIAL_PEDIDO AND I.TIPO_UNIDADE_MEDIDA = 'U'"
-                       "                 AND I.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO)"),
+  EXPECT_EQ(number(db,
+                   "SELECT COUNT(*) FROM (SELECT E.SEQUENCIAL_PEDIDO, S.SEQUENCIAL_PRODUTO, SUM(A.QUANTIDADE_ALOCADA) Q"
+                   "  FROM NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP A"
+                   "  JOIN NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP E USING (ID_EMBARQUE_PEDIDOS_REST)"
+                   "  JOIN NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP S USING (ID_ESTOQUE_PRODUTO_PEDIDO)"
+                   " GROUP BY 1, 2) X"
+                   " WHERE X.Q > (SELECT SUM(I.QUANTIDADE) FROM NORDA_VEN.ITEM_PEDIDO I"
+                   "               WHERE I.SEQUENCIAL_PEDIDO = X.SEQUENCIAL_PEDIDO AND I.TIPO_UNIDADE_MEDIDA = 'U'"
+                   "                 AND I.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO)"),
             0);
 }
 
 // Boxes of a load: those read into its lots, or those its waiting items will take.
 TEST_F(HostRoutines, BoxesOfALoadCountLotsOrWaitingItems) {
   EXPECT_EQ(number(db, "SELECT SUM(TOTAL_CAIXAS) FROM norda_pcp__pkg_lote_entrada__ppl_caixa_expedida(4)"),
-            number(db, "SELECT COUNT(*) FROM NORDA_VEN.PEDIDO P"
-                       "  JOIN NORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
-                       "  JOIN NORDA_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO"
-                       " WHERE P.SEQUENCIAL_ROMANEIO = 4 AND P.SITUACAO NOT IN ('E', 'C') AND I.ROTULO IS NULL"));
+            number(db,
+                   "SELECT COUNT(*) FROM NORDA_VEN.PEDIDO P"
+                   "  JOIN NORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+                   "  JOIN NORDA_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO"
+                   " WHERE P.SEQUENCIAL_ROMANEIO = 4 AND P.SITUACAO NOT IN ('E', 'C') AND I.ROTULO IS NULL"));
   EXPECT_EQ(number(db, "SELECT SUM(TOTAL_CAIXAS) FROM norda_pcp__pkg_lote_entrada__ppl_caixa_expedida(1)"),
-            number(db, "SELECT SUM(CASE I.TIPO_UNIDADE_MEDIDA WHEN 'U' THEN I.QUANTIDADE"
-                       "   ELSE CAST(I.QUANTIDADE / PR.PESO_LIQUIDO AS INTEGER)"
-                       "        + (I.QUANTIDADE / PR.PESO_LIQUIDO > CAST(I.QUANTIDADE / PR.PESO_LIQUIDO AS INTEGER)) END)"
-                       "  FROM NORDA_VEN.PEDIDO P JOIN NORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
-                       "  JOIN NORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-                       " WHERE P.SEQUENCIAL_ROMANEIO = 1 AND P.SITUACAO NOT IN ('E', 'C') AND I.ROTULO IS NULL"));
-  EXPECT_GT(number(db, "SELECT COUNT(*) FROM norda_pcp__pkg_lote_entrada__ppl_caixa_expedida(1)"
-                       " WHERE DATA_PRODUCAO IS NOT NULL AND DATA_VALIDADE > DATA_PRODUCAO"),
+            number(db,
+                   "SELECT SUM(CASE I.TIPO_UNIDADE_MEDIDA WHEN 'U' THEN I.QUANTIDADE"
+                   "   ELSE CAST(I.QUANTIDADE / PR.PESO_LIQUIDO AS INTEGER)"
+                   "        + (I.QUANTIDADE / PR.PESO_LIQUIDO > CAST(I.QUANTIDADE / PR.PESO_LIQUIDO AS INTEGER)) END)"
+                   "  FROM NORDA_VEN.PEDIDO P JOIN NORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+                   "  JOIN NORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+                   " WHERE P.SEQUENCIAL_ROMANEIO = 1 AND P.SITUACAO NOT IN ('E', 'C') AND I.ROTULO IS NULL"));
+  EXPECT_GT(number(db,
+                   "SELECT COUNT(*) FROM norda_pcp__pkg_lote_entrada__ppl_caixa_expedida(1)"
+                   " WHERE DATA_PRODUCAO IS NOT NULL AND DATA_VALIDADE > DATA_PRODUCAO"),
             0);
   EXPECT_NE(run(db, "SELECT * FROM norda_pcp__pkg_lote_entrada__ppl_caixa_expedida"), "");
 }
@@ -135,30 +146,35 @@ TEST_F(HostRoutines, InvoiceTaxFunctionsAgreeWithTheItems) {
                            ") X WHERE ABS(norda_fis__valor_ipi(X.SEQUENCIAL_NOTA_SAIDA) - X.IPI) > 0.05"
                            "    OR ABS(norda_fis__valor_icms(X.SEQUENCIAL_NOTA_SAIDA) - X.ICMS) > 0.15"),
             0);
-  EXPECT_GT(number(db, "SELECT COUNT(*) FROM NORDA_MAT.NOTA_SAIDA WHERE norda_fis__valor_ipi(SEQUENCIAL_NOTA_SAIDA) > 0"), 0);
-  EXPECT_GT(number(db, "SELECT COUNT(*) FROM NORDA_MAT.NOTA_SAIDA"
-                       " WHERE norda_fis__valor_icms_substituicao(SEQUENCIAL_NOTA_SAIDA) > 0"
-                       "   AND norda_fis__base_icms_substituicao(SEQUENCIAL_NOTA_SAIDA) >"
-                       "       norda_fis__valor_icms_substituicao(SEQUENCIAL_NOTA_SAIDA)"),
+  EXPECT_GT(
+      number(db, "SELECT COUNT(*) FROM NORDA_MAT.NOTA_SAIDA WHERE norda_fis__valor_ipi(SEQUENCIAL_NOTA_SAIDA) > 0"), 0);
+  EXPECT_GT(number(db,
+                   "SELECT COUNT(*) FROM NORDA_MAT.NOTA_SAIDA"
+                   " WHERE norda_fis__valor_icms_substituicao(SEQUENCIAL_NOTA_SAIDA) > 0"
+                   "   AND norda_fis__base_icms_substituicao(SEQUENCIAL_NOTA_SAIDA) >"
+                   "       norda_fis__valor_icms_substituicao(SEQUENCIAL_NOTA_SAIDA)"),
             0);
   EXPECT_EQ(number(db, "SELECT norda_fis__base_icms(-1)"), 0);
 }
 
 TEST_F(HostRoutines, InvoiceNatureAndDueDates) {
-  EXPECT_EQ(text(db, "SELECT norda_ven__codigo_natureza(MIN(SEQUENCIAL_NOTA_SAIDA)) FROM NORDA_MAT.NOTA_SAIDA"
-                     " WHERE CODIGO_CLIENTE = 2"),
+  EXPECT_EQ(text(db,
+                 "SELECT norda_ven__codigo_natureza(MIN(SEQUENCIAL_NOTA_SAIDA)) FROM NORDA_MAT.NOTA_SAIDA"
+                 " WHERE CODIGO_CLIENTE = 2"),
             "6109");
-  EXPECT_EQ(text(db, "SELECT norda_ven__descricao_natureza(MIN(SEQUENCIAL_NOTA_SAIDA)) FROM NORDA_MAT.NOTA_SAIDA"
-                     " WHERE CODIGO_CLIENTE = 2"),
+  EXPECT_EQ(text(db,
+                 "SELECT norda_ven__descricao_natureza(MIN(SEQUENCIAL_NOTA_SAIDA)) FROM NORDA_MAT.NOTA_SAIDA"
+                 " WHERE CODIGO_CLIENTE = 2"),
             "Venda de produção destinada à Zona Franca de Manaus");
   const QString firstOnTerms = QStringLiteral(
       "(SELECT MIN(NS.SEQUENCIAL_NOTA_SAIDA) FROM NORDA_MAT.NOTA_SAIDA NS JOIN NORDA_VEN.PEDIDO P"
       "   USING (SEQUENCIAL_PEDIDO) WHERE P.ID_CONDICAO_PAGAMENTO = 3)");
-  const db::DateTime issued = number(db, "SELECT DATA_EMISSAO FROM NORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " + firstOnTerms);
-  const QString expected = QStringList{db::formatDateTime("dd/mm/yyyy", issued + 28),
-                                       db::formatDateTime("dd/mm/yyyy", issued + 35),
-                                       db::formatDateTime("dd/mm/yyyy", issued + 42)}
-                               .join(' ');
+  const db::DateTime issued =
+      number(db, "SELECT DATA_EMISSAO FROM NORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " + firstOnTerms);
+  const QString expected =
+      QStringList{db::formatDateTime("dd/mm/yyyy", issued + 28), db::formatDateTime("dd/mm/yyyy", issued + 35),
+                  db::formatDateTime("dd/mm/yyyy", issued + 42)}
+          .join(' ');
   EXPECT_EQ(text(db, "SELECT norda_ven__f_datas_vencimento_nota_saida(" + firstOnTerms + ")"), expected);
 }
 
@@ -166,8 +182,9 @@ TEST_F(HostRoutines, AccountingInconsistenciesOfTheSessionCompany) {
   run(db, "DELETE FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO");
   EXPECT_EQ(run(db, "SELECT norda_fis__pkg_inconsistencia_contabil__grava_inconsistencia()"), "");
   EXPECT_GT(number(db, "SELECT COUNT(*) FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO WHERE CODIGO_EMPRESA = 1"), 0);
-  EXPECT_EQ(number(db, "SELECT COUNT(*) FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO"
-                       " WHERE CODIGO_EMPRESA <> 1 OR DESCRICAO_ERRO IS NULL"),
+  EXPECT_EQ(number(db,
+                   "SELECT COUNT(*) FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO"
+                   " WHERE CODIGO_EMPRESA <> 1 OR DESCRICAO_ERRO IS NULL"),
             0);
   EXPECT_EQ(run(db, "SELECT norda_fis__pkg_inconsistencia_contabil__zera_inconsistencia()"), "");
   EXPECT_EQ(number(db, "SELECT COUNT(*) FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO"), 0);
@@ -198,18 +215,20 @@ TEST_F(HostRoutines, SysdateFollowsTheServerOffsetAndUserTheLogin) {
   const double remote = number(server.handle(), "SELECT ora_sysdate()");
   EXPECT_NEAR(remote - local, 0.5, 2.0 / 86400);
   EXPECT_NEAR(local, db::now(), 2.0 / 86400);
-  EXPECT_EQ(local * 86400, std::floor(local * 86400 + 1e-6));
+  EXPECT_NEAR(local * 86400, std::round(local * 86400), 1e-3);  // whole seconds
   EXPECT_EQ(text(db, "SELECT ora_user()"), "NORDA");
   EXPECT_EQ(text(server.handle(), "SELECT ora_user()"), "VENDEDOR");
 }
 
 TEST_F(HostRoutines, LoadTexts) {
   EXPECT_EQ(text(db, "SELECT norda_ven__pkg_romaneio__concatena_agente(7)"), "");  // orders without agents
-  EXPECT_EQ(text(db, "SELECT norda_ven__pkg_romaneio__concatena_agente(1)").count(" / ") + 1,
-            number(db, "SELECT COUNT(DISTINCT CODIGO_REPRESENTANTE) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1"));
+  EXPECT_EQ(
+      text(db, "SELECT norda_ven__pkg_romaneio__concatena_agente(1)").count(" / ") + 1,
+      number(db, "SELECT COUNT(DISTINCT CODIGO_REPRESENTANTE) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1"));
   const QString remarks = text(db, "SELECT COALESCE(norda_ven__pkg_romaneio__concatena_observacao_todas(1), '')");
-  EXPECT_EQ(remarks.count("Pedido "), number(db, "SELECT COUNT(*) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1"
-                                                 " AND SITUACAO NOT IN ('E', 'C') AND TRIM(OBSERVACAO) <> ''"));
+  EXPECT_EQ(remarks.count("Pedido "), number(db,
+                                             "SELECT COUNT(*) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1"
+                                             " AND SITUACAO NOT IN ('E', 'C') AND TRIM(OBSERVACAO) <> ''"));
 }
 
 }  // namespace

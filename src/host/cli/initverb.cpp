@@ -1,11 +1,11 @@
 // norda-host init --db DIR [--size N] [--today dd/mm/yyyy] [--force]
+#include <QElapsedTimer>
+#include <cstdio>
+
 #include "host/cli/arguments.h"
 #include "host/cli/verbs.h"
 #include "host/createdatabase.h"
 #include "platform/db/datetime.h"
-
-#include <QElapsedTimer>
-#include <cstdio>
 
 namespace norda::host::cli {
 

@@ -2,15 +2,15 @@
 // database), query (run an Oracle statement on one), translate (show the SQLite text
 // of an Oracle statement). Bad input ends with one line on standard error and exit
 // status 2.
-#include "host/cli/arguments.h"
-#include "host/cli/verbs.h"
-
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
 #include <exception>
 #include <functional>
 #include <map>
+
+#include "host/cli/arguments.h"
+#include "host/cli/verbs.h"
 
 namespace norda::host::cli {
 

@@ -2,16 +2,16 @@
 // from standard input through the query component and prints its rows as
 // tab-separated text under a header line. A value that reads as a number or as a
 // date dd/mm/yyyy is bound as one; anything else as text.
+#include <QMap>
+#include <QStringList>
+#include <cstdio>
+
 #include "host/cli/arguments.h"
 #include "host/cli/verbs.h"
 #include "host/hostconnection.h"
 #include "platform/db/database.h"
 #include "platform/db/oracle/translation.h"
 #include "platform/db/query.h"
-
-#include <QMap>
-#include <QStringList>
-#include <cstdio>
 
 namespace norda::host::cli {
 

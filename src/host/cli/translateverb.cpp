@@ -1,10 +1,10 @@
 // norda-host translate: prints the SQLite text of the Oracle statement read from
 // standard input.
+#include <cstdio>
+
 #include "host/cli/arguments.h"
 #include "host/cli/verbs.h"
 #include "platform/db/oracle/translation.h"
-
-#include <cstdio>
 
 namespace norda::host::cli {
 

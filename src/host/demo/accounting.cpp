@@ -23,11 +23,10 @@ void writeAccounting(DemoContext& context) {
     // Every fourth invoice of company 1 has a faulty posting, the three faults in turn.
     const bool faulty = company == 1 && invoicesOfCompanyOne++ % 4 == 0;
     const int fault = faulty ? (invoicesOfCompanyOne / 4) % 3 : -1;
-    postings.insert({++id, company, invoices.asDouble(2), invoices.asInteger(0), "NFS",
-                     QString::number(invoices.asInteger(3)), fault == 0 ? "" : receivable,
-                     fault == 1 ? receivable : revenue,
-                     QStringLiteral("Venda conforme NF %1").arg(invoices.asInteger(3)),
-                     fault == 2 ? 0.0 : invoices.asDouble(4)});
+    postings.insert(
+        {++id, company, invoices.asDouble(2), invoices.asInteger(0), "NFS", QString::number(invoices.asInteger(3)),
+         fault == 0 ? "" : receivable, fault == 1 ? receivable : revenue,
+         QStringLiteral("Venda conforme NF %1").arg(invoices.asInteger(3)), fault == 2 ? 0.0 : invoices.asDouble(4)});
   }
 }
 

@@ -1,18 +1,18 @@
 #include "host/demo/boxwriter.h"
 
-#include "host/demo/catalog.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "host/demo/catalog.h"
 
 namespace norda::host {
 
 BoxWriter::BoxWriter(DemoContext& context)
     : context_(context),
-      boxes_(context.handle, "NORDA_PCP.LOTE_ENTRADA",
-             {"ID_LOTE_ENTRADA", "CODIGO_EMPRESA", "SEQUENCIAL_PRODUTO", "ID_LOTE_ABATE", "DATA_PRODUCAO",
-              "DATA_IMPRESSA", "DATA_VALIDADE", "PESO", "CODIGO_SIF", "ID_ITEM_PEDIDO_LOTE",
-              "DATA_MOVIMENTACAO_SAIDA"}) {}
+      boxes_(
+          context.handle, "NORDA_PCP.LOTE_ENTRADA",
+          {"ID_LOTE_ENTRADA", "CODIGO_EMPRESA", "SEQUENCIAL_PRODUTO", "ID_LOTE_ABATE", "DATA_PRODUCAO", "DATA_IMPRESSA",
+           "DATA_VALIDADE", "PESO", "CODIGO_SIF", "ID_ITEM_PEDIDO_LOTE", "DATA_MOVIMENTACAO_SAIDA"}) {}
 
 double BoxWriter::write(int company, int productIndex, double productionDate, std::optional<std::int64_t> itemLot,
                         std::optional<double> exitDate) {
@@ -24,8 +24,8 @@ double BoxWriter::write(int company, int productIndex, double productionDate, st
   const std::int64_t plants[] = {kSifPlant1, kSifPlant1, kSifPlant2, kSifPlant3};
   boxes_.insert({context_.nextEntryLot++, company, productIndex + 1,
                  slaughterLotBefore(company, productionDate, context_.today), productionDate, productionDate,
-                 productionDate + shelfLife, weight, plants[r.between(0, 3)],
-                 itemLot ? Cell(*itemLot) : Cell(), exitDate ? Cell(*exitDate) : Cell()});
+                 productionDate + shelfLife, weight, plants[r.between(0, 3)], itemLot ? Cell(*itemLot) : Cell(),
+                 exitDate ? Cell(*exitDate) : Cell()});
   return weight;
 }
 

@@ -2,10 +2,10 @@
 // slaughter lot, weight and dates; a shipped box also names its order-item lot row.
 #pragma once
 
+#include <optional>
+
 #include "host/demo/democontext.h"
 #include "host/demo/tablewriter.h"
-
-#include <optional>
 
 namespace norda::host {
 

@@ -4,13 +4,13 @@ namespace norda::host {
 
 const std::vector<DemoCity>& demoCities() {
   static const std::vector<DemoCity> cities{
-      {1, "Porto Alegre", "RS", "90010", 4314902, 1},   {2, "Canoas", "RS", "92010", 4304606, 1},
-      {3, "Caxias do Sul", "RS", "95010", 4305108, 2},  {4, "Bento Gonçalves", "RS", "95700", 4302105, 2},
-      {5, "Lajeado", "RS", "95900", 4311403, 3},        {6, "Estrela", "RS", "95880", 4307807, 3},
-      {7, "Chapecó", "SC", "89801", 4204202, 4},        {8, "Florianópolis", "SC", "88010", 4205407, 4},
-      {9, "São Paulo", "SP", "01310", 3550308, 5},      {10, "Guarulhos", "SP", "07010", 3518800, 5},
-      {11, "Campinas", "SP", "13010", 3509502, 6},      {12, "Ribeirão Preto", "SP", "14010", 3543402, 6},
-      {13, "Curitiba", "PR", "80010", 4106902, 4},      {14, "Manaus", "AM", "69005", 1302603, 8},
+      {1, "Porto Alegre", "RS", "90010", 4314902, 1},    {2, "Canoas", "RS", "92010", 4304606, 1},
+      {3, "Caxias do Sul", "RS", "95010", 4305108, 2},   {4, "Bento Gonçalves", "RS", "95700", 4302105, 2},
+      {5, "Lajeado", "RS", "95900", 4311403, 3},         {6, "Estrela", "RS", "95880", 4307807, 3},
+      {7, "Chapecó", "SC", "89801", 4204202, 4},         {8, "Florianópolis", "SC", "88010", 4205407, 4},
+      {9, "São Paulo", "SP", "01310", 3550308, 5},       {10, "Guarulhos", "SP", "07010", 3518800, 5},
+      {11, "Campinas", "SP", "13010", 3509502, 6},       {12, "Ribeirão Preto", "SP", "14010", 3543402, 6},
+      {13, "Curitiba", "PR", "80010", 4106902, 4},       {14, "Manaus", "AM", "69005", 1302603, 8},
       {15, "Belo Horizonte", "MG", "30110", 3106200, 6},
   };
   return cities;
@@ -18,37 +18,49 @@ const std::vector<DemoCity>& demoCities() {
 
 const std::vector<const char*>& demoStreets() {
   static const std::vector<const char*> streets{
-      "Rua dos Andradas",        "Avenida Borges de Medeiros", "Rua Voluntários da Pátria", "Avenida Brasil",
-      "Rua Sete de Setembro",    "Rua Marechal Deodoro",       "Avenida Júlio de Castilhos", "Rua Benjamin Constant",
-      "Rua Tiradentes",          "Avenida Getúlio Vargas",     "Rua São João",               "Rua Duque de Caxias",
-      "Avenida Presidente Vargas", "Rua XV de Novembro",       "Rua Barão do Rio Branco",    "Estrada do Frigorífico",
+      "Rua dos Andradas",
+      "Avenida Borges de Medeiros",
+      "Rua Voluntários da Pátria",
+      "Avenida Brasil",
+      "Rua Sete de Setembro",
+      "Rua Marechal Deodoro",
+      "Avenida Júlio de Castilhos",
+      "Rua Benjamin Constant",
+      "Rua Tiradentes",
+      "Avenida Getúlio Vargas",
+      "Rua São João",
+      "Rua Duque de Caxias",
+      "Avenida Presidente Vargas",
+      "Rua XV de Novembro",
+      "Rua Barão do Rio Branco",
+      "Estrada do Frigorífico",
   };
   return streets;
 }
 
 const std::vector<const char*>& demoDistricts() {
-  static const std::vector<const char*> districts{"Centro",   "São Cristóvão", "Bela Vista", "Industrial",
-                                                  "Navegantes", "Santa Rita",  "Jardim América", "Vila Nova"};
+  static const std::vector<const char*> districts{"Centro",     "São Cristóvão", "Bela Vista",     "Industrial",
+                                                  "Navegantes", "Santa Rita",    "Jardim América", "Vila Nova"};
   return districts;
 }
 
 const std::vector<const char*>& demoFirstNames() {
-  static const std::vector<const char*> names{"João",   "Maria",   "José",    "Ana",     "Carlos",  "Francisca",
-                                              "Paulo",  "Luiza",   "Antônio", "Juliana", "Marcos",  "Patrícia",
-                                              "Sérgio", "Fernanda", "Luís",   "Aline",   "Ricardo", "Cláudia"};
+  static const std::vector<const char*> names{"João",   "Maria",    "José",    "Ana",     "Carlos",  "Francisca",
+                                              "Paulo",  "Luiza",    "Antônio", "Juliana", "Marcos",  "Patrícia",
+                                              "Sérgio", "Fernanda", "Luís",    "Aline",   "Ricardo", "Cláudia"};
   return names;
 }
 
 const std::vector<const char*>& demoSurnames() {
-  static const std::vector<const char*> names{"Silva",    "Santos",  "Oliveira", "Souza",    "Pereira", "Lima",
+  static const std::vector<const char*> names{"Silva",    "Santos",  "Oliveira",  "Souza",   "Pereira",   "Lima",
                                               "Ferreira", "Costa",   "Rodrigues", "Almeida", "Gonçalves", "Carvalho",
-                                              "Ribeiro",  "Schmidt", "Becker",   "Zanella",  "Dal Molin", "Büttner"};
+                                              "Ribeiro",  "Schmidt", "Becker",    "Zanella", "Dal Molin", "Büttner"};
   return names;
 }
 
 const std::vector<const char*>& demoBusinessWords() {
-  static const std::vector<const char*> words{"Supermercado", "Açougue", "Casa de Carnes", "Mercado",
-                                              "Restaurante",  "Churrascaria", "Atacado", "Minimercado"};
+  static const std::vector<const char*> words{"Supermercado", "Açougue",      "Casa de Carnes", "Mercado",
+                                              "Restaurante",  "Churrascaria", "Atacado",        "Minimercado"};
   return words;
 }
 

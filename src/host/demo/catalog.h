@@ -19,15 +19,15 @@ struct DemoCity {
 struct DemoProductSpec {
   int code;
   const char* description;
-  int line;        // LINHA
-  int group;       // GRUPO_PRODUTO
-  int packaging;   // EMBALAGEM; 0 none
+  int line;       // LINHA
+  int group;      // GRUPO_PRODUTO
+  int packaging;  // EMBALAGEM; 0 none
   int conservation;
   int classification;
   const char* volumeKind;  // 'PC' or 'CX'
   double netWeight;        // kg per unit
   bool soldByWeight;
-  double price;            // per unit, or per kg when sold by weight
+  double price;  // per unit, or per kg when sold by weight
 };
 
 const std::vector<DemoCity>& demoCities();

@@ -55,8 +55,12 @@ CustomerRow randomCustomer(DemoContext& c, std::int64_t code) {
   const DemoCity& city = cities[static_cast<std::size_t>(r.between(0, 12))];  // Manaus only by hand
   CustomerRow row;
   const bool person = r.chance(0.25);
-  row.customer = {code, city.code, city.region, r.between(0, 9) < 8 ? r.between(1, 8) : 0,
-                  person ? QStringLiteral("F") : QStringLiteral("J"), false};
+  row.customer = {code,
+                  city.code,
+                  city.region,
+                  r.between(0, 9) < 8 ? r.between(1, 8) : 0,
+                  person ? QStringLiteral("F") : QStringLiteral("J"),
+                  false};
   const QString owner = QString::fromUtf8(r.pick(demoSurnames()));
   row.tradeName = person ? QStringLiteral("Açougue do %1").arg(QString::fromUtf8(r.pick(demoFirstNames())))
                          : QStringLiteral("%1 %2").arg(QString::fromUtf8(r.pick(demoBusinessWords())), owner);
@@ -66,7 +70,8 @@ CustomerRow randomCustomer(DemoContext& c, std::int64_t code) {
   row.street = QString::fromUtf8(r.pick(demoStreets()));
   row.number = QString::number(r.between(10, 3999));
   row.district = QString::fromUtf8(r.pick(demoDistricts()));
-  row.zip = QStringLiteral("%1%2").arg(QLatin1String(city.zipPrefix)).arg(100 + 37 * r.between(0, 3), 3, 10, QChar('0'));
+  row.zip =
+      QStringLiteral("%1%2").arg(QLatin1String(city.zipPrefix)).arg(100 + 37 * r.between(0, 3), 3, 10, QChar('0'));
   row.cityName = QString::fromUtf8(city.name);
   row.uf = QString::fromUtf8(city.uf);
   return row;
@@ -125,7 +130,10 @@ void writeCustomerRows(DemoContext& c, const std::vector<CustomerRow>& rows) {
     const DemoCustomer& k = row.customer;
     const bool abroad = row.uf == QLatin1String("EX");
     const QString phone = abroad ? QStringLiteral("+595 21 600 100")
-                                 : QStringLiteral("(%1) 3%2-%3").arg(areaCode(row.uf)).arg(300 + k.code % 600).arg(1000 + (k.code * 7919) % 9000);
+                                 : QStringLiteral("(%1) 3%2-%3")
+                                       .arg(areaCode(row.uf))
+                                       .arg(300 + k.code % 600)
+                                       .arg(1000 + (k.code * 7919) % 9000);
     customers.insert({k.code, row.name, row.tradeName, k.personType, row.document, row.stateRegistration,
                       QStringLiteral("%1, %2").arg(row.street, row.number), row.district, row.zip, row.cityName, row.uf,
                       phone, row.suframa, row.suframa.isEmpty() ? Cell() : Cell(row.suframaValidity), 1000 + k.code,
@@ -149,8 +157,10 @@ void writeLinePreferences(DemoContext& c) {
       if (!fixed && !c.random.chance(0.35)) continue;
       const int limit = fixed ? (line == 2 ? 30 : 15) : limits[c.random.between(0, 4)];
       lines.insert({++id, customer.code, line, limit});
-      if (fixed && line == 2) refused.insert({id, kSifPlant2});
-      else if (!fixed && c.random.chance(0.3)) refused.insert({id, c.random.chance(0.5) ? kSifPlant2 : kSifPlant3});
+      if (fixed && line == 2)
+        refused.insert({id, kSifPlant2});
+      else if (!fixed && c.random.chance(0.3))
+        refused.insert({id, c.random.chance(0.5) ? kSifPlant2 : kSifPlant3});
     }
   }
 }

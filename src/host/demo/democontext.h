@@ -2,11 +2,11 @@
 // day and size, and the keys of the rows written so far that later parts refer to.
 #pragma once
 
-#include "host/demo/demorandom.h"
-
 #include <QString>
 #include <cstdint>
 #include <vector>
+
+#include "host/demo/demorandom.h"
 
 struct sqlite3;
 
@@ -39,10 +39,10 @@ void writeInvoices(DemoContext& context);
 void writeAccounting(DemoContext& context);
 
 // Keys shared between parts.
-inline constexpr int kCompanies = 3;          // companies 1-3 trade; 4 is dormant
+inline constexpr int kCompanies = 3;  // companies 1-3 trade; 4 is dormant
 inline constexpr std::int64_t kSifPlant1 = 1234;
 inline constexpr std::int64_t kSifPlant2 = 2880;
 inline constexpr std::int64_t kSifPlant3 = 4567;
-inline constexpr int kGuidelineTable = 2;     // price table of the tax guideline prices
+inline constexpr int kGuidelineTable = 2;  // price table of the tax guideline prices
 
 }  // namespace norda::host

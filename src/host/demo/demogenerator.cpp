@@ -1,9 +1,9 @@
 #include "host/demo/demogenerator.h"
 
+#include <cmath>
+
 #include "host/demo/democontext.h"
 #include "host/routines/sqlstatement.h"
-
-#include <cmath>
 
 namespace norda::host {
 

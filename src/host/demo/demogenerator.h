@@ -11,8 +11,8 @@ struct sqlite3;
 namespace norda::host {
 
 struct DemoOptions {
-  int size = 10;        // 1 to 1000
-  db::DateTime today;   // the day the demo is built for (loads of "today")
+  int size = 10;       // 1 to 1000
+  db::DateTime today;  // the day the demo is built for (loads of "today")
 };
 
 // Writes into a connection whose schemas are created; the caller owns the transaction.

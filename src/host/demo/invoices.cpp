@@ -2,12 +2,12 @@
 // the ICMS, IPI and substitution rows, discounts, freight, expenses, remarks, fiscal
 // seals and the Suframa discount of free-zone customers; and invoices entered by
 // hand (origin "M") with their lines.
+#include <cmath>
+#include <map>
+
 #include "host/demo/democontext.h"
 #include "host/demo/tablewriter.h"
 #include "host/routines/sqlstatement.h"
-
-#include <cmath>
-#include <map>
 
 namespace norda::host {
 
@@ -75,37 +75,61 @@ class InvoiceWriter {
 InvoiceWriter::InvoiceWriter(DemoContext& context)
     : c_(context),
       invoices_(context.handle, "NORDA_MAT.NOTA_SAIDA",
-                {"SEQUENCIAL_NOTA_SAIDA", "NOTA_SAIDA", "SERIE", "CODIGO_EMPRESA", "CODIGO_CLIENTE",
-                 "SEQUENCIAL_PEDIDO", "SEQUENCIAL_ROMANEIO", "ID_TRANSPORTADORA", "ID_CATEGORIA_PEDIDO",
-                 "ID_PROPRIEDADE_RURAL", "CODIGO_NATUREZA_OPERACAO", "ORIGEM", "TIPO_FRETE", "DATA_EMISSAO",
-                 "DATA_SAIDA", "TOTAL_PRODUTOS", "FRETE", "ALIQUOTA_FRETE", "DESPESAS_ACESSORIAS", "VALOR_TOTAL",
-                 "QUANTIDADE_VOLUMES", "ESPECIE_VOLUMES", "MARCA", "PESO_BRUTO", "PESO_LIQUIDO", "SELO_FISCAL",
-                 "OBSERVACOES_CORPO", "OBSERVACOES"}),
+                {"SEQUENCIAL_NOTA_SAIDA",
+                 "NOTA_SAIDA",
+                 "SERIE",
+                 "CODIGO_EMPRESA",
+                 "CODIGO_CLIENTE",
+                 "SEQUENCIAL_PEDIDO",
+                 "SEQUENCIAL_ROMANEIO",
+                 "ID_TRANSPORTADORA",
+                 "ID_CATEGORIA_PEDIDO",
+                 "ID_PROPRIEDADE_RURAL",
+                 "CODIGO_NATUREZA_OPERACAO",
+                 "ORIGEM",
+                 "TIPO_FRETE",
+                 "DATA_EMISSAO",
+                 "DATA_SAIDA",
+                 "TOTAL_PRODUTOS",
+                 "FRETE",
+                 "ALIQUOTA_FRETE",
+                 "DESPESAS_ACESSORIAS",
+                 "VALOR_TOTAL",
+                 "QUANTIDADE_VOLUMES",
+                 "ESPECIE_VOLUMES",
+                 "MARCA",
+                 "PESO_BRUTO",
+                 "PESO_LIQUIDO",
+                 "SELO_FISCAL",
+                 "OBSERVACOES_CORPO",
+                 "OBSERVACOES"}),
       items_(context.handle, "NORDA_VEN.ITEM_SAIDA_PRODUTO",
              {"SEQUENCIAL_ITEM_SAIDA", "SEQUENCIAL_NOTA_SAIDA", "SEQUENCIAL_PRODUTO", "SEQUENCIAL_ITEM_PEDIDO",
               "QUANTIDADE", "PESO_LIQUIDO", "VALOR_UNITARIO", "PERCENTUAL_DESCONTO", "CODIGO_UNIDADE_MEDIDA",
               "CODIGO_SITUACAO_TRIBUTARIA", "CODIGO_NATUREZA_OPERACAO", "ALIQUOTA_ICMS", "ALIQUOTA_IPI", "VALOR_IPI",
               "ID_CLASSIFICACAO_FISCAL"}),
-      manualItems_(context.handle, "NORDA_MAT.ITEM_NOTA_SERVICO",
-                   {"SEQUENCIAL_ITEM_NOTA_SERVICO", "SEQUENCIAL_NOTA_SAIDA", "SEQUENCIAL_PRODUTO", "DESCRICAO",
-                    "PESO_LIQUIDO", "CODIGO_SITUACAO_TRIBUTARIA", "CODIGO_UNIDADE_MEDIDA", "QUANTIDADE",
-                    "VALOR_UNITARIO", "TOTAL_ITEM", "ALIQUOTA_ICMS", "ALIQUOTA_IPI", "VALOR_IPI",
-                    "ID_CLASSIFICACAO_FISCAL"}),
+      manualItems_(
+          context.handle, "NORDA_MAT.ITEM_NOTA_SERVICO",
+          {"SEQUENCIAL_ITEM_NOTA_SERVICO", "SEQUENCIAL_NOTA_SAIDA", "SEQUENCIAL_PRODUTO", "DESCRICAO", "PESO_LIQUIDO",
+           "CODIGO_SITUACAO_TRIBUTARIA", "CODIGO_UNIDADE_MEDIDA", "QUANTIDADE", "VALOR_UNITARIO", "TOTAL_ITEM",
+           "ALIQUOTA_ICMS", "ALIQUOTA_IPI", "VALOR_IPI", "ID_CLASSIFICACAO_FISCAL"}),
       taxes_(context.handle, "NORDA_FIS.TRIBUTACAO_SAIDA",
              {"SEQUENCIAL_NOTA_SAIDA", "TIPO_IMPOSTO", "TIPO_TRIBUTACAO", "CODIGO_NATUREZA_OPERACAO", "BASE_CALCULO",
               "ALIQUOTA", "IMPOSTO_DEBITADO", "OBSERVACOES"}),
       discounts_(context.handle, "NORDA_MAT.NOTA_SAIDA_DESCONTO", {"SEQUENCIAL_NOTA_SAIDA", "TIPO_DESCONTO", "VALOR"}),
-      charges_(context.handle, "NORDA_MAT.NOTA_SAIDA_ENCARGO", {"SEQUENCIAL_NOTA_SAIDA", "TIPO", "DESCRICAO", "VALOR"}) {}
+      charges_(context.handle, "NORDA_MAT.NOTA_SAIDA_ENCARGO",
+               {"SEQUENCIAL_NOTA_SAIDA", "TIPO", "DESCRICAO", "VALOR"}) {}
 
 // Invoiced orders in the order of their loads.
 void InvoiceWriter::writeFromOrders() {
-  SqlStatement orders(c_.handle,
-                      "SELECT P.SEQUENCIAL_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE, C.UF, P.ID_CATEGORIA_PEDIDO,"
-                      "       COALESCE(P.DESCONTO_PROMOCIONAL, 0) + COALESCE(P.DESCONTO_CONCEDIDO, 0),"
-                      "       R.SEQUENCIAL_ROMANEIO, R.DATA, R.ID_TRANSPORTADORA"
-                      "  FROM NORDA_VEN.PEDIDO P JOIN NORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"
-                      "  JOIN NORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
-                      " WHERE P.SITUACAO = 'F' ORDER BY R.DATA, R.SEQUENCIAL_ROMANEIO, P.ORDEM_CARREGAMENTO");
+  SqlStatement orders(
+      c_.handle,
+      "SELECT P.SEQUENCIAL_PEDIDO, P.CODIGO_EMPRESA, P.CODIGO_CLIENTE, C.UF, P.ID_CATEGORIA_PEDIDO,"
+      "       COALESCE(P.DESCONTO_PROMOCIONAL, 0) + COALESCE(P.DESCONTO_CONCEDIDO, 0),"
+      "       R.SEQUENCIAL_ROMANEIO, R.DATA, R.ID_TRANSPORTADORA"
+      "  FROM NORDA_VEN.PEDIDO P JOIN NORDA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = P.SEQUENCIAL_ROMANEIO"
+      "  JOIN NORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE"
+      " WHERE P.SITUACAO = 'F' ORDER BY R.DATA, R.SEQUENCIAL_ROMANEIO, P.ORDEM_CARREGAMENTO");
   while (orders.next()) {
     const int company = static_cast<int>(orders.asInteger(1));
     InvoiceDraft draft{nextInvoice_++, company, orders.asText(3), natureFor(company, orders.asText(3))};
@@ -119,16 +143,17 @@ void InvoiceWriter::writeFromOrders() {
 }
 
 void InvoiceWriter::writeOrderItems(InvoiceDraft& draft, std::int64_t order, int category) {
-  SqlStatement items(c_.handle,
-                     "SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, I.TIPO_UNIDADE_MEDIDA,"
-                     "       I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE_PESO, I.VALOR_UNITARIO, I.PERCENTUAL_DESCONTO,"
-                     "       PR.ID_GRUPO_PRODUTO, PR.ID_CLASSIFICACAO_FISCAL, G.CODIGO_SITUACAO_TRIBUTARIA,"
-                     "       G.ALIQUOTA_ICMS"
-                     "  FROM NORDA_VEN.ITEM_PEDIDO I JOIN NORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-                     "  JOIN NORDA_MAT.ESTADO E ON E.UF = ?2"
-                     "  JOIN NORDA_VEN.ITEM_GRUPO_ICMS G ON G.ID_CATEGORIA_PEDIDO = ?3"
-                     "   AND G.ID_GRUPO_PRODUTO = PR.ID_GRUPO_PRODUTO AND G.ID_REGIAO_ICMS = E.ID_REGIAO_ICMS"
-                     " WHERE I.SEQUENCIAL_PEDIDO = ?1 AND I.ROTULO IS NULL ORDER BY I.SEQUENCIAL_ITEM_PEDIDO");
+  SqlStatement items(
+      c_.handle,
+      "SELECT I.SEQUENCIAL_ITEM_PEDIDO, I.SEQUENCIAL_PRODUTO, I.TIPO_UNIDADE_MEDIDA,"
+      "       I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE_PESO, I.VALOR_UNITARIO, I.PERCENTUAL_DESCONTO,"
+      "       PR.ID_GRUPO_PRODUTO, PR.ID_CLASSIFICACAO_FISCAL, G.CODIGO_SITUACAO_TRIBUTARIA,"
+      "       G.ALIQUOTA_ICMS"
+      "  FROM NORDA_VEN.ITEM_PEDIDO I JOIN NORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+      "  JOIN NORDA_MAT.ESTADO E ON E.UF = ?2"
+      "  JOIN NORDA_VEN.ITEM_GRUPO_ICMS G ON G.ID_CATEGORIA_PEDIDO = ?3"
+      "   AND G.ID_GRUPO_PRODUTO = PR.ID_GRUPO_PRODUTO AND G.ID_REGIAO_ICMS = E.ID_REGIAO_ICMS"
+      " WHERE I.SEQUENCIAL_PEDIDO = ?1 AND I.ROTULO IS NULL ORDER BY I.SEQUENCIAL_ITEM_PEDIDO");
   items.bind(1, order).bind(2, draft.customerUf).bind(3, static_cast<std::int64_t>(category));
   while (items.next()) {
     const bool weighed = items.asText(2) == QLatin1String("P");
@@ -174,14 +199,33 @@ void InvoiceWriter::writeHeader(const InvoiceDraft& draft, const SqlStatement& o
   const double expenses = r.chance(0.1) ? 35.0 : 0.0;
   const double total = money(draft.products * (1 - discountPercent / 100) + freight + expenses + ipi + substitution);
   const double issued = std::floor(order.asDouble(7));
-  invoices_.insert({draft.id, nextNumber(draft.company), "1", draft.company, order.asInteger(2), order.asInteger(0),
-                    order.asInteger(6), order.isNull(8) ? Cell() : Cell(order.asInteger(8)), order.asInteger(4),
-                    order.asInteger(2) == 4 ? Cell(1) : Cell(), draft.nature, "A", cif ? "C" : "F", issued, issued,
-                    money(draft.products), freight, 12.0, expenses, total, draft.units, "CAIXAS", "VALE DO TAQUARI",
-                    money(draft.weight + 0.8 * draft.units), money(draft.weight),
+  invoices_.insert({draft.id,
+                    nextNumber(draft.company),
+                    "1",
+                    draft.company,
+                    order.asInteger(2),
+                    order.asInteger(0),
+                    order.asInteger(6),
+                    order.isNull(8) ? Cell() : Cell(order.asInteger(8)),
+                    order.asInteger(4),
+                    order.asInteger(2) == 4 ? Cell(1) : Cell(),
+                    draft.nature,
+                    "A",
+                    cif ? "C" : "F",
+                    issued,
+                    issued,
+                    money(draft.products),
+                    freight,
+                    12.0,
+                    expenses,
+                    total,
+                    draft.units,
+                    "CAIXAS",
+                    "VALE DO TAQUARI",
+                    money(draft.weight + 0.8 * draft.units),
+                    money(draft.weight),
                     draft.company == 2 ? QStringLiteral("SF%1").arg(4410000 + draft.id) : QString(),
-                    r.chance(0.3) ? "Pedido de compra do cliente nº 4521.\r\nMercadoria mantida sob refrigeração."
-                                  : "",
+                    r.chance(0.3) ? "Pedido de compra do cliente nº 4521.\r\nMercadoria mantida sob refrigeração." : "",
                     r.chance(0.2) ? "Mercadoria conferida na expedição." : ""});
 }
 
@@ -206,12 +250,14 @@ void InvoiceWriter::writeByHand() {
     InvoiceDraft draft{nextInvoice_++, company, "RS", 5101};
     for (const auto& line : lines) {
       if (!c_.random.chance(0.7)) continue;
-      const double quantity = QLatin1String(line.unit) == QLatin1String("KG") ? c_.random.between(200, 2000) : c_.random.between(10, 120);
+      const double quantity =
+          QLatin1String(line.unit) == QLatin1String("KG") ? c_.random.between(200, 2000) : c_.random.between(10, 120);
       const double total = money(quantity * line.price);
       const double ipi = money(total * line.ipi / 100);
       manualItems_.insert({nextItem_++, draft.id, line.product ? Cell(line.product) : Cell(), line.description,
-                           QLatin1String(line.unit) == QLatin1String("KG") ? quantity : 0.0, line.icms > 0 ? "000" : "041",
-                           line.unit, quantity, line.price, total, line.icms, line.ipi, ipi, line.product ? Cell(7) : Cell()});
+                           QLatin1String(line.unit) == QLatin1String("KG") ? quantity : 0.0,
+                           line.icms > 0 ? "000" : "041", line.unit, quantity, line.price, total, line.icms, line.ipi,
+                           ipi, line.product ? Cell(7) : Cell()});
       draft.products += total;
       draft.addTax({1, line.nature, line.icms}, total, money(total * line.icms / 100));
       if (ipi > 0) draft.addTax({2, line.nature, line.ipi}, total, ipi);
@@ -219,10 +265,34 @@ void InvoiceWriter::writeByHand() {
     }
     writeTaxes(draft);
     const double issued = c_.today - c_.random.between(0, c_.size);
-    invoices_.insert({draft.id, nextNumber(company), "1", company, customer, nullptr, nullptr, nullptr, 1, nullptr,
-                      5101, "M", "F", issued, issued, money(draft.products), 0.0, 0.0, 0.0,
-                      money(draft.products + draft.ipi), nullptr, "DIVERSOS", "", 0.0, 0.0, "",
-                      "Nota fiscal emitida manualmente pelo faturamento.", ""});
+    invoices_.insert({draft.id,
+                      nextNumber(company),
+                      "1",
+                      company,
+                      customer,
+                      nullptr,
+                      nullptr,
+                      nullptr,
+                      1,
+                      nullptr,
+                      5101,
+                      "M",
+                      "F",
+                      issued,
+                      issued,
+                      money(draft.products),
+                      0.0,
+                      0.0,
+                      0.0,
+                      money(draft.products + draft.ipi),
+                      nullptr,
+                      "DIVERSOS",
+                      "",
+                      0.0,
+                      0.0,
+                      "",
+                      "Nota fiscal emitida manualmente pelo faturamento.",
+                      ""});
   }
 }
 

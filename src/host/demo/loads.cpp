@@ -4,13 +4,13 @@
 // load whose orders have no agent, and a distribution load; yesterday has a load with
 // a weightless product and a free-zone load. Earlier days, as many as the size, hold
 // sealed, expedited and invoiced loads of every company.
+#include <cmath>
+
 #include "host/demo/boxwriter.h"
 #include "host/demo/catalog.h"
 #include "host/demo/democontext.h"
 #include "host/demo/tablewriter.h"
 #include "host/routines/sqlstatement.h"
-
-#include <cmath>
 
 namespace norda::host {
 
@@ -61,8 +61,8 @@ class LoadWriter {
 LoadWriter::LoadWriter(DemoContext& context)
     : c_(context),
       loads_(context.handle, "NORDA_VEN.ROMANEIO",
-             {"SEQUENCIAL_ROMANEIO", "CODIGO_EMPRESA", "DATA", "SEQUENCIAL_REGIAO_VENDA", "OBSERVACOES",
-              "NUMERO_LACRE", "PLACA_VEICULO", "UF_PLACA", "CODIGO_MOTORISTA", "ID_TRANSPORTADORA", "DISTRIBUIR"}),
+             {"SEQUENCIAL_ROMANEIO", "CODIGO_EMPRESA", "DATA", "SEQUENCIAL_REGIAO_VENDA", "OBSERVACOES", "NUMERO_LACRE",
+              "PLACA_VEICULO", "UF_PLACA", "CODIGO_MOTORISTA", "ID_TRANSPORTADORA", "DISTRIBUIR"}),
       orders_(context.handle, "NORDA_VEN.PEDIDO",
               {"SEQUENCIAL_PEDIDO", "CODIGO_EMPRESA", "CODIGO_CLIENTE", "CODIGO_REPRESENTANTE", "SEQUENCIAL_ROMANEIO",
                "ORDEM_CARREGAMENTO", "SITUACAO", "DATA_EMISSAO", "SEQUENCIAL_REGIAO_VENDA", "ID_EQUIPE_VENDA",
@@ -86,8 +86,8 @@ QString LoadWriter::plate() {
 void LoadWriter::write(const LoadPlan& plan) {
   DemoRandom& r = c_.random;
   const std::int64_t load = nextLoad_++;
-  const QString remark = r.chance(0.5) ? QStringLiteral("Carregar congelados primeiro. Lacrar após conferência.")
-                                       : QString();
+  const QString remark =
+      r.chance(0.5) ? QStringLiteral("Carregar congelados primeiro. Lacrar após conferência.") : QString();
   loads_.insert({load, plan.company, plan.date, plan.region, remark,
                  plan.sealed ? QStringLiteral("L%1").arg(880000 + load) : QString(), plate(),
                  r.chance(0.8) ? "RS" : "SC", r.chance(0.85) ? Cell(r.between(10, 15)) : Cell(),
@@ -96,8 +96,9 @@ void LoadWriter::write(const LoadPlan& plan) {
   for (const std::int64_t customer : plan.customers) writeOrder(plan, load, ++position, customer);
   if (r.chance(0.3)) {  // an order taken off the load: deleted or cancelled
     const std::int64_t order = nextOrder_++;
-    orders_.insert({order, plan.company, plan.customers.front(), plan.withoutAgents ? Cell() : Cell(1), load, position + 1, r.chance(0.5) ? "E" : "C",
-                    plan.date - 2, plan.region, nullptr, 2, 1, 1, 0, 0, nullptr});
+    orders_.insert({order, plan.company, plan.customers.front(), plan.withoutAgents ? Cell() : Cell(1), load,
+                    position + 1, r.chance(0.5) ? "E" : "C", plan.date - 2, plan.region, nullptr, 2, 1, 1, 0, 0,
+                    nullptr});
     writeItem(plan, order, r.between(0, 23), false);
   }
 }
@@ -135,9 +136,8 @@ void LoadWriter::writeItem(const LoadPlan& plan, std::int64_t order, int product
   const bool cancelled = r.chance(0.06) && plan.products.empty();  // planned product lists stay whole
   const std::int64_t item = nextItem_++;
   const double expeditedWeight = std::round(units * product.netWeight * r.between(0.98, 1.02) * 1000) / 1000;
-  items_.insert({item, order, productIndex + 1, weighed ? "P" : "U", quantity, product.price,
-                 r.chance(0.2) ? 5.0 : 0.0, expedited ? 1 : 0, expedited ? Cell(units) : Cell(),
-                 expedited ? Cell(expeditedWeight) : Cell(),
+  items_.insert({item, order, productIndex + 1, weighed ? "P" : "U", quantity, product.price, r.chance(0.2) ? 5.0 : 0.0,
+                 expedited ? 1 : 0, expedited ? Cell(units) : Cell(), expedited ? Cell(expeditedWeight) : Cell(),
                  withLots ? "L" : (expedited ? (r.chance(0.5) ? "B" : "M") : (r.chance(0.3) ? "B" : "M")),
                  cancelled ? "CANCELADO" : "", fifo ? Cell(1) : Cell()});
   if (withLots) writeLots(plan, item, productIndex, units);
@@ -191,7 +191,8 @@ void writeOtherDays(DemoContext& c, LoadWriter& loads) {
       const int count = c.random.between(1, 2);
       for (int i = 0; i < count; ++i) {
         const double kind = c.random.uniform();
-        const Expedition expedition = kind < 0.7 ? Expedition::FullWithLots : (kind < 0.9 ? Expedition::Full : Expedition::None);
+        const Expedition expedition =
+            kind < 0.7 ? Expedition::FullWithLots : (kind < 0.9 ? Expedition::Full : Expedition::None);
         loads.write({company, c.today - day + c.random.between(0.25, 0.75), c.random.between(1, 6),
                      expedition != Expedition::None, expedition, domesticCustomers(c, c.random.between(2, 4))});
       }

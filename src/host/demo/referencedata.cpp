@@ -2,13 +2,13 @@
 // configuration and user rights, staff, regions, agents, sales teams, product lines,
 // packaging, products and prices, fiscal tables, order categories, payment terms,
 // carriers and billing parameters.
+#include <QBuffer>
+#include <QImage>
+
 #include "host/demo/catalog.h"
 #include "host/demo/democontext.h"
 #include "host/demo/documents.h"
 #include "host/demo/tablewriter.h"
-
-#include <QBuffer>
-#include <QImage>
 
 namespace norda::host {
 
@@ -20,15 +20,33 @@ void writeStates(DemoContext& c) {
     const char* uf;
     const char* name;
     int region;  // 1 south/south-east, 2 other regions, 3 free zone, 4 abroad
-  } all[] = {{"AC", "Acre", 2},           {"AL", "Alagoas", 2},         {"AM", "Amazonas", 3},
-             {"AP", "Amapá", 2},          {"BA", "Bahia", 2},           {"CE", "Ceará", 2},
-             {"DF", "Distrito Federal", 2}, {"ES", "Espírito Santo", 2}, {"GO", "Goiás", 2},
-             {"MA", "Maranhão", 2},       {"MG", "Minas Gerais", 1},    {"MS", "Mato Grosso do Sul", 2},
-             {"MT", "Mato Grosso", 2},    {"PA", "Pará", 2},            {"PB", "Paraíba", 2},
-             {"PE", "Pernambuco", 2},     {"PI", "Piauí", 2},           {"PR", "Paraná", 1},
-             {"RJ", "Rio de Janeiro", 1}, {"RN", "Rio Grande do Norte", 2}, {"RO", "Rondônia", 2},
-             {"RR", "Roraima", 2},        {"RS", "Rio Grande do Sul", 1}, {"SC", "Santa Catarina", 1},
-             {"SE", "Sergipe", 2},        {"SP", "São Paulo", 1},       {"TO", "Tocantins", 2},
+  } all[] = {{"AC", "Acre", 2},
+             {"AL", "Alagoas", 2},
+             {"AM", "Amazonas", 3},
+             {"AP", "Amapá", 2},
+             {"BA", "Bahia", 2},
+             {"CE", "Ceará", 2},
+             {"DF", "Distrito Federal", 2},
+             {"ES", "Espírito Santo", 2},
+             {"GO", "Goiás", 2},
+             {"MA", "Maranhão", 2},
+             {"MG", "Minas Gerais", 1},
+             {"MS", "Mato Grosso do Sul", 2},
+             {"MT", "Mato Grosso", 2},
+             {"PA", "Pará", 2},
+             {"PB", "Paraíba", 2},
+             {"PE", "Pernambuco", 2},
+             {"PI", "Piauí", 2},
+             {"PR", "Paraná", 1},
+             {"RJ", "Rio de Janeiro", 1},
+             {"RN", "Rio Grande do Norte", 2},
+             {"RO", "Rondônia", 2},
+             {"RR", "Roraima", 2},
+             {"RS", "Rio Grande do Sul", 1},
+             {"SC", "Santa Catarina", 1},
+             {"SE", "Sergipe", 2},
+             {"SP", "São Paulo", 1},
+             {"TO", "Tocantins", 2},
              {"EX", "Exterior", 4}};
   for (const auto& s : all) states.insert({s.uf, s.name, s.region});
 }
@@ -116,7 +134,9 @@ void writeAgentsAndTeams(DemoContext& c) {
   for (int i = 1; i <= 8; ++i) {
     const DemoCity& city = demoCities()[static_cast<std::size_t>((i * 3) % 13)];
     const QString surname = QString::fromUtf8(demoSurnames()[static_cast<std::size_t>(i + 5)]);
-    agents.insert({i, QStringLiteral("%1 %2 Representações Ltda").arg(QString::fromUtf8(demoFirstNames()[static_cast<std::size_t>(i)]), surname),
+    agents.insert({i,
+                   QStringLiteral("%1 %2 Representações Ltda")
+                       .arg(QString::fromUtf8(demoFirstNames()[static_cast<std::size_t>(i)]), surname),
                    surname.toUpper(), city.name, city.uf, i == 8 ? 3 : 1 + i % 2});
   }
   TableWriter teams(c.handle, "NORDA_VEN.EQUIPE_VENDA", {"ID_EQUIPE_VENDA", "DESCRICAO"});
@@ -172,12 +192,12 @@ void writeFiscalTables(DemoContext& c) {
 }
 
 void writeProductsAndPrices(DemoContext& c) {
-  TableWriter products(c.handle, "NORDA_VEN.PRODUTO",
-                       {"SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "DESCRICAO", "DESCRICAO_FATURAMENTO",
-                        "DESCRICAO_EXPORTACAO", "SEQUENCIAL_LINHA", "ID_GRUPO_PRODUTO", "ID_EMBALAGEM",
-                        "ID_TIPO_CONSERVACAO", "ID_CLASSIFICACAO_FISCAL", "ESPECIE_VOLUME", "PESO_LIQUIDO",
-                        "PESO_EMBALAGEM", "CODIGO_UNIDADE_MEDIDA", "CODIGO_UNIDADE_PESO", "TIPO_FRETE",
-                        "DIAS_VALIDADE"});
+  TableWriter products(
+      c.handle, "NORDA_VEN.PRODUTO",
+      {"SEQUENCIAL_PRODUTO", "CODIGO_PRODUTO", "DESCRICAO", "DESCRICAO_FATURAMENTO", "DESCRICAO_EXPORTACAO",
+       "SEQUENCIAL_LINHA", "ID_GRUPO_PRODUTO", "ID_EMBALAGEM", "ID_TIPO_CONSERVACAO", "ID_CLASSIFICACAO_FISCAL",
+       "ESPECIE_VOLUME", "PESO_LIQUIDO", "PESO_EMBALAGEM", "CODIGO_UNIDADE_MEDIDA", "CODIGO_UNIDADE_PESO", "TIPO_FRETE",
+       "DIAS_VALIDADE"});
   TableWriter tables(c.handle, "NORDA_VEN.TABELA_PRECO", {"SEQUENCIAL_TABELA_PRECO", "DESCRICAO"});
   tables.insert({1, "Tabela de preços padrão"});
   tables.insert({kGuidelineTable, "Pauta fiscal ICMS"});
@@ -244,27 +264,31 @@ void writeIcmsRules(DemoContext& c) {
         const int nature = abroad ? 7101 : (freeZone ? 6109 : (region == 1 ? 5101 : 6101));
         const double rate = abroad || freeZone ? 0.0 : (group == 4 ? 17.0 : (region == 1 ? 12.0 : 7.0));
         QString remark;
-        if (freeZone) remark = QStringLiteral("Isento de ICMS conforme Convênio ICMS 65/88.\r\nDesconto Suframa concedido.");
-        else if (group == 1 && region == 1) remark = QStringLiteral("Base de cálculo reduzida conforme art. 23 do RICMS/RS.");
-        else if (group == 4) remark = QStringLiteral("Produto sujeito ao regime de substituição tributária.");
-        rules.insert({++id, category, group, region, nature, abroad ? "041" : (freeZone ? "040" : "000"), rate, remark});
+        if (freeZone)
+          remark = QStringLiteral("Isento de ICMS conforme Convênio ICMS 65/88.\r\nDesconto Suframa concedido.");
+        else if (group == 1 && region == 1)
+          remark = QStringLiteral("Base de cálculo reduzida conforme art. 23 do RICMS/RS.");
+        else if (group == 4)
+          remark = QStringLiteral("Produto sujeito ao regime de substituição tributária.");
+        rules.insert(
+            {++id, category, group, region, nature, abroad ? "041" : (freeZone ? "040" : "000"), rate, remark});
       }
 }
 
 // Company 1 prints the freight and the ICMS summary; company 2 uses fiscal seals, IPI
 // columns and a reduced freight base; company 3 a freight base without freight print.
 void writeBillingParameters(DemoContext& c) {
-  TableWriter parameters(c.handle, "NORDA_VEN.PARAMETROS",
-                         {"CODIGO_EMPRESA", "IMPRIME_FRETE_NOTA", "UTILIZA_SELO_FISCAL", "PERCENTUAL_BASE", "SERIE",
-                          "IMPRIME_TIPO_NOTA", "IMPRIME_IPI_NOTA", "DESCONTO_FRETE_ITEM", "CFOP_FRETE_DE",
-                          "CFOP_FRETE_FE"});
+  TableWriter parameters(
+      c.handle, "NORDA_VEN.PARAMETROS",
+      {"CODIGO_EMPRESA", "IMPRIME_FRETE_NOTA", "UTILIZA_SELO_FISCAL", "PERCENTUAL_BASE", "SERIE", "IMPRIME_TIPO_NOTA",
+       "IMPRIME_IPI_NOTA", "DESCONTO_FRETE_ITEM", "CFOP_FRETE_DE", "CFOP_FRETE_FE"});
   parameters.insert({1, 1, 0, 0, "1", 1, 0, 0, 5353, 6353});
   parameters.insert({2, 1, 1, 20, "1", 1, 1, 0, 5353, 6353});
   parameters.insert({3, 0, 0, 12, "2", 0, 1, 1, 5353, 6353});
   parameters.insert({4, 0, 0, 0, "1", 0, 0, 0, 5353, 6353});
-  TableWriter carriers(c.handle, "NORDA_VEN.TRANSPORTADORA",
-                       {"ID_TRANSPORTADORA", "RAZAO_SOCIAL", "ENDERECO", "NUMERO", "CIDADE", "UF", "CGC",
-                        "INSCRICAO_ESTADUAL"});
+  TableWriter carriers(
+      c.handle, "NORDA_VEN.TRANSPORTADORA",
+      {"ID_TRANSPORTADORA", "RAZAO_SOCIAL", "ENDERECO", "NUMERO", "CIDADE", "UF", "CGC", "INSCRICAO_ESTADUAL"});
   carriers.insert({1, "Transportes Frigoríficos Taquari Ltda", "Rua Júlio de Castilhos", "880", "Lajeado", "RS",
                    cnpjWithCheckDigits("903344550001"), "1130099881"});
   carriers.insert({2, "Rodofrio Logística Ltda", "Avenida das Indústrias", "2300", "Chapecó", "SC",

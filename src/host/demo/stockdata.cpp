@@ -12,8 +12,8 @@ namespace {
 void writeSlaughterLots(DemoContext& c) {
   TableWriter lots(c.handle, "NORDA_PEC.LOTE_ABATE",
                    {"ID_LOTE_ABATE", "NUMERO_LOTE", "DATA_ABATE", "ORIGEM", "CODIGO_EMPRESA"});
-  const char* farms[] = {"Fazenda Santa Fé - Bagé/RS",        "Estância São Pedro - Alegrete/RS",
-                         "Fazenda Boa Vista - Lajeado/RS",    "Granja Três Irmãos - Chapecó/SC",
+  const char* farms[] = {"Fazenda Santa Fé - Bagé/RS", "Estância São Pedro - Alegrete/RS",
+                         "Fazenda Boa Vista - Lajeado/RS", "Granja Três Irmãos - Chapecó/SC",
                          "Fazenda Campo Verde - Dom Pedrito/RS"};
   for (int company = 1; company <= kCompanies; ++company)
     for (int k = 1; k <= kSlaughterLotsPerCompany; ++k)

@@ -1,9 +1,10 @@
 #include "host/demo/tablewriter.h"
 
-#include "platform/db/dberror.h"
+#include <sqlite3.h>
 
 #include <QStringList>
-#include <sqlite3.h>
+
+#include "platform/db/dberror.h"
 
 namespace norda::host {
 
@@ -34,8 +35,8 @@ TableWriter::TableWriter(sqlite3* handle, const char* table, std::initializer_li
     names << QString::fromUtf8(column);
     marks << QStringLiteral("?");
   }
-  const QString sql =
-      QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+  const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(table_, names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
   if (sqlite3_prepare_v2(handle_, sql.toUtf8().constData(), -1, &stmt_, nullptr) != SQLITE_OK)
     throw db::DatabaseError(QString::fromUtf8(sqlite3_errmsg(handle_)), sql);
 }

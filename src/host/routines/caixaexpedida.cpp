@@ -1,16 +1,17 @@
 #include "host/routines/caixaexpedida.h"
 
-#include "host/routines/routine.h"
-#include "host/routines/sqlstatement.h"
-#include "host/routines/stock.h"
-#include "platform/db/dberror.h"
-
 #include <sqlite3.h>
+
 #include <cmath>
 #include <exception>
 #include <limits>
 #include <map>
 #include <tuple>
+
+#include "host/routines/routine.h"
+#include "host/routines/sqlstatement.h"
+#include "host/routines/stock.h"
+#include "platform/db/dberror.h"
 
 namespace norda::host {
 
@@ -19,8 +20,7 @@ namespace {
 // Sums per product and dates; a missing date sorts after every real one.
 class BoxTotals {
  public:
-  void add(double code, std::optional<double> production, std::optional<double> validity, double boxes,
-           double weight) {
+  void add(double code, std::optional<double> production, std::optional<double> validity, double boxes, double weight) {
     Totals& totals = byKey_[{code, orLast(production), orLast(validity)}];
     totals.boxes += boxes;
     totals.weight += weight;
@@ -56,8 +56,7 @@ void addShippedBoxes(sqlite3* handle, double load, BoxTotals& totals) {
                        " GROUP BY 1, 2, 3");
   shipped.bind(1, load);
   while (shipped.next())
-    totals.add(shipped.asDouble(0), shipped.asDouble(1), shipped.asDouble(2), shipped.asDouble(3),
-               shipped.asDouble(4));
+    totals.add(shipped.asDouble(0), shipped.asDouble(1), shipped.asDouble(2), shipped.asDouble(3), shipped.asDouble(4));
 }
 
 void addPlannedBoxes(sqlite3* handle, double load, BoxTotals& totals) {
@@ -160,20 +159,34 @@ int eof(sqlite3_vtab_cursor* base) {
 }
 
 void resultDate(sqlite3_context* context, std::optional<double> date) {
-  if (date) sqlite3_result_double(context, *date);
-  else sqlite3_result_null(context);
+  if (date)
+    sqlite3_result_double(context, *date);
+  else
+    sqlite3_result_null(context);
 }
 
 int column(sqlite3_vtab_cursor* base, sqlite3_context* context, int index) {
   const auto* cursor = static_cast<BoxesCursor*>(base);
   const ShippedBoxes& row = cursor->rows[cursor->at];
   switch (index) {
-    case kCodigoProduto: resultNumber(context, row.productCode); break;
-    case kDataProducao: resultDate(context, row.productionDate); break;
-    case kDataValidade: resultDate(context, row.validityDate); break;
-    case kTotalCaixas: resultNumber(context, row.boxes); break;
-    case kPesoDataProducao: resultNumber(context, row.weight); break;
-    default: sqlite3_result_null(context); break;
+    case kCodigoProduto:
+      resultNumber(context, row.productCode);
+      break;
+    case kDataProducao:
+      resultDate(context, row.productionDate);
+      break;
+    case kDataValidade:
+      resultDate(context, row.validityDate);
+      break;
+    case kTotalCaixas:
+      resultNumber(context, row.boxes);
+      break;
+    case kPesoDataProducao:
+      resultNumber(context, row.weight);
+      break;
+    default:
+      sqlite3_result_null(context);
+      break;
   }
   return SQLITE_OK;
 }

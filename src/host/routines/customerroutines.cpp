@@ -1,10 +1,10 @@
 // NORDA_FIN.PKG_CLIENTE.SIF_BLOQUEADO: the inspection numbers (SIF) a customer does
 // not accept on a product line, ascending and joined by "," ("1234,4567"); NULL when
 // the customer accepts every plant.
+#include <QStringList>
+
 #include "host/routines/routine.h"
 #include "host/routines/sqlstatement.h"
-
-#include <QStringList>
 
 namespace norda::host {
 

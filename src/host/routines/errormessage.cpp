@@ -1,17 +1,17 @@
 #include "host/routines/errormessage.h"
 
-#include "host/routines/routine.h"
-
 #include <QRegularExpression>
+
+#include "host/routines/routine.h"
 
 namespace norda::host {
 
 namespace {
 
 struct KnownError {
-  const char* oracleCode;   // as in "ORA-00001"
-  const char* sqliteText;   // SQLite's wording of the same fault
-  const char* message;      // "%1" takes the object named in the raw text, if any
+  const char* oracleCode;  // as in "ORA-00001"
+  const char* sqliteText;  // SQLite's wording of the same fault
+  const char* message;     // "%1" takes the object named in the raw text, if any
 };
 
 const KnownError kKnownErrors[] = {
@@ -19,7 +19,8 @@ const KnownError kKnownErrors[] = {
     {"ORA-01400", "NOT NULL constraint failed", "Campo obrigatório não informado: %1."},
     {"ORA-02291", "FOREIGN KEY constraint failed", "Registro relacionado não encontrado ou com dependentes."},
     {"ORA-02292", "", "O registro possui dependentes e não pode ser excluído."},
-    {"ORA-01476", "divisor is equal to zero", "Divisão por zero no cálculo. Verifique os pesos e quantidades dos produtos."},
+    {"ORA-01476", "divisor is equal to zero",
+     "Divisão por zero no cálculo. Verifique os pesos e quantidades dos produtos."},
     {"ORA-00054", "database is locked", "Registro em uso por outro usuário. Tente novamente em instantes."},
     {"ORA-00942", "no such table", "Tabela ou visão inexistente: %1."},
     {"ORA-00904", "no such column", "Coluna inexistente: %1."},

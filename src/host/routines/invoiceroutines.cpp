@@ -1,10 +1,10 @@
 // NORDA_VEN functions of an outgoing invoice (by SEQUENCIAL_NOTA_SAIDA): the code and
 // description of its nature of operation, and the due dates of its installments.
+#include <QStringList>
+
 #include "host/routines/routine.h"
 #include "host/routines/sqlstatement.h"
 #include "platform/db/datetime.h"
-
-#include <QStringList>
 
 namespace norda::host {
 

@@ -1,9 +1,9 @@
 // NORDA_VEN.PKG_ROMANEIO: texts about a load (romaneio) for the load list and the
 // loading sheet: its agents in one line, and all its remarks.
+#include <QStringList>
+
 #include "host/routines/routine.h"
 #include "host/routines/sqlstatement.h"
-
-#include <QStringList>
 
 namespace norda::host {
 

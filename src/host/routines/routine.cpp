@@ -1,11 +1,12 @@
 #include "host/routines/routine.h"
 
-#include "platform/db/dberror.h"
-#include "platform/db/oracle/routinename.h"
-
 #include <sqlite3.h>
+
 #include <cmath>
 #include <exception>
+
+#include "platform/db/dberror.h"
+#include "platform/db/oracle/routinename.h"
 
 namespace norda::host {
 
@@ -43,8 +44,9 @@ void registerRoutines(sqlite3* handle, const std::shared_ptr<HostSession>& sessi
     const int rc = sqlite3_create_function_v2(handle, routine.name.c_str(), routine.argCount, SQLITE_UTF8, binding,
                                               callRoutine, nullptr, nullptr, deleteBinding);
     if (rc != SQLITE_OK)
-      throw db::DatabaseError(QStringLiteral("Cannot register %1: %2")
-                                  .arg(QString::fromStdString(routine.name), QString::fromUtf8(sqlite3_errmsg(handle))));
+      throw db::DatabaseError(
+          QStringLiteral("Cannot register %1: %2")
+              .arg(QString::fromStdString(routine.name), QString::fromUtf8(sqlite3_errmsg(handle))));
   }
 }
 

@@ -4,12 +4,12 @@
 // error of the statement that called the routine.
 #pragma once
 
-#include "host/hostsession.h"
-
 #include <QString>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "host/hostsession.h"
 
 struct sqlite3;
 struct sqlite3_context;
@@ -33,8 +33,8 @@ void registerRoutines(sqlite3* handle, const std::shared_ptr<HostSession>& sessi
 
 // Arguments and results.
 bool argIsNull(sqlite3_value* value);
-double argNumber(sqlite3_value* value);  // 0 for NULL
-QString argText(sqlite3_value* value);   // "" for NULL
+double argNumber(sqlite3_value* value);                          // 0 for NULL
+QString argText(sqlite3_value* value);                           // "" for NULL
 void resultText(sqlite3_context* context, const QString& text);  // "" gives NULL
 void resultNumber(sqlite3_context* context, double value);
 void resultNull(sqlite3_context* context);  // what a procedure returns

@@ -2,12 +2,12 @@
 // company rights of the user, the national-language settings, the password-protected
 // role NORDA_USER, and Oracle's SYSDATE and USER as the host sees them (the server
 // clock with its offset, the host's login).
+#include <cmath>
+#include <stdexcept>
+
 #include "host/routines/routine.h"
 #include "host/routines/sqlstatement.h"
 #include "platform/db/datetime.h"
-
-#include <cmath>
-#include <stdexcept>
 
 namespace norda::host {
 
@@ -52,7 +52,8 @@ bool samePassword(const QString& given, const QString& expected) {
 void habilitaRole(sqlite3_context* context, HostSession& session, sqlite3_value** args) {
   const QString role = argText(args[0]).trimmed().toUpper();
   if (role != QLatin1String("NORDA_USER"))
-    throw std::runtime_error(QStringLiteral("ORA-01924: role '%1' not granted or does not exist").arg(role).toStdString());
+    throw std::runtime_error(
+        QStringLiteral("ORA-01924: role '%1' not granted or does not exist").arg(role).toStdString());
   if (!samePassword(argText(args[1]), session.settings.rolePassword))
     throw std::runtime_error("ORA-01979: missing or invalid password for role 'NORDA_USER'");
   resultNull(context);

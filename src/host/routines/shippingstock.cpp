@@ -13,16 +13,17 @@ namespace norda::host {
 namespace {
 
 void clearWorkTables(sqlite3* handle) {
-  for (const char* sql : {"DELETE FROM NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP",
-                          "DELETE FROM NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP",
-                          "DELETE FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP"})
+  for (const char* sql :
+       {"DELETE FROM NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP", "DELETE FROM NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP",
+        "DELETE FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP"})
     SqlStatement(handle, sql).run();
 }
 
 void writeStock(sqlite3* handle, const StockLedger& ledger) {
-  SqlStatement insert(handle,
-                      "INSERT INTO NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP (ID_ESTOQUE_PRODUTO_PEDIDO,"
-                      " SEQUENCIAL_PRODUTO, DATA_PRODUCAO, CODIGO_SIF, QUANTIDADE, PESO) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+  SqlStatement insert(
+      handle,
+      "INSERT INTO NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP (ID_ESTOQUE_PRODUTO_PEDIDO,"
+      " SEQUENCIAL_PRODUTO, DATA_PRODUCAO, CODIGO_SIF, QUANTIDADE, PESO) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
   for (const StockGroup& group : ledger.groups()) {
     insert.reset();
     insert.bind(1, group.id).bind(2, group.product).bind(3, group.productionDate);

@@ -1,6 +1,7 @@
 #include "host/routines/sqlstatement.h"
 
 #include <sqlite3.h>
+
 #include <stdexcept>
 
 namespace norda::host {

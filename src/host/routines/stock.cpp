@@ -1,9 +1,9 @@
 #include "host/routines/stock.h"
 
-#include "host/routines/sqlstatement.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "host/routines/sqlstatement.h"
 
 namespace norda::host {
 
@@ -67,9 +67,15 @@ std::vector<PendingItem> pendingItems(sqlite3* handle, const PendingFilter& filt
   RefusedSifs refused(handle);
   std::vector<PendingItem> result;
   while (items.next()) {
-    PendingItem item{items.asInteger(0), items.asInteger(1), items.asInteger(2), items.asInteger(3),
+    PendingItem item{items.asInteger(0),
+                     items.asInteger(1),
+                     items.asInteger(2),
+                     items.asInteger(3),
                      unitsWanted(items.asText(4), items.asDouble(5), items.asDouble(6)),
-                     items.asDouble(6), items.asDouble(7), items.asDouble(8), {}};
+                     items.asDouble(6),
+                     items.asDouble(7),
+                     items.asDouble(8),
+                     {}};
     if (!items.isNull(9)) item.refusedSifs = refused.of(items.asInteger(9));
     result.push_back(std::move(item));
   }

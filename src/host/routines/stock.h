@@ -31,10 +31,10 @@ struct PendingItem {
   std::int64_t load;
   std::int64_t product;
   std::int64_t productCode;
-  double units;          // boxes or pieces wanted (weighed items: weight / net weight, rounded up)
-  double netWeight;      // kg per unit
+  double units;      // boxes or pieces wanted (weighed items: weight / net weight, rounded up)
+  double netWeight;  // kg per unit
   double loadDate;
-  double ageLimitDays;   // 0: no limit
+  double ageLimitDays;  // 0: no limit
   QList<std::int64_t> refusedSifs;
   bool restricted() const { return ageLimitDays > 0 || !refusedSifs.isEmpty(); }
 };

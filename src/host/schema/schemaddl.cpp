@@ -1,17 +1,17 @@
 // The list of schema texts in creation order.
 #include "host/schema/schemaddl.h"
 
-#include "platform/db/dberror.h"
-
 #include <sqlite3.h>
+
+#include "platform/db/dberror.h"
 
 namespace norda::host {
 
 const std::vector<SchemaDdl>& schemaDdl() {
   static const std::vector<SchemaDdl> all{
-      {"NORDA", kNordaDdl},         {"NORDA_FIS", kNordaFisDdl}, {"NORDA_FIN", kNordaFinDdl},
-      {"NORDA_VEN", kNordaVenDdl},  {"NORDA_MAT", kNordaMatDdl}, {"NORDA_PCP", kNordaPcpDdl},
-      {"NORDA_RH", kNordaRhDdl},    {"NORDA_PEC", kNordaPecDdl},
+      {"NORDA", kNordaDdl},        {"NORDA_FIS", kNordaFisDdl}, {"NORDA_FIN", kNordaFinDdl},
+      {"NORDA_VEN", kNordaVenDdl}, {"NORDA_MAT", kNordaMatDdl}, {"NORDA_PCP", kNordaPcpDdl},
+      {"NORDA_RH", kNordaRhDdl},   {"NORDA_PEC", kNordaPecDdl},
   };
   return all;
 }
