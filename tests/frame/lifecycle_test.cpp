@@ -70,7 +70,7 @@ TEST_F(Lifecycle, LanguageFallsBackToPortuguese) {
 TEST_F(Lifecycle, AfterConnectSetsRoleLanguageAndCompany) {
   int roleCalls = 0;
   sqlite3_create_function(
-      host.handle(), "norda__habilita_role", 2, SQLITE_UTF8, &roleCalls,
+      host.handle(), "norda__pkg_norda__habilita_role", 2, SQLITE_UTF8, &roleCalls,
       [](sqlite3_context* ctx, int, sqlite3_value**) {
         ++*static_cast<int*>(sqlite3_user_data(ctx));
         sqlite3_result_null(ctx);

@@ -61,7 +61,7 @@ void TDataModule_Library::DataModuleCreate() {
 
 void TDataModule_Library::Database1AfterConnect(db::Database& sender) {
   db::Query q(QStringLiteral("Data_Base"));
-  q.sql() << QStringLiteral("BEGIN NORDA.HABILITA_ROLE(:papel, :senha); END;");
+  q.sql() << QStringLiteral("BEGIN NORDA.PKG_NORDA.HABILITA_ROLE(:papel, :senha); END;");
   q.paramByName(QStringLiteral("papel")).setAsString(QStringLiteral("NORDA_USER"));
   q.paramByName(QStringLiteral("senha")).setAsString(loadConnectionSettings().rolePassword);
   q.execSql();

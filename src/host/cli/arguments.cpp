@@ -1,0 +1,32 @@
+#include "host/cli/arguments.h"
+
+namespace norda::host::cli {
+
+Arguments::Arguments(const QStringList& arguments, const QSet<QString>& valued, const QSet<QString>& flags) {
+  for (qsizetype i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (flags.contains(argument)) {
+      flags_.insert(argument);
+    } else if (valued.contains(argument)) {
+      if (i + 1 >= arguments.size()) throw UsageError(QStringLiteral("%1 needs a value").arg(argument));
+      values_[argument] << arguments[++i];
+    } else {
+      throw UsageError(QStringLiteral("unknown argument: %1").arg(argument));
+    }
+  }
+}
+
+QString Arguments::value(const QString& option, const QString& fallback) const {
+  const QStringList given = values_.value(option);
+  return given.isEmpty() ? fallback : given.last();
+}
+
+QString Arguments::required(const QString& option) const {
+  const QString given = value(option);
+  if (given.isEmpty()) throw UsageError(QStringLiteral("%1 is required").arg(option));
+  return given;
+}
+
+QStringList Arguments::values(const QString& option) const { return values_.value(option); }
+
+}  // namespace norda::host::cli

@@ -1,0 +1,34 @@
+// The options of a norda-host verb: "--name value" pairs, repeatable ones such as
+// --param, and flags such as --force. Anything else is an error naming it.
+#pragma once
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace norda::host::cli {
+
+// A usage or input error: reported as one line, exit status 2.
+class UsageError : public std::runtime_error {
+ public:
+  explicit UsageError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+class Arguments {
+ public:
+  // valued: options that take a value; flags: options that take none.
+  Arguments(const QStringList& arguments, const QSet<QString>& valued, const QSet<QString>& flags);
+
+  QString value(const QString& option, const QString& fallback = {}) const;  // the last one given
+  QString required(const QString& option) const;
+  QStringList values(const QString& option) const;  // every one, in order
+  bool flag(const QString& option) const { return flags_.contains(option); }
+
+ private:
+  QMap<QString, QStringList> values_;
+  QSet<QString> flags_;
+};
+
+}  // namespace norda::host::cli

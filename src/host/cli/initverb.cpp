@@ -1,0 +1,34 @@
+// norda-host init --db DIR [--size N] [--today dd/mm/yyyy] [--force]
+#include <QElapsedTimer>
+#include <cstdio>
+
+#include "host/cli/arguments.h"
+#include "host/cli/verbs.h"
+#include "host/createdatabase.h"
+#include "platform/db/datetime.h"
+
+namespace norda::host::cli {
+
+int initVerb(const QStringList& arguments) {
+  const Arguments args(arguments, {QStringLiteral("--db"), QStringLiteral("--size"), QStringLiteral("--today")},
+                       {QStringLiteral("--force")});
+  CreateOptions options;
+  options.directory = args.required(QStringLiteral("--db"));
+  options.force = args.flag(QStringLiteral("--force"));
+  bool ok = true;
+  options.demo.size = args.value(QStringLiteral("--size"), QStringLiteral("10")).toInt(&ok);
+  if (!ok) throw UsageError(QStringLiteral("--size must be a whole number"));
+  options.demo.today = db::today();
+  const QString today = args.value(QStringLiteral("--today"));
+  if (!today.isEmpty() && (!db::parseDateTime(today, options.demo.today) || today.size() != 10))
+    throw UsageError(QStringLiteral("--today must be a date dd/mm/yyyy, not %1").arg(today));
+  QElapsedTimer timer;
+  timer.start();
+  createHostDatabase(options);
+  std::printf("Created host database in %s (size %d, today %s) in %.1f s\n", qPrintable(options.directory),
+              options.demo.size, qPrintable(db::formatDateTime(QStringLiteral("dd/mm/yyyy"), options.demo.today)),
+              static_cast<double>(timer.elapsed()) / 1000.0);
+  return 0;
+}
+
+}  // namespace norda::host::cli

@@ -1,0 +1,59 @@
+// norda-host: the stand-in for the host application. Verbs: init (create a demo
+// database), query (run an Oracle statement on one), translate (show the SQLite text
+// of an Oracle statement). Bad input ends with one line on standard error and exit
+// status 2.
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+#include <exception>
+#include <functional>
+#include <map>
+
+#include "host/cli/arguments.h"
+#include "host/cli/verbs.h"
+
+namespace norda::host::cli {
+
+QString readStandardInput() {
+  QTextStream input(stdin);
+  return input.readAll();
+}
+
+namespace {
+
+const char* const kUsage =
+    "usage: norda-host init --db DIR [--size N] [--today dd/mm/yyyy] [--force]\n"
+    "       norda-host query --db DIR [--param name=value ...] < statement\n"
+    "       norda-host translate < statement\n";
+
+int runVerb(const QString& verb, const QStringList& arguments) {
+  static const std::map<QString, std::function<int(const QStringList&)>> verbs{
+      {QStringLiteral("init"), initVerb},
+      {QStringLiteral("query"), queryVerb},
+      {QStringLiteral("translate"), translateVerb},
+  };
+  const auto found = verbs.find(verb);
+  if (found == verbs.end()) throw UsageError(QStringLiteral("unknown verb: %1").arg(verb));
+  return found->second(arguments);
+}
+
+}  // namespace
+
+}  // namespace norda::host::cli
+
+int main(int argc, char** argv) {
+  QCoreApplication application(argc, argv);
+  QStringList arguments = QCoreApplication::arguments().mid(1);
+  if (arguments.isEmpty()) {
+    std::fputs(norda::host::cli::kUsage, stderr);
+    return 2;
+  }
+  const QString verb = arguments.takeFirst();
+  try {
+    return norda::host::cli::runVerb(verb, arguments);
+  } catch (const std::exception& error) {
+    const QString message = QString::fromUtf8(error.what()).section(QLatin1Char('\n'), 0, 0);
+    std::fprintf(stderr, "norda-host %s: %s\n", qPrintable(verb), qPrintable(message));
+    return 2;
+  }
+}

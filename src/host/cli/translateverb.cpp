@@ -1,0 +1,19 @@
+// norda-host translate: prints the SQLite text of the Oracle statement read from
+// standard input.
+#include <cstdio>
+
+#include "host/cli/arguments.h"
+#include "host/cli/verbs.h"
+#include "platform/db/oracle/translation.h"
+
+namespace norda::host::cli {
+
+int translateVerb(const QStringList& arguments) {
+  const Arguments args(arguments, {}, {});
+  const QString statement = readStandardInput().trimmed();
+  if (statement.isEmpty()) throw UsageError(QStringLiteral("no statement on standard input"));
+  std::printf("%s\n", db::oracle::translate(statement.toStdString())->sqlite.c_str());
+  return 0;
+}
+
+}  // namespace norda::host::cli

@@ -1,0 +1,15 @@
+// The verbs of norda-host. Each takes the arguments after the verb and returns the
+// exit status; a UsageError or database error becomes one line on standard error.
+#pragma once
+
+#include <QStringList>
+
+namespace norda::host::cli {
+
+int initVerb(const QStringList& arguments);
+int queryVerb(const QStringList& arguments);
+int translateVerb(const QStringList& arguments);
+
+QString readStandardInput();
+
+}  // namespace norda::host::cli

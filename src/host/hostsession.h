@@ -1,0 +1,27 @@
+// The state the host keeps for its database connection: the current company of
+// PKG_NORDA, the login name that USER returns, the offset of the simulated server
+// clock and the role password. Settings come from the environment or the host's
+// settings file; the password is held only here and never written anywhere.
+#pragma once
+
+#include <QString>
+
+namespace norda::host {
+
+struct HostSettings {
+  QString login = QStringLiteral("NORDA");  // database user, upper case
+  double clockOffsetDays = 0;               // server clock minus local clock
+  QString rolePassword;                     // empty: the role cannot be enabled
+
+  // NORDA_LOGIN, NORDA_SERVER_CLOCK_OFFSET (days) and NORDA_ROLE_PASSWORD override
+  // the keys login, clock_offset_days and role_password of the settings file
+  // (~/.config/Norda/norda-host.ini).
+  static HostSettings fromEnvironment();
+};
+
+struct HostSession {
+  HostSettings settings;
+  double company = 1;  // PKG_NORDA's current company
+};
+
+}  // namespace norda::host

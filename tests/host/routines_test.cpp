@@ -1,0 +1,235 @@
+// The host's routines give the results the module relies on: the company of each
+// connection, company rights, error messages, refused plants, the shipping-stock
+// allocation, the boxes of a load, the invoice tax functions and due dates, the
+// accounting check, the role password, SYSDATE and USER.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "host/routines/errormessage.h"
+#include "hostfixture.h"
+
+namespace norda::host {
+namespace {
+
+using test::number;
+using test::run;
+using test::text;
+
+class HostRoutines : public ::testing::Test {
+ protected:
+  HostConnection connection{test::demoDirectory(), test::testSettings()};
+  sqlite3* db = connection.handle();
+};
+
+TEST_F(HostRoutines, CompanyIsKeptPerConnection) {
+  HostConnection other(test::demoDirectory(), test::testSettings());
+  EXPECT_EQ(number(db, "SELECT norda__pkg_norda__set_empresa(2)"), 0);  // a procedure: NULL
+  EXPECT_EQ(number(db, "SELECT norda__pkg_norda__get_empresa()"), 2);
+  EXPECT_EQ(number(other.handle(), "SELECT norda__pkg_norda__get_empresa()"), 1);
+  EXPECT_NE(run(db, "SELECT norda__pkg_norda__set_empresa(NULL)"), "");
+}
+
+TEST_F(HostRoutines, CompanyRightsFollowTheLogin) {
+  HostConnection seller(test::demoDirectory(), test::testSettings("VENDEDOR"));
+  const struct {
+    sqlite3* handle;
+    int company;
+    int allowed;
+  } cases[] = {{db, 1, 1}, {db, 3, 1}, {db, 4, 0}, {seller.handle(), 2, 1}, {seller.handle(), 3, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(number(c.handle, QStringLiteral("SELECT norda__permissao_empresa(%1)").arg(c.company)), c.allowed)
+        << c.company;
+  EXPECT_EQ(number(db, "SELECT COUNT(*) FROM NORDA_FIS.EMPRESA WHERE norda__permissao_empresa(CODIGO_EMPRESA) = 1"), 3);
+}
+
+TEST_F(HostRoutines, ErrorMessagesReadAsShortPortugueseTexts) {
+  const struct {
+    const char* raw;
+    const char* message;
+  } cases[] = {
+      {"ORA-20015: Pedido bloqueado por limite de crédito.\nORA-06512: at line 3",
+       "Pedido bloqueado por limite de crédito."},
+      {"ORA-01476: divisor is equal to zero",
+       "Divisão por zero no cálculo. Verifique os pesos e quantidades dos produtos."},
+      {"UNIQUE constraint failed: CLAUSULA_IN.CHAVE",
+       "Registro já cadastrado: a chave CLAUSULA_IN.CHAVE está duplicada."},
+      {"NOT NULL constraint failed: ROMANEIO.DATA", "Campo obrigatório não informado: ROMANEIO.DATA."},
+      {"no such table: NORDA_VEN.ROMANEIOS", "Tabela ou visão inexistente: NORDA_VEN.ROMANEIOS."},
+      {"disk I/O error\nmore", "Erro no banco de dados: disk I/O error"},
+      {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(userMessageForError(QString::fromUtf8(c.raw)), QString::fromUtf8(c.message)) << c.raw;
+  EXPECT_EQ(text(db, "SELECT norda__pkg_erro__mensagem_erro('ORA-00054: resource busy')"),
+            "Registro em uso por outro usuário. Tente novamente em instantes.");
+}
+
+TEST_F(HostRoutines, RefusedPlantsOfACustomerLine) {
+  EXPECT_EQ(text(db,
+                 "SELECT norda_fin__pkg_cliente__sif_bloqueado(ID_LINHA_CLIENTE) FROM NORDA_VEN.LINHA_CLIENTE"
+                 " WHERE CODIGO_CLIENTE = 5 AND SEQUENCIAL_LINHA = 2"),
+            "2880");
+  EXPECT_EQ(text(db,
+                 "SELECT COALESCE(norda_fin__pkg_cliente__sif_bloqueado(ID_LINHA_CLIENTE), 'none')"
+                 "  FROM NORDA_VEN.LINHA_CLIENTE WHERE CODIGO_CLIENTE = 5 AND SEQUENCIAL_LINHA = 4"),
+            "none");
+}
+
+// Customer 5 refuses plant 2880 and goods older than 30 days on frozen beef; his
+// orders on today's loads of company 1 get stock that meets both, within what he asked.
+TEST_F(HostRoutines, ShippingStockAllocatesOnlyAcceptedStock) {
+  const QString call =
+      QStringLiteral("SELECT norda_ven__calcula_estoque_embarque(1, %1, %1, 0, 0)").arg(test::kDemoToday);
+  EXPECT_EQ(run(db, call), "");
+  EXPECT_GT(number(db, "SELECT COUNT(*) FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP"), 0);
+  EXPECT_GT(number(db,
+                   "SELECT COUNT(*) FROM NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP E"
+                   "  JOIN NORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = E.SEQUENCIAL_PEDIDO"
+                   " WHERE P.CODIGO_CLIENTE = 5"),
+            0);
+  const QString allocationsOfFrozenBeef = QStringLiteral(
+      "  FROM NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP A"
+      "  JOIN NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP E ON E.ID_EMBARQUE_PEDIDOS_REST = A.ID_EMBARQUE_PEDIDOS_REST"
+      "  JOIN NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP S ON S.ID_ESTOQUE_PRODUTO_PEDIDO = A.ID_ESTOQUE_PRODUTO_PEDIDO"
+      "  JOIN NORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = S.SEQUENCIAL_PRODUTO"
+      " WHERE E.CODIGO_CLIENTE = 5 AND PR.SEQUENCIAL_LINHA = 2");
+  EXPECT_GT(number(db, "SELECT COUNT(*)" + allocationsOfFrozenBeef), 0);
+  EXPECT_EQ(number(db, QStringLiteral("SELECT COUNT(*)%1 AND (S.CODIGO_SIF = 2880 OR S.DATA_PRODUCAO < %2 - 30)")
+                           .arg(allocationsOfFrozenBeef)
+                           .arg(test::kDemoToday)),
+            0);
+  EXPECT_EQ(number(db,
+                   "SELECT COUNT(*) FROM (SELECT E.SEQUENCIAL_PEDIDO, S.SEQUENCIAL_PRODUTO, SUM(A.QUANTIDADE_ALOCADA) Q"
+                   "  FROM NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP A"
+                   "  JOIN NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP E USING (ID_EMBARQUE_PEDIDOS_REST)"
+                   "  JOIN NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP S USING (ID_ESTOQUE_PRODUTO_PEDIDO)"
+                   " GROUP BY 1, 2) X"
+                   " WHERE X.Q > (SELECT SUM(I.QUANTIDADE) FROM NORDA_VEN.ITEM_PEDIDO I"
+                   "               WHERE I.SEQUENCIAL_PEDIDO = X.SEQUENCIAL_PEDIDO AND I.TIPO_UNIDADE_MEDIDA = 'U'"
+                   "                 AND I.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO)"),
+            0);
+}
+
+// Boxes of a load: those read into its lots, or those its waiting items will take.
+TEST_F(HostRoutines, BoxesOfALoadCountLotsOrWaitingItems) {
+  EXPECT_EQ(number(db, "SELECT SUM(TOTAL_CAIXAS) FROM norda_pcp__pkg_lote_entrada__ppl_caixa_expedida(4)"),
+            number(db,
+                   "SELECT COUNT(*) FROM NORDA_VEN.PEDIDO P"
+                   "  JOIN NORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+                   "  JOIN NORDA_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO"
+                   " WHERE P.SEQUENCIAL_ROMANEIO = 4 AND P.SITUACAO NOT IN ('E', 'C') AND I.ROTULO IS NULL"));
+  EXPECT_EQ(number(db, "SELECT SUM(TOTAL_CAIXAS) FROM norda_pcp__pkg_lote_entrada__ppl_caixa_expedida(1)"),
+            number(db,
+                   "SELECT SUM(CASE I.TIPO_UNIDADE_MEDIDA WHEN 'U' THEN I.QUANTIDADE"
+                   "   ELSE CAST(I.QUANTIDADE / PR.PESO_LIQUIDO AS INTEGER)"
+                   "        + (I.QUANTIDADE / PR.PESO_LIQUIDO > CAST(I.QUANTIDADE / PR.PESO_LIQUIDO AS INTEGER)) END)"
+                   "  FROM NORDA_VEN.PEDIDO P JOIN NORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+                   "  JOIN NORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+                   " WHERE P.SEQUENCIAL_ROMANEIO = 1 AND P.SITUACAO NOT IN ('E', 'C') AND I.ROTULO IS NULL"));
+  EXPECT_GT(number(db,
+                   "SELECT COUNT(*) FROM norda_pcp__pkg_lote_entrada__ppl_caixa_expedida(1)"
+                   " WHERE DATA_PRODUCAO IS NOT NULL AND DATA_VALIDADE > DATA_PRODUCAO"),
+            0);
+  EXPECT_NE(run(db, "SELECT * FROM norda_pcp__pkg_lote_entrada__ppl_caixa_expedida"), "");
+}
+
+// The tax functions agree with the invoice's items, summed independently.
+TEST_F(HostRoutines, InvoiceTaxFunctionsAgreeWithTheItems) {
+  const QString itemSums = QStringLiteral(
+      "SELECT NS.SEQUENCIAL_NOTA_SAIDA, SUM(I.VALOR_IPI) IPI,"
+      "       SUM(ROUND((CASE WHEN PR.CODIGO_UNIDADE_PESO = 'KG' THEN I.PESO_LIQUIDO ELSE I.QUANTIDADE END)"
+      "                 * I.VALOR_UNITARIO * (1 - I.PERCENTUAL_DESCONTO / 100.0) * I.ALIQUOTA_ICMS / 100.0, 2)) ICMS"
+      "  FROM NORDA_MAT.NOTA_SAIDA NS JOIN NORDA_VEN.ITEM_SAIDA_PRODUTO I USING (SEQUENCIAL_NOTA_SAIDA)"
+      "  JOIN NORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+      " GROUP BY 1");
+  EXPECT_EQ(number(db, "SELECT COUNT(*) FROM (" + itemSums +
+                           ") X WHERE ABS(norda_fis__valor_ipi(X.SEQUENCIAL_NOTA_SAIDA) - X.IPI) > 0.05"
+                           "    OR ABS(norda_fis__valor_icms(X.SEQUENCIAL_NOTA_SAIDA) - X.ICMS) > 0.15"),
+            0);
+  EXPECT_GT(
+      number(db, "SELECT COUNT(*) FROM NORDA_MAT.NOTA_SAIDA WHERE norda_fis__valor_ipi(SEQUENCIAL_NOTA_SAIDA) > 0"), 0);
+  EXPECT_GT(number(db,
+                   "SELECT COUNT(*) FROM NORDA_MAT.NOTA_SAIDA"
+                   " WHERE norda_fis__valor_icms_substituicao(SEQUENCIAL_NOTA_SAIDA) > 0"
+                   "   AND norda_fis__base_icms_substituicao(SEQUENCIAL_NOTA_SAIDA) >"
+                   "       norda_fis__valor_icms_substituicao(SEQUENCIAL_NOTA_SAIDA)"),
+            0);
+  EXPECT_EQ(number(db, "SELECT norda_fis__base_icms(-1)"), 0);
+}
+
+TEST_F(HostRoutines, InvoiceNatureAndDueDates) {
+  EXPECT_EQ(text(db,
+                 "SELECT norda_ven__codigo_natureza(MIN(SEQUENCIAL_NOTA_SAIDA)) FROM NORDA_MAT.NOTA_SAIDA"
+                 " WHERE CODIGO_CLIENTE = 2"),
+            "6109");
+  EXPECT_EQ(text(db,
+                 "SELECT norda_ven__descricao_natureza(MIN(SEQUENCIAL_NOTA_SAIDA)) FROM NORDA_MAT.NOTA_SAIDA"
+                 " WHERE CODIGO_CLIENTE = 2"),
+            "Venda de produção destinada à Zona Franca de Manaus");
+  const QString firstOnTerms = QStringLiteral(
+      "(SELECT MIN(NS.SEQUENCIAL_NOTA_SAIDA) FROM NORDA_MAT.NOTA_SAIDA NS JOIN NORDA_VEN.PEDIDO P"
+      "   USING (SEQUENCIAL_PEDIDO) WHERE P.ID_CONDICAO_PAGAMENTO = 3)");
+  const db::DateTime issued =
+      number(db, "SELECT DATA_EMISSAO FROM NORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = " + firstOnTerms);
+  const QString expected =
+      QStringList{db::formatDateTime("dd/mm/yyyy", issued + 28), db::formatDateTime("dd/mm/yyyy", issued + 35),
+                  db::formatDateTime("dd/mm/yyyy", issued + 42)}
+          .join(' ');
+  EXPECT_EQ(text(db, "SELECT norda_ven__f_datas_vencimento_nota_saida(" + firstOnTerms + ")"), expected);
+}
+
+TEST_F(HostRoutines, AccountingInconsistenciesOfTheSessionCompany) {
+  run(db, "DELETE FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO");
+  EXPECT_EQ(run(db, "SELECT norda_fis__pkg_inconsistencia_contabil__grava_inconsistencia()"), "");
+  EXPECT_GT(number(db, "SELECT COUNT(*) FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO WHERE CODIGO_EMPRESA = 1"), 0);
+  EXPECT_EQ(number(db,
+                   "SELECT COUNT(*) FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO"
+                   " WHERE CODIGO_EMPRESA <> 1 OR DESCRICAO_ERRO IS NULL"),
+            0);
+  EXPECT_EQ(run(db, "SELECT norda_fis__pkg_inconsistencia_contabil__zera_inconsistencia()"), "");
+  EXPECT_EQ(number(db, "SELECT COUNT(*) FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO"), 0);
+
+  run(db, "SELECT norda__pkg_norda__set_empresa(3)");
+  run(db, "SELECT norda_fis__pkg_inconsistencia_contabil__grava_inconsistencia()");
+  EXPECT_EQ(number(db, "SELECT COUNT(*) FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO"), 0);
+}
+
+TEST_F(HostRoutines, RoleNeedsTheConfiguredPassword) {
+  EXPECT_EQ(run(db, "SELECT norda__pkg_norda__habilita_role('NORDA_USER', 's3nha-de-teste')"), "");
+  EXPECT_EQ(run(db, "SELECT norda__pkg_norda__habilita_role('NORDA_USER', 's3nha-de-test')"),
+            "ORA-01979: missing or invalid password for role 'NORDA_USER'");
+  EXPECT_EQ(run(db, "SELECT norda__pkg_norda__habilita_role('DBA', 's3nha-de-teste')"),
+            "ORA-01924: role 'DBA' not granted or does not exist");
+  HostSettings unset = test::testSettings();
+  unset.rolePassword.clear();
+  HostConnection withoutPassword(test::demoDirectory(), unset);
+  EXPECT_EQ(run(withoutPassword.handle(), "SELECT norda__pkg_norda__habilita_role('NORDA_USER', '')"),
+            "ORA-01979: missing or invalid password for role 'NORDA_USER'");
+}
+
+TEST_F(HostRoutines, SysdateFollowsTheServerOffsetAndUserTheLogin) {
+  HostSettings ahead = test::testSettings("VENDEDOR");
+  ahead.clockOffsetDays = 0.5;
+  HostConnection server(test::demoDirectory(), ahead);
+  const double local = number(db, "SELECT ora_sysdate()");
+  const double remote = number(server.handle(), "SELECT ora_sysdate()");
+  EXPECT_NEAR(remote - local, 0.5, 2.0 / 86400);
+  EXPECT_NEAR(local, db::now(), 2.0 / 86400);
+  EXPECT_NEAR(local * 86400, std::round(local * 86400), 1e-3);  // whole seconds
+  EXPECT_EQ(text(db, "SELECT ora_user()"), "NORDA");
+  EXPECT_EQ(text(server.handle(), "SELECT ora_user()"), "VENDEDOR");
+}
+
+TEST_F(HostRoutines, LoadTexts) {
+  EXPECT_EQ(text(db, "SELECT norda_ven__pkg_romaneio__concatena_agente(7)"), "");  // orders without agents
+  EXPECT_EQ(
+      text(db, "SELECT norda_ven__pkg_romaneio__concatena_agente(1)").count(" / ") + 1,
+      number(db, "SELECT COUNT(DISTINCT CODIGO_REPRESENTANTE) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1"));
+  const QString remarks = text(db, "SELECT COALESCE(norda_ven__pkg_romaneio__concatena_observacao_todas(1), '')");
+  EXPECT_EQ(remarks.count("Pedido "), number(db,
+                                             "SELECT COUNT(*) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1"
+                                             " AND SITUACAO NOT IN ('E', 'C') AND TRIM(OBSERVACAO) <> ''"));
+}
+
+}  // namespace
+}  // namespace norda::host
