@@ -13,7 +13,8 @@ struct Translation {
   std::vector<std::string> binds;  // bind variable names in order of first use, as written
 };
 
-// Throws TranslationError (see errors) for a construct it does not know.
+// Throws TranslationError (translationerror.h) for a construct it does not know;
+// failures are not cached.
 std::shared_ptr<const Translation> translate(const std::string& oracleText);
 
 }  // namespace norda::db::oracle
