@@ -23,6 +23,7 @@ class Tokenizer {
   explicit Tokenizer(const std::string& text) : text_(text) {}
 
   std::vector<Token> run() {
+    tokens_.reserve(text_.size() / 4 + 1);  // about one token per four characters of SQL
     while (skipBlanksAndComments()) tokens_.push_back(next());
     tokens_.push_back({TokenKind::End, {}, text_.size()});
     return std::move(tokens_);

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <string>
+#include <vector>
 
 #include "platform/db/schemas.h"
 
@@ -35,8 +37,13 @@ bool isReservedWord(std::string_view word) {
 }
 
 bool isSchemaName(std::string_view word) {
-  for (const QString& schema : schemaNames())
-    if (sameWord(schema.toStdString(), word)) return true;
+  static const std::vector<std::string> schemas = [] {
+    std::vector<std::string> names;
+    for (const QString& schema : schemaNames()) names.push_back(schema.toStdString());
+    return names;
+  }();
+  for (const std::string& schema : schemas)
+    if (sameWord(schema, word)) return true;
   return false;
 }
 
