@@ -1,3 +1,5 @@
+// Depth-first walk over statements, sub-queries in expressions and FROM lists
+// included; the visitor sees each SELECT before the ones nested in it.
 #include "platform/db/oracle/astwalk.h"
 
 namespace norda::db::oracle {

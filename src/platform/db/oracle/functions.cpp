@@ -1,3 +1,5 @@
+// The table of Oracle built-ins: name, SQLite spelling, argument counts; and the
+// table of pseudo-columns (SYSDATE, USER).
 #include "platform/db/oracle/functions.h"
 
 #include <array>

@@ -1,3 +1,6 @@
+// The generator: one function per node kind writing SQLite text into one string;
+// identifiers that are SQLite keywords get double quotes, ORDER BY keeps Oracle's
+// place for NULLs.
 #include "platform/db/oracle/generator.h"
 
 #include <sqlite3.h>

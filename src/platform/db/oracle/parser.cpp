@@ -1,3 +1,5 @@
+// The parser's token cursor and the statements: a single SELECT, INSERT, UPDATE or
+// DELETE, or a BEGIN ... END; block of procedure calls and DML in order.
 #include "platform/db/oracle/parser.h"
 
 #include "platform/db/oracle/translationerror.h"

@@ -1,3 +1,5 @@
+// The tokenizer: one pass over the text, byte offsets kept in every token; blanks,
+// "--" and "/* */" comments (hints and tag comments included) are skipped.
 #include "platform/db/oracle/tokenizer.h"
 
 #include <array>

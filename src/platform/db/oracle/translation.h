@@ -1,5 +1,8 @@
 // Turns an Oracle statement text into the SQLite text that runs it. Each distinct
 // text is translated once per process; later calls return the cached result.
+// The output calls Oracle built-ins as ora_* functions (functions.cpp), SYSDATE and
+// USER as ora_sysdate() and ora_user(), host routines by routineFunctionName(), and
+// separates the statements of a BEGIN ... END; block with ';'.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,5 @@
+// Builds the error message: what, line and column counted from 1, and the source
+// line quoted without its trailing blanks.
 #include "platform/db/oracle/translationerror.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The pipeline: tokens -> syntax tree -> (+) rewrite -> SQLite text and bind names.
+// Every stage throws TranslationError for what it cannot handle.
 #include "platform/db/oracle/translator.h"
 
 #include "platform/db/oracle/generator.h"

@@ -1,3 +1,5 @@
+// Word tests of the parser: letter case ignored as in Oracle; the schema list is
+// read once from schemaNames().
 #include "platform/db/oracle/words.h"
 
 #include <array>
