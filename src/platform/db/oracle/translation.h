@@ -1,5 +1,8 @@
 // Turns an Oracle statement text into the SQLite text that runs it. Each distinct
 // text is translated once per process; later calls return the cached result.
+// The output calls Oracle built-ins as ora_* functions (functions.cpp), SYSDATE and
+// USER as ora_sysdate() and ora_user(), host routines by routineFunctionName(), and
+// separates the statements of a BEGIN ... END; block with ';'.
 #pragma once
 
 #include <memory>
@@ -13,7 +16,8 @@ struct Translation {
   std::vector<std::string> binds;  // bind variable names in order of first use, as written
 };
 
-// Throws TranslationError (see errors) for a construct it does not know.
+// Throws TranslationError (translationerror.h) for a construct it does not know;
+// failures are not cached.
 std::shared_ptr<const Translation> translate(const std::string& oracleText);
 
 }  // namespace norda::db::oracle

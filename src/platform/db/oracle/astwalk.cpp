@@ -1,0 +1,63 @@
+// Depth-first walk over statements, sub-queries in expressions and FROM lists
+// included; the visitor sees each SELECT before the ones nested in it.
+#include "platform/db/oracle/astwalk.h"
+
+namespace norda::db::oracle {
+
+namespace {
+
+using Visit = std::function<void(SelectCore&)>;
+
+void walkSelect(Select& select, const Visit& visit);
+
+void walkExpr(Expr* e, const Visit& visit) {
+  if (!e) return;
+  for (ExprPtr& a : e->args) walkExpr(a.get(), visit);
+  walkExpr(e->operand.get(), visit);
+  walkExpr(e->otherwise.get(), visit);
+  if (e->subquery) walkSelect(*e->subquery, visit);
+  if (!e->over) return;
+  for (ExprPtr& p : e->over->partitionBy) walkExpr(p.get(), visit);
+  for (OrderItem& o : e->over->orderBy) walkExpr(o.expr.get(), visit);
+}
+
+void walkCore(SelectCore& core, const Visit& visit) {
+  visit(core);
+  for (SelectItem& item : core.items) walkExpr(item.expr.get(), visit);
+  for (TableRef& ref : core.from) {
+    if (ref.subquery) walkSelect(*ref.subquery, visit);
+    walkExpr(ref.function.get(), visit);
+    walkExpr(ref.on.get(), visit);
+  }
+  walkExpr(core.where.get(), visit);
+  for (ExprPtr& g : core.groupBy) walkExpr(g.get(), visit);
+  walkExpr(core.having.get(), visit);
+}
+
+void walkSelect(Select& select, const Visit& visit) {
+  for (SelectCore& core : select.cores) walkCore(core, visit);
+  for (OrderItem& o : select.orderBy) walkExpr(o.expr.get(), visit);
+}
+
+struct StatementWalker {
+  const Visit& visit;
+  void operator()(SelectPtr& s) const { walkSelect(*s, visit); }
+  void operator()(Insert& i) const {
+    for (ExprPtr& v : i.values) walkExpr(v.get(), visit);
+    if (i.select) walkSelect(*i.select, visit);
+  }
+  void operator()(Update& u) const {
+    for (Assignment& a : u.assignments) walkExpr(a.value.get(), visit);
+    walkExpr(u.where.get(), visit);
+  }
+  void operator()(Delete& d) const { walkExpr(d.where.get(), visit); }
+  void operator()(Call& c) const { walkExpr(c.routine.get(), visit); }
+};
+
+}  // namespace
+
+void forEachSelectCore(Program& program, const std::function<void(SelectCore&)>& visit) {
+  for (Statement& s : program.statements) std::visit(StatementWalker{visit}, s);
+}
+
+}  // namespace norda::db::oracle

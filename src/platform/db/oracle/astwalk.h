@@ -1,0 +1,13 @@
+// Visits every SELECT of a statement, sub-queries included, so that a rewrite pass
+// can treat each one on its own. Depth is bounded by the parser's nesting cap.
+#pragma once
+
+#include <functional>
+
+#include "platform/db/oracle/ast.h"
+
+namespace norda::db::oracle {
+
+void forEachSelectCore(Program& program, const std::function<void(SelectCore&)>& visit);
+
+}  // namespace norda::db::oracle

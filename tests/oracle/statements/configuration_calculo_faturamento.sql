@@ -1,0 +1,1 @@
+SELECT calculo_faturamento FROM NORDA.CONFIG_NORDA

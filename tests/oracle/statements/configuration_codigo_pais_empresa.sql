@@ -1,0 +1,1 @@
+SELECT codigo_pais_empresa FROM NORDA.CONFIG_NORDA

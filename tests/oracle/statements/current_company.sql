@@ -1,0 +1,1 @@
+select NORDA.PKG_NORDA.Get_Empresa EMPRESA from dual

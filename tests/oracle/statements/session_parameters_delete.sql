@@ -1,0 +1,1 @@
+delete norda.norda_session where name like '*BDE*%'

@@ -1,0 +1,4 @@
+SELECT COUNT(1) CONT                  
+  FROM NORDA_VEN.LINHA                
+ WHERE LOCAL_EMBARQUE IS NOT NULL     
+    OR NVL(HABILITA_PEPS,0) in (1,2)  

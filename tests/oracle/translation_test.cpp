@@ -1,0 +1,127 @@
+// The SQLite text and bind names of the translator for the rules other code relies
+// on (routine names, SYSDATE/USER, DUAL, blocks, DELETE without FROM, TABLE()), its
+// errors for what it does not know, and the cache.
+#include "platform/db/oracle/translation.h"
+
+#include <gtest/gtest.h>
+
+#include "oracle/oracle_fixture.h"
+#include "platform/db/dberror.h"
+#include "platform/db/oracle/translationerror.h"
+
+using norda::db::DatabaseError;
+using norda::db::oracle::translate;
+using norda::db::oracle::TranslationError;
+
+TEST(OracleTranslation, WritesTheSharedSpellings) {
+  struct Case {
+    const char* oracle;
+    const char* sqlite;
+  };
+  const std::vector<Case> cases{
+      {"select NORDA.PKG_NORDA.Get_Empresa EMPRESA from dual", "SELECT norda__pkg_norda__get_empresa() AS EMPRESA"},
+      {"SELECT NORDA.PERMISSAO_EMPRESA( e.codigo ) X FROM NORDA_FIS.EMPRESA e",
+       "SELECT norda__permissao_empresa(e.codigo) AS X FROM NORDA_FIS.EMPRESA AS e"},
+      {"SELECT SYSDATE \"Data\", USER FROM DUAL", "SELECT ora_sysdate() AS \"Data\", ora_user()"},
+      {"SELECT D.DUMMY, T.A FROM DUAL D, NORDA.T", "SELECT D.DUMMY, T.A FROM (SELECT 'X' AS DUMMY) AS D, NORDA.T"},
+      {"SELECT EMPRESA.CODIGO FROM NORDA_FIS.EMPRESA", "SELECT EMPRESA.CODIGO FROM NORDA_FIS.EMPRESA"},
+      {"SELECT T.C FROM TABLE(NORDA_PCP.PKG_LOTE.F(:A)) T", "SELECT T.C FROM norda_pcp__pkg_lote__f(:A) AS T"},
+      {"DELETE NORDA.CLAUSULA_IN WHERE CHAVE = :Chave", "DELETE FROM NORDA.CLAUSULA_IN WHERE CHAVE = :Chave"},
+      {"BEGIN NORDA.P; NORDA.PKG.Q(:a, 1); DELETE NORDA.T; END;",
+       "SELECT norda__p();\nSELECT norda__pkg__q(:a, 1);\nDELETE FROM NORDA.T"},
+      {"SELECT NVL(a, 0) FROM T WHERE b LIKE 'A%' AND c NOT LIKE :p",
+       "SELECT coalesce(a, 0) FROM T WHERE ora_like(b, 'A%') AND NOT ora_like(c, :p)"},
+      {"SELECT A.ACTION, A.\"Key\" FROM A /*+RULE*/ -- note", "SELECT A.\"ACTION\", A.\"Key\" FROM A"},
+      {"SELECT a FROM t WHERE NOT (x = 1 OR y = 2) AND -(a - b) < 0",
+       "SELECT a FROM t WHERE NOT (x = 1 OR y = 2) AND -(a - b) < 0"},
+      {"UPDATE NORDA.T SET A = A - (1 - 2), B = '' WHERE C <> 'it''s'",
+       "UPDATE NORDA.T SET A = A - (1 - 2), B = NULL WHERE C <> 'it''s'"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.oracle)->sqlite, c.sqlite) << c.oracle;
+}
+
+TEST(OracleTranslation, BindsInOrderOfFirstUse) {
+  const auto t = translate("SELECT :a, :B FROM DUAL WHERE :A = :1 OR '(:x)' = :b");
+  EXPECT_EQ(t->binds, (std::vector<std::string>{"a", "B", "1"}));
+}
+
+TEST(OracleTranslation, BlockRunsCallsAndStatementsInOrder) {
+  norda::db::oracle::test::OracleFixture db;
+  db.exec("CREATE TABLE log(entry); CREATE TABLE T(k); INSERT INTO T VALUES (1), (2);");
+  // A host procedure double that writes its argument into log through SQL of its own.
+  sqlite3_create_function(
+      db.handle(), "norda__pkg__registra", 1, SQLITE_UTF8, nullptr,
+      [](sqlite3_context* ctx, int, sqlite3_value** argv) {
+        sqlite3* h = sqlite3_context_db_handle(ctx);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(h, "INSERT INTO log SELECT ?1 || ':' || COUNT(*) FROM T", -1, &stmt, nullptr);
+        sqlite3_bind_value(stmt, 1, argv[0]);
+        sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+      },
+      nullptr, nullptr);
+  db.rows("BEGIN  NORDA.PKG.REGISTRA('before');  DELETE T WHERE k = 1;  NORDA.PKG.REGISTRA('after');END;");
+  EXPECT_EQ(db.rows("SELECT entry FROM log ORDER BY entry DESC"), (std::vector<std::string>{"before:2", "after:1"}));
+}
+
+TEST(OracleTranslation, UnknownConstructsAreErrorsWithTheirPlace) {
+  struct Case {
+    std::string oracle;
+    std::string message;
+    int line;
+    int column;
+  };
+  const std::vector<Case> cases{
+      {"SELECT a FROM t CONNECT BY a = b", "Unsupported construct \"CONNECT\"", 1, 17},
+      {"SELECT a\nFROM t, u\nWHERE t.a = u.b(+) OR t.c = 1", "(+) inside OR", 3, 7},
+      {"SELECT FOO(1) FROM DUAL", "Unknown function \"FOO\"", 1, 8},
+      {"SELECT NORDA_X.F(1) FROM DUAL", "Unknown function \"F\"", 1, 8},
+      {"SELECT 'abc FROM DUAL", "Unterminated string literal", 1, 8},
+      {"SELECT a FROM t MINUS SELECT a FROM u", "Unsupported construct \"MINUS\"", 1, 17},
+      {"SELECT a FROM t UNION SELECT a FROM u", "UNION\" without ALL", 1, 23},
+      {"SELECT 1 FROM t, u WHERE t.a(+) = u.b(+)", "(+) on columns of two tables", 1, 35},
+      {"SELECT 1 FROM s, t, u WHERE s.a = t.a AND t.a = u.b(+) AND u.c = t.d(+)",
+       "Two tables outer-joined to each other", 1, 1},
+      {"SELECT 1 FROM t, u WHERE a(+) = u.b", "(+) on a column not qualified", 1, 26},
+      {"SELECT a(+) FROM t", "(+) outside a join condition", 1, 8},
+      {"SELECT * FROM t, u WHERE t.a(+) = u.b", "SELECT * over an outer join", 1, 1},
+      {"SELECT a FROM t WHERE a = 1 ORDER BY a NULLS FIRST", "Unsupported construct \"NULLS\"", 1, 40},
+      {"SELECT SUBSTR(a) FROM t", "Wrong number of arguments for SUBSTR", 1, 8},
+      {"SELECT a FROM t WHERE b = ?", "Unexpected character", 1, 27},
+      {"BEGIN END;", "Empty block", 1, 11},
+      {"BEGIN NORDA.P END;", "Expected \";\"", 1, 15},
+      {"SELECT " + std::string(5000, '(') + "1" + std::string(5000, ')') + " FROM DUAL", "Nesting deeper than", 1, 0},
+      {"SELECT 1" + std::string(20000, '+') + " FROM DUAL", "Nesting deeper than", 1, 0},
+      {[] {
+         std::string s = "SELECT 1";
+         for (int i = 0; i < 5000; ++i) s += " - 1";
+         return s + " FROM DUAL";
+       }(),
+       "Expression nested deeper than", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.oracle.substr(0, 80));
+    try {
+      translate(c.oracle);
+      ADD_FAILURE() << "translated";
+    } catch (const TranslationError& e) {
+      EXPECT_NE(e.message().toStdString().find(c.message), std::string::npos) << e.message().toStdString();
+      EXPECT_EQ(e.line(), c.line);
+      if (c.column) {
+        EXPECT_EQ(e.column(), c.column);
+      }
+      EXPECT_EQ(e.statement().toStdString(), c.oracle);
+      const DatabaseError& asDatabaseError = e;
+      EXPECT_TRUE(asDatabaseError.message().contains(QStringLiteral("line ")));
+    }
+  }
+}
+
+TEST(OracleTranslation, CacheTranslatesEachTextOnce) {
+  const std::string text = "SELECT a FROM cache_probe WHERE b = :b";
+  const auto first = translate(text);
+  EXPECT_EQ(translate(text), first);
+  EXPECT_NE(translate(text + " "), first);
+  EXPECT_THROW(translate("SELECT"), TranslationError);
+  EXPECT_THROW(translate("SELECT"), TranslationError);
+}
