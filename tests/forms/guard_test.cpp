@@ -3,9 +3,12 @@
 // one (or when the handler itself fails) the message is shown in an error box.
 #include "forms/formtesting.h"
 #include "platform/db/dberror.h"
+#include "platform/ui/modulewindow.h"
 #include "platform/ui/silentabort.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 using namespace norda;
 
@@ -79,4 +82,27 @@ TEST(Guard, PassesTheSignalsArgumentsOn) {
   QObject::connect(&button, &QPushButton::toggled, &button, guarded.app.guarded([&](bool checked) { seen = checked; }));
   button.toggle();
   EXPECT_TRUE(seen);
+}
+
+// A window's event overrides run inside the guard too: here the key preview.
+TEST(Guard, AnExceptionInAKeyPreviewEndsInTheHandler) {
+  class FailingWindow : public ui::ModuleWindow {
+   public:
+    explicit FailingWindow(ui::ModuleApplication& app) : ui::ModuleWindow(app) { setKeyPreview(true); }
+
+   protected:
+    bool FormKeyPress(QKeyEvent&) override {
+      throwIt(Thrown::DatabaseError);
+      return true;
+    }
+  };
+  test::GuardedApplication guarded;
+  FailingWindow window(guarded.app);
+  auto* edit = new QLineEdit(&window);
+  (new QVBoxLayout(&window))->addWidget(edit);
+  test::showActive(window);
+  edit->setFocus();
+  test::pressKey(Qt::Key_A);
+  EXPECT_EQ(guarded.errors, QStringList{"ORA-01476: divisor is equal to zero"});
+  EXPECT_EQ(edit->text(), QStringLiteral("a")) << "a failed preview does not swallow the key";
 }

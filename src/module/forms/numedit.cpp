@@ -79,7 +79,7 @@ bool TNumEdit::inRange() const {
 
 void TNumEdit::keyPressEvent(QKeyEvent* event) {
   const std::optional<QChar> typed = typedCharacter(*event);
-  if (!typed) {
+  if (!typed || isReadOnly()) {
     QLineEdit::keyPressEvent(event);
     return;
   }

@@ -32,7 +32,9 @@ class TNumEdit : public QLineEdit {
   // What the control shows when it does not have the focus.
   QString unfocusedText() const;
 
-  // Called with the control, instead of the beep, when the range check fails.
+  // Called with the control, instead of the beep, when the range check fails. Like the
+  // handlers connected to entered() and exited(), it runs inside a focus event: a
+  // window binds it through its guard.
   std::function<void(TNumEdit&)> onOutOfRange;
 
  signals:

@@ -65,16 +65,15 @@ class ModuleApplication {
     };
   }
 
-  // Called inside a catch block: drops a silent abort, hands any other exception to the
-  // handler. Should the handler itself fail, the original message is shown in a box.
-  void routeCurrentException() noexcept;
-
   // The seam for message boxes, print dialogs and modal windows. setDialogs installs a
   // replacement that the caller keeps alive (null restores Qt's standard dialogs).
   Dialogs& dialogs() { return *dialogs_; }
   void setDialogs(Dialogs* replacement) { dialogs_ = replacement ? replacement : &standardDialogs_; }
 
  private:
+  // Called inside a catch block: drops a silent abort, hands any other exception to the
+  // handler. Should the handler itself fail, the original message is shown in a box.
+  void routeCurrentException() noexcept;
   void handleException(const std::exception& error);
   void showErrorBox(const std::exception& error);
 
