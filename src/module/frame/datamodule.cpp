@@ -3,7 +3,7 @@
 #include "module/frame/modulesettings.h"
 #include "platform/db/formatsettings.h"
 #include "platform/db/query.h"
-#include "platform/ui/dialogs.h"
+#include "platform/ui/moduleapplication.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +11,8 @@
 
 namespace norda::module {
 
-TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent) {
+TDataModule_Library::TDataModule_Library(ui::ModuleApplication& application, QObject* parent)
+    : QObject(parent), application_(application) {
   Database1.setDatabaseName(QStringLiteral("Data_Base"));
   Database1.setParams(storedParams());
   Database1.afterConnect = [this](db::Database& sender) { Database1AfterConnect(sender); };
@@ -55,7 +56,7 @@ void TDataModule_Library::DataModuleCreate() {
     cxLocalizer.selectLanguage(1);
     cxLocalizer.setActive(true);
   } catch (const std::exception& e) {
-    ui::showMessage(ui::MessageKind::Error, QString::fromUtf8(e.what()));
+    application_.dialogs().showMessage({ui::MessageKind::Error, QString(), QString::fromUtf8(e.what())});
   }
 }
 

@@ -9,12 +9,17 @@
 
 #include <QObject>
 
+namespace norda::ui {
+class ModuleApplication;
+}
+
 namespace norda::module {
 
 class TDataModule_Library : public QObject {
   Q_OBJECT
  public:
-  explicit TDataModule_Library(QObject* parent = nullptr);  // runs DataModuleCreate
+  // Runs DataModuleCreate; the application object shows its messages.
+  explicit TDataModule_Library(ui::ModuleApplication& application, QObject* parent = nullptr);
 
   db::Database Database1;
   LanguageDispatcher siLangDispatcher_Main;
@@ -29,6 +34,9 @@ class TDataModule_Library : public QObject {
 
   // Where the localizer file is looked for: beside the host's program file.
   static QString localizerPath();
+
+ private:
+  ui::ModuleApplication& application_;
 };
 
 }  // namespace norda::module

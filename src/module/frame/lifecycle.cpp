@@ -35,7 +35,7 @@ ui::ModuleApplication* moduleApplication() { return g_application; }
 
 void loadLibrary() {
   g_application = new ui::ModuleApplication();
-  DataModule_Library = new TDataModule_Library();
+  DataModule_Library = new TDataModule_Library(*g_application);
   g_application->adopt(DataModule_Library);
   db::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");
 }

@@ -1,17 +1,15 @@
 #include "platform/ui/dialogs.h"
 
+#include "platform/ui/printdialog.h"
+
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace norda::ui {
-namespace {
 
-MessageHandler& currentHandler() {
-  static MessageHandler handler;
-  return handler;
-}
-
-void showStandardBox(const MessageRequest& request) {
+void StandardDialogs::showMessage(const MessageRequest& request) {
   const QString title = request.title.isEmpty() ? QApplication::applicationName() : request.title;
   switch (request.kind) {
     case MessageKind::Information:
@@ -26,18 +24,12 @@ void showStandardBox(const MessageRequest& request) {
   }
 }
 
-}  // namespace
-
-void showMessage(MessageKind kind, const QString& text, const QString& title) {
-  const MessageRequest request{kind, title, text};
-  if (currentHandler()) currentHandler()(request);
-  else showStandardBox(request);
+bool StandardDialogs::executePrintDialog(PrintDialog& dialog, QWidget* parent) {
+  QPrintDialog box(&dialog.printer(), parent);
+  box.setOption(QAbstractPrintDialog::PrintPageRange, dialog.pageRangeEnabled);
+  return box.exec() == QDialog::Accepted;
 }
 
-MessageHandler setMessageHandler(MessageHandler handler) {
-  MessageHandler previous = std::move(currentHandler());
-  currentHandler() = std::move(handler);
-  return previous;
-}
+int StandardDialogs::showModal(QDialog& window) { return window.exec(); }
 
 }  // namespace norda::ui

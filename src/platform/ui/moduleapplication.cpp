@@ -1,6 +1,9 @@
 #include "platform/ui/moduleapplication.h"
 
+#include "platform/ui/silentabort.h"
+
 #include <QApplication>
+#include <stdexcept>
 
 namespace norda::ui {
 namespace {
@@ -22,5 +25,35 @@ ModuleApplication::~ModuleApplication() {
 }
 
 void ModuleApplication::adopt(QObject* object) { adopted_.emplace_back(object); }
+
+void ModuleApplication::setExceptionHandler(ExceptionHandler handler) { exceptionHandler_ = std::move(handler); }
+
+void ModuleApplication::routeCurrentException() noexcept {
+  try {
+    throw;
+  } catch (const SilentAbort&) {
+    // dropped: the handler already said what it had to say
+  } catch (const std::exception& error) {
+    handleException(error);
+  } catch (...) {
+    handleException(std::runtime_error("Erro desconhecido."));
+  }
+}
+
+void ModuleApplication::handleException(const std::exception& error) {
+  if (!exceptionHandler_) {
+    showErrorBox(error);
+    return;
+  }
+  try {
+    exceptionHandler_(error);
+  } catch (...) {
+    showErrorBox(error);
+  }
+}
+
+void ModuleApplication::showErrorBox(const std::exception& error) {
+  dialogs().showMessage({MessageKind::Error, QString(), QString::fromUtf8(error.what())});
+}
 
 }  // namespace norda::ui

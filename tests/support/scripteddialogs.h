@@ -1,0 +1,40 @@
+// A scripted stand-in for the dialogs seam: it records every message box, print dialog
+// and modal window the code under test shows, answers print dialogs from a queue
+// (cancel when none is queued) and lets a test act on each modal window in place of
+// the user. Install it with ModuleApplication::setDialogs.
+#pragma once
+
+#include "platform/ui/dialogs.h"
+
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace norda::test {
+
+struct PrintAnswer {
+  bool accept = false;
+  int fromPage = 0;  // 0: all pages
+  int toPage = 0;
+  int copies = 1;
+};
+
+class ScriptedDialogs : public ui::Dialogs {
+ public:
+  void showMessage(const ui::MessageRequest& request) override;
+  bool executePrintDialog(ui::PrintDialog& dialog, QWidget* parent) override;
+  int showModal(QDialog& window) override;
+
+  // What was shown, in order.
+  std::vector<ui::MessageRequest> messages;
+  int printDialogsShown = 0;
+  QStringList modalWindows;  // object names
+
+  std::deque<PrintAnswer> printAnswers;
+  // Runs in place of the user for each modal window and returns its result; without
+  // one the window is rejected, as if closed.
+  std::function<int(QDialog&)> onModal;
+};
+
+}  // namespace norda::test
