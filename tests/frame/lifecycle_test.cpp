@@ -13,10 +13,7 @@ namespace {
 class Lifecycle : public ::testing::Test {
  protected:
   void SetUp() override { loadLibrary(); }
-  void TearDown() override {
-    releaseModule();
-    unloadLibrary();
-  }
+  void TearDown() override { releaseModule(); }
   void handOver(const std::string& rows) {
     host.exec("DELETE FROM NORDA.NORDA_SESSION");
     if (!rows.empty()) host.exec("INSERT INTO NORDA.NORDA_SESSION(NAME, N_VALUE, C_VALUE) VALUES " + rows);

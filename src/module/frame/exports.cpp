@@ -1,4 +1,4 @@
-// The exported functions and the library's load and unload hooks.
+// The exported functions and the library's load hook.
 #include "module/frame/exports.h"
 
 #include "module/frame/lifecycle.h"
@@ -6,7 +6,6 @@
 namespace {
 
 __attribute__((constructor)) void onLibraryLoad() { norda::module::loadLibrary(); }
-__attribute__((destructor)) void onLibraryUnload() { norda::module::unloadLibrary(); }
 
 }  // namespace
 

@@ -40,11 +40,6 @@ void loadLibrary() {
   db::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");
 }
 
-void unloadLibrary() {
-  delete g_application;
-  g_application = nullptr;
-}
-
 QString LeParametrosSessao() {
   db::Query q(QStringLiteral("data_base"));
   q.sql() << QStringLiteral("select * from norda.norda_session where name like '*BDE*%' order by n_value");
@@ -71,6 +66,13 @@ void bindToHost(sqlite3* connection) {
   DataModule_Library->siLangDispatcher_Main.setActiveLanguage(languageFromParams(database));
 }
 
-void releaseModule() { freeAndClear(DataModule_Library); }
+// The application object goes last, with the windows it still owns and a Qt
+// application of its own. Doing this here rather than at unload matters: a library
+// linked to Qt is often never really unloaded, and its unload hook would then run at
+// process exit, after Qt has been torn down.
+void releaseModule() {
+  freeAndClear(DataModule_Library);
+  freeAndClear(g_application);
+}
 
 }  // namespace norda::module

@@ -20,11 +20,10 @@ extern TDataModule_Library* DataModule_Library;
 
 ui::ModuleApplication* moduleApplication();
 
-void loadLibrary();    // at library load
-void unloadLibrary();  // at library unload: the application object goes with it
+void loadLibrary();  // at library load
 
 void bindToHost(sqlite3* connection);  // DBSync
-void releaseModule();                  // LibExit
+void releaseModule();                  // LibExit: also ends the application object
 
 // Reads the hand-over rows as "key=value" lines, each ended by CR LF, and deletes them.
 QString LeParametrosSessao();
