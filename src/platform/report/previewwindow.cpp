@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QPrintDialog>
+#include <QPointer>
 #include <QPrinter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -65,15 +66,16 @@ void PreviewWindow::save() {
 }
 
 int PreviewWindow::closeAll() {
-  int closed = 0;
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* window = qobject_cast<PreviewWindow*>(widget)) {
-      window->close();
-      delete window;
-      ++closed;
-    }
+  // Collected first: deleting a window also deletes the top-level widgets it owns.
+  std::vector<QPointer<PreviewWindow>> windows;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<PreviewWindow*>(widget)) windows.emplace_back(window);
+  for (const QPointer<PreviewWindow>& window : windows) {
+    if (!window) continue;  // owned by a window deleted before it
+    window->close();
+    delete window.data();
   }
-  return closed;
+  return static_cast<int>(windows.size());
 }
 
 }  // namespace norda::report

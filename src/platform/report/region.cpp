@@ -6,7 +6,7 @@
 namespace norda::report {
 
 double Region::layout(LayoutContext& ctx, double topMm, std::vector<Item>& out) {
-  const double bottomMm = layoutElements(*this, ctx, topMm - rect().topMm, out);
+  const double bottomMm = layoutElements(*this, ctx, topMm - designTopMm_, out);
   return std::max(rect().heightMm, bottomMm - topMm);
 }
 

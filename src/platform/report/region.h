@@ -1,6 +1,7 @@
 // A region: an element that holds other elements and grows with them, pushing down
-// what lies below it. Its elements keep band coordinates (as designed) and move with
-// the region when it moves; hiding the region hides them all.
+// what lies below it. Its elements keep the band coordinates they were designed with
+// and move with the region, by as much as the region lies below its design position
+// (moved by an event, or pushed); hiding the region hides them all.
 #pragma once
 
 #include "platform/report/element.h"
@@ -9,8 +10,11 @@ namespace norda::report {
 
 class Region : public Element, public ElementContainer {
  public:
-  using Element::Element;
+  explicit Region(RectMm rect) : Element(rect), designTopMm_(rect.topMm) {}
   double layout(LayoutContext& ctx, double topMm, std::vector<Item>& out) override;
+
+ private:
+  double designTopMm_;  // the top its elements' coordinates were designed with
 };
 
 }  // namespace norda::report
