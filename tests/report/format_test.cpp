@@ -1,9 +1,9 @@
 // Display formats of fields (number masks, dates) and the breaking of memo text.
+#include <QFontInfo>
+
 #include "platform/db/datetime.h"
 #include "platform/report/displayformat.h"
 #include "platform/report/textwrap.h"
-
-#include <QFontInfo>
 #include "reportfixture.h"
 
 using namespace norda::report;

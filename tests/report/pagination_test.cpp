@@ -96,9 +96,9 @@ TEST_F(PaginationTest, BandTallerThanAPageIsCutAtTheFooter) {
 }
 
 TEST_F(PaginationTest, GroupsStartNewPagesWithoutBlankPages) {
-  auto& data = rows(QStringLiteral(
-      "SELECT 'A' outer_key, 'a1' inner_key UNION ALL SELECT 'A', 'a1' UNION ALL SELECT 'A', 'a2' "
-      "UNION ALL SELECT 'B', 'b1'"));
+  auto& data =
+      rows(QStringLiteral("SELECT 'A' outer_key, 'a1' inner_key UNION ALL SELECT 'A', 'a1' UNION ALL SELECT 'A', 'a2' "
+                          "UNION ALL SELECT 'B', 'b1'"));
   smallPages(data);
   Group& outer = report.addGroup(QStringLiteral("outer_key"));
   Group& inner = report.addGroup(QStringLiteral("inner_key"));
@@ -242,8 +242,8 @@ TEST_F(PaginationTest, SubDetailsPrintPerMasterRowAndNotWhenEmpty) {
 
   const Document doc = runReport(report);
 
-  EXPECT_EQ(pageTexts(doc.pages[0]), QStringList({"row 1", "ITEMS", "i1", "i2", "END ITEMS", "row 2", "ITEMS", "i1",
-                                                   "i2", "END ITEMS"}));
+  EXPECT_EQ(pageTexts(doc.pages[0]),
+            QStringList({"row 1", "ITEMS", "i1", "i2", "END ITEMS", "row 2", "ITEMS", "i1", "i2", "END ITEMS"}));
 }
 
 TEST_F(PaginationTest, SubReportFlowsAcrossPagesAndPushesTheRestOfItsBand) {

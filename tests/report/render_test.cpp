@@ -1,6 +1,13 @@
 // Renderers: a sample report written as PDF (kept in the test output folder for a
 // person to look at), printed through a printer, shown in the viewer and the
 // standard preview window.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+
 #include "platform/report/displayformat.h"
 #include "platform/report/pageviewer.h"
 #include "platform/report/pdfexport.h"
@@ -12,13 +19,6 @@
 #include "platform/report/shapes.h"
 #include "platform/report/textelements.h"
 #include "reportfixture.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QPainter>
-#include <QPrinter>
-#include <QScrollBar>
 
 using namespace norda::report;
 using namespace norda::report::reporttest;
@@ -56,7 +56,8 @@ class RenderTest : public ReportTest {
         .setFont({.sizePt = 9, .italic = true})
         .setAlign(Align::Right);
     header.add<CheckMark>(RectMm{63.5, 19.1, 3.7, 3.7}, true);
-    header.add<Label>(RectMm{67.5, 19.3, 21.2, 4}, QStringLiteral("Não Expedidos")).setFont({.sizePt = 8, .italic = true});
+    header.add<Label>(RectMm{67.5, 19.3, 21.2, 4}, QStringLiteral("Não Expedidos"))
+        .setFont({.sizePt = 8, .italic = true});
     header.add<CheckMark>(RectMm{90.5, 19.1, 3.7, 3.7}, false);
     header.add<Label>(RectMm{94.5, 19.3, 21.2, 4}, QStringLiteral("Expedidos")).setFont({.sizePt = 8, .italic = true});
     header.add<Box>(RectMm{182.8, 23.0, 14.6, 5.0}, QColor(215, 215, 215));
@@ -67,36 +68,53 @@ class RenderTest : public ReportTest {
     load.setStartsNewPage(true);
     load.header().setHeightMm(6);
     load.header().add<Label>(RectMm{1.9, 1, 12.4, 4}, QStringLiteral("Produto")).setFont({.sizePt = 9, .bold = true});
-    load.header().add<Label>(RectMm{15.3, 1, 45.5, 4}, QStringLiteral("Descrição")).setFont({.sizePt = 9, .bold = true});
-    load.header().add<Label>(RectMm{99.2, 1, 25, 4}, QStringLiteral("Peso")).setFont({.sizePt = 9, .bold = true}).setAlign(Align::Right);
+    load.header()
+        .add<Label>(RectMm{15.3, 1, 45.5, 4}, QStringLiteral("Descrição"))
+        .setFont({.sizePt = 9, .bold = true});
+    load.header()
+        .add<Label>(RectMm{99.2, 1, 25, 4}, QStringLiteral("Peso"))
+        .setFont({.sizePt = 9, .bold = true})
+        .setAlign(Align::Right);
     load.header().add<Rule>(RectMm{0, 5.5, width, 0}, 0.75);
     load.footer().setHeightMm(6);
     load.footer().add<Rule>(RectMm{99.2, 0.5, 25, 0});
-    load.footer().add<Label>(RectMm{70, 1, 28, 4}, QStringLiteral("Total:")).setFont({.sizePt = 9, .bold = true}).setAlign(Align::Right);
+    load.footer()
+        .add<Label>(RectMm{70, 1, 28, 4}, QStringLiteral("Total:"))
+        .setFont({.sizePt = 9, .bold = true})
+        .setAlign(Align::Right);
     auto& total = load.footer().add<SumField>(RectMm{99.2, 1, 25, 4}, data, QStringLiteral("peso"));
     total.resetOnGroup(load);
-    total.setDisplayFormat(QStringLiteral("#,0.000;-#,0.000")).setFont({.sizePt = 9, .bold = true}).setAlign(Align::Right);
+    total.setDisplayFormat(QStringLiteral("#,0.000;-#,0.000"))
+        .setFont({.sizePt = 9, .bold = true})
+        .setAlign(Align::Right);
 
     Band& detail = report_.detail();
     detail.setHeightMm(3.4);
     auto& shade = detail.add<Box>(RectMm{128, 0, 68, 3.4}, QColor(200, 220, 240));
     shade.setStretchToBand(true);
-    detail.add<DataField>(RectMm{0.5, 0.3, 12.2, 3}, data, QStringLiteral("produto")).setFont({.sizePt = 7}).setAlign(Align::Right);
+    detail.add<DataField>(RectMm{0.5, 0.3, 12.2, 3}, data, QStringLiteral("produto"))
+        .setFont({.sizePt = 7})
+        .setAlign(Align::Right);
     detail.add<DataField>(RectMm{13.2, 0.3, 70, 3}, data, QStringLiteral("descricao")).setFont({.sizePt = 7});
     detail.add<DataField>(RectMm{99.2, 0.3, 25, 3}, data, QStringLiteral("peso"))
         .setDisplayFormat(QStringLiteral("#,0.###;-#,0.###"))
         .setFont({.sizePt = 7})
         .setAlign(Align::Right);
-    detail.add<DataField>(RectMm{129, 0.3, 66, 3}, data, QStringLiteral("obs")).setFont({.sizePt = 7}).setWrap(Wrap::Words);
+    detail.add<DataField>(RectMm{129, 0.3, 66, 3}, data, QStringLiteral("obs"))
+        .setFont({.sizePt = 7})
+        .setWrap(Wrap::Words);
 
     Band& footer = report_.pageFooter();
     footer.setHeightMm(4);
     footer.add<Rule>(RectMm{0, 0, width, 0});
-    footer.add<Label>(RectMm{0.3, 0.5, 40, 3.5}, QStringLiteral("NORDA - Sistemas Corporativos")).setFont({.family = "Tahoma", .sizePt = 8});
+    footer.add<Label>(RectMm{0.3, 0.5, 40, 3.5}, QStringLiteral("NORDA - Sistemas Corporativos"))
+        .setFont({.family = "Tahoma", .sizePt = 8});
     footer.add<SystemData>(RectMm{140.5, 0.5, 30, 3.5}, SystemData::Kind::DateTime)
         .setDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn"))
         .setFont({.family = "Tahoma", .sizePt = 8});
-    footer.add<Label>(RectMm{170, 0.5, 10.6, 3.5}, QStringLiteral("Página:")).setFont({.family = "Tahoma", .sizePt = 8}).setAlign(Align::Right);
+    footer.add<Label>(RectMm{170, 0.5, 10.6, 3.5}, QStringLiteral("Página:"))
+        .setFont({.family = "Tahoma", .sizePt = 8})
+        .setAlign(Align::Right);
     footer.add<SystemData>(RectMm{181, 0.5, width - 181, 3.5}, SystemData::Kind::PageNumber)
         .setFont({.family = "Tahoma", .sizePt = 8})
         .setAlign(Align::Right);

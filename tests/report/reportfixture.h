@@ -3,16 +3,17 @@
 // display list (texts and where they landed).
 #pragma once
 
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QStringList>
+#include <memory>
+
 #include "platform/db/database.h"
 #include "platform/db/formatsettings.h"
 #include "platform/db/query.h"
 #include "platform/report/displaylist.h"
 #include "platform/report/querypipeline.h"
-
-#include <QStringList>
-#include <gtest/gtest.h>
-#include <memory>
-#include <sqlite3.h>
 
 namespace norda::report::reporttest {
 

@@ -4,11 +4,11 @@
 // below it each time the parent prints; the parent can be changed before a run.
 #pragma once
 
-#include "platform/report/element.h"
-
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "platform/report/element.h"
 
 namespace norda::report {
 

@@ -3,9 +3,9 @@
 // between them. Items are relative to the block's top left corner.
 #pragma once
 
-#include "platform/report/displaylist.h"
-
 #include <vector>
+
+#include "platform/report/displaylist.h"
 
 namespace norda::report {
 

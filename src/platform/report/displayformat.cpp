@@ -3,20 +3,20 @@
 // does, so 2.675 with "0.00" prints 2.68 although its binary value lies below.
 #include "platform/report/displayformat.h"
 
-#include "platform/db/datetime.h"
-#include "platform/db/formatsettings.h"
-
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+
+#include "platform/db/datetime.h"
+#include "platform/db/formatsettings.h"
 
 namespace norda::report {
 
 namespace {
 
 struct NumberMask {
-  QString prefix;  // literal text before the first placeholder
-  QString suffix;  // literal text after the last one
+  QString prefix;         // literal text before the first placeholder
+  QString suffix;         // literal text after the last one
   int integerZeros = 0;   // digits always printed before the point
   int fractionZeros = 0;  // decimals always printed
   int fractionMax = 0;    // decimals printed when significant

@@ -6,9 +6,9 @@
 // tokens of formatDateTime ("dd/mm/yyyy").
 #pragma once
 
-#include "platform/db/variant.h"
-
 #include <QString>
+
+#include "platform/db/variant.h"
 
 namespace norda::report {
 

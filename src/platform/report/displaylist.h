@@ -4,14 +4,14 @@
 // and hold lines already broken by the layout, so a renderer only draws them.
 #pragma once
 
-#include "platform/report/fontspec.h"
-#include "platform/report/geometry.h"
-
 #include <QColor>
 #include <QImage>
 #include <QString>
 #include <variant>
 #include <vector>
+
+#include "platform/report/fontspec.h"
+#include "platform/report/geometry.h"
 
 namespace norda::report {
 
@@ -34,8 +34,8 @@ struct LineItem {
 
 struct BoxItem {
   RectMm box;
-  QColor fill;            // invalid colour: not filled
-  double borderPt = 0;    // 0: no border
+  QColor fill;          // invalid colour: not filled
+  double borderPt = 0;  // 0: no border
   QColor borderColor = Qt::black;
 };
 

@@ -5,12 +5,12 @@
 // used more than its box's height has grown and pushes down what lies below it.
 #pragma once
 
-#include "platform/report/displaylist.h"
-#include "platform/report/layoutcontext.h"
-
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "platform/report/displaylist.h"
+#include "platform/report/layoutcontext.h"
 
 namespace norda::report {
 

@@ -1,9 +1,9 @@
 // Font resolution and measurement for the report engine.
 #include "platform/report/fontspec.h"
 
-#include "platform/report/geometry.h"
-
 #include <QImage>
+
+#include "platform/report/geometry.h"
 
 namespace norda::report {
 

@@ -3,12 +3,12 @@
 // number, and the boxes that stretch to the height of their band once it is known.
 #pragma once
 
-#include "platform/db/datetime.h"
-#include "platform/report/fontspec.h"
-
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "platform/db/datetime.h"
+#include "platform/report/fontspec.h"
 
 namespace norda::report {
 

@@ -4,9 +4,9 @@
 // to match, so the page looks the same at every zoom and resolution.
 #pragma once
 
-#include "platform/report/displaylist.h"
-
 #include <QPointF>
+
+#include "platform/report/displaylist.h"
 
 class QPainter;
 

@@ -1,11 +1,11 @@
 // The page viewer and the canvas it scrolls.
 #include "platform/report/pageviewer.h"
 
-#include "platform/report/pagepainter.h"
-
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+
+#include "platform/report/pagepainter.h"
 
 namespace norda::report {
 

@@ -4,9 +4,9 @@
 // 1; the scroll bars of the area are the viewer's scroll positions.
 #pragma once
 
-#include "platform/report/displaylist.h"
-
 #include <QScrollArea>
+
+#include "platform/report/displaylist.h"
 
 namespace norda::report {
 

@@ -1,9 +1,9 @@
 // Page breaking and the placing of page headers and footers.
 #include "platform/report/paginator.h"
 
-#include "platform/report/textelements.h"
-
 #include <algorithm>
+
+#include "platform/report/textelements.h"
 
 namespace norda::report {
 

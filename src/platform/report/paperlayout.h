@@ -2,9 +2,9 @@
 // orientation, and no margins, since page positions count from the paper's corner.
 #pragma once
 
-#include "platform/report/displaylist.h"
-
 #include <QPageLayout>
+
+#include "platform/report/displaylist.h"
 
 namespace norda::report {
 

@@ -1,12 +1,12 @@
 // PDF output through Qt's PDF writer.
 #include "platform/report/pdfexport.h"
 
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
 #include "platform/report/pagepainter.h"
 #include "platform/report/paperlayout.h"
-
-#include <QPainter>
-#include <QPageSize>
-#include <QPdfWriter>
 
 namespace norda::report {
 

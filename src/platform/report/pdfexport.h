@@ -3,9 +3,9 @@
 // their own faces). A document without pages gives one blank page.
 #pragma once
 
-#include "platform/report/displaylist.h"
-
 #include <QString>
+
+#include "platform/report/displaylist.h"
 
 namespace norda::report {
 

@@ -4,9 +4,9 @@
 // on that row, so footers and summaries printed at the end still read it.
 #pragma once
 
-#include "platform/db/variant.h"
-
 #include <QString>
+
+#include "platform/db/variant.h"
 
 namespace norda::report {
 

@@ -1,18 +1,18 @@
 // The standard preview window.
 #include "platform/report/previewwindow.h"
 
-#include "platform/report/pageviewer.h"
-#include "platform/report/pdfexport.h"
-#include "platform/report/printerexport.h"
-
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
-#include <QPrintDialog>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include "platform/report/pageviewer.h"
+#include "platform/report/pdfexport.h"
+#include "platform/report/printerexport.h"
 
 namespace norda::report {
 

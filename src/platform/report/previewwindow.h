@@ -4,9 +4,9 @@
 // class; closeAll() closes and deletes them.
 #pragma once
 
-#include "platform/report/displaylist.h"
-
 #include <QDialog>
+
+#include "platform/report/displaylist.h"
 
 class QLabel;
 

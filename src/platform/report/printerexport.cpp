@@ -1,12 +1,12 @@
 // Printer output through Qt print support.
 #include "platform/report/printerexport.h"
 
-#include "platform/report/pagepainter.h"
-#include "platform/report/paperlayout.h"
-
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+
+#include "platform/report/pagepainter.h"
+#include "platform/report/paperlayout.h"
 
 namespace norda::report {
 

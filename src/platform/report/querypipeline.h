@@ -3,10 +3,10 @@
 // a closed query reads as a source without rows.
 #pragma once
 
+#include <QHash>
+
 #include "platform/db/query.h"
 #include "platform/report/pipeline.h"
-
-#include <QHash>
 
 namespace norda::report {
 

@@ -7,11 +7,11 @@
 // the report; pipelines are the caller's.
 #pragma once
 
-#include "platform/report/band.h"
-
 #include <QString>
 #include <deque>
 #include <functional>
+
+#include "platform/report/band.h"
 
 namespace norda::report {
 

@@ -1,12 +1,12 @@
 // The row loop of a report section, its group breaks and the printing of its bands.
 #include "platform/report/sectionrun.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "platform/report/pipeline.h"
 #include "platform/report/subreport.h"
 #include "platform/report/textelements.h"
-
-#include <algorithm>
-#include <stdexcept>
 
 namespace norda::report {
 
@@ -53,7 +53,7 @@ void SectionRun::openGroups(DataPipeline& rows, size_t from, bool onBreak) {
   auto& groups = report_.groups();
   groupKeys_.resize(from);
   pendingNewPage_ = onBreak && std::any_of(groups.begin() + static_cast<std::ptrdiff_t>(from), groups.end(),
-                                [](const Group& g) { return g.startsNewPage(); });
+                                           [](const Group& g) { return g.startsNewPage(); });
   for (size_t i = from; i < groups.size(); ++i) {
     Group& group = groups[i];
     groupKeys_.push_back(rows.value(group.breakField()));
@@ -152,7 +152,8 @@ void SectionRun::place(Block block) {
   if (xOffsetMm_ != 0)
     for (Item& item : block.items) translate(item, xOffsetMm_, 0);
   block.newPageBefore = block.newPageBefore || std::exchange(pendingNewPage_, false);
-  if (!pendingShares_.empty()) block.pageSums.insert(block.pageSums.end(), pendingShares_.begin(), pendingShares_.end());
+  if (!pendingShares_.empty())
+    block.pageSums.insert(block.pageSums.end(), pendingShares_.begin(), pendingShares_.end());
   pendingShares_.clear();
   if (keep_)
     keep_->place(std::move(block));

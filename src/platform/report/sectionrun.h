@@ -4,6 +4,9 @@
 // place). RunState is what all sections of one run share.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/db/variant.h"
 #include "platform/report/block.h"
 #include "platform/report/keeptogether.h"
@@ -11,9 +14,6 @@
 #include "platform/report/paginator.h"
 #include "platform/report/report.h"
 #include "platform/report/sumregistry.h"
-
-#include <memory>
-#include <vector>
 
 namespace norda::report {
 

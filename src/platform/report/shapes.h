@@ -2,9 +2,9 @@
 // picture stretched to its box, and a check mark drawn ticked or empty.
 #pragma once
 
-#include "platform/report/element.h"
-
 #include <QImage>
+
+#include "platform/report/element.h"
 
 namespace norda::report {
 

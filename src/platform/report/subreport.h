@@ -4,9 +4,9 @@
 // sub-report follow its last band.
 #pragma once
 
-#include "platform/report/report.h"
-
 #include <functional>
+
+#include "platform/report/report.h"
 
 namespace norda::report {
 

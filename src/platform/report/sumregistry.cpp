@@ -19,9 +19,7 @@ const std::vector<SumField*>& SumRegistry::find(const Index<Key>& index, const K
 const std::vector<SumField*>& SumRegistry::ofPipeline(const DataPipeline* pipeline) const {
   return find(byPipeline_, pipeline);
 }
-const std::vector<SumField*>& SumRegistry::resetByReport(const Report* report) const {
-  return find(byReport_, report);
-}
+const std::vector<SumField*>& SumRegistry::resetByReport(const Report* report) const { return find(byReport_, report); }
 const std::vector<SumField*>& SumRegistry::resetByGroup(const Group* group) const { return find(byGroup_, group); }
 
 void SumRegistry::addReport(Report& report) {

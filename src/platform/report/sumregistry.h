@@ -3,10 +3,10 @@
 // where they start again at zero.
 #pragma once
 
-#include "platform/report/report.h"
-
 #include <unordered_map>
 #include <vector>
+
+#include "platform/report/report.h"
 
 namespace norda::report {
 

@@ -1,11 +1,11 @@
 // Text elements: their texts and their layout as one clipped line or as memo lines.
 #include "platform/report/textelements.h"
 
+#include <algorithm>
+
 #include "platform/db/formatsettings.h"
 #include "platform/report/displayformat.h"
 #include "platform/report/pipeline.h"
-
-#include <algorithm>
 
 namespace norda::report {
 
@@ -76,8 +76,6 @@ double SumField::currentRowValue() const {
   return v.isEmptyOrNull() ? 0 : v.toDouble();
 }
 
-QString SumField::text(const LayoutContext&) {
-  return formatValue(db::Variant::fromDouble(value_), displayFormat());
-}
+QString SumField::text(const LayoutContext&) { return formatValue(db::Variant::fromDouble(value_), displayFormat()); }
 
 }  // namespace norda::report

@@ -4,10 +4,10 @@
 // stretching its band. Without a wrap mode the text is one line clipped to the box.
 #pragma once
 
+#include <QString>
+
 #include "platform/report/element.h"
 #include "platform/report/textwrap.h"
-
-#include <QString>
 
 namespace norda::report {
 
@@ -21,8 +21,8 @@ class TextElement : public Element {
   TextElement& setFont(const FontSpec& font);
   TextElement& setAlign(Align align);
   TextElement& setColor(const QColor& color);
-  TextElement& setWrap(Wrap wrap);           // a memo: grows with its lines
-  TextElement& setAutoSize(bool autoSize);   // the width follows the text
+  TextElement& setWrap(Wrap wrap);                       // a memo: grows with its lines
+  TextElement& setAutoSize(bool autoSize);               // the width follows the text
   TextElement& setDisplayFormat(const QString& format);  // see displayformat.h
   const FontSpec& font() const { return font_; }
   const QString& displayFormat() const { return displayFormat_; }

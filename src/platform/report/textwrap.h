@@ -3,9 +3,9 @@
 // breaks in the text always start a new line.
 #pragma once
 
-#include "platform/report/fontspec.h"
-
 #include <QStringList>
+
+#include "platform/report/fontspec.h"
 
 namespace norda::report {
 
