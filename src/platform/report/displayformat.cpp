@@ -1,0 +1,149 @@
+// Number masks and field formats. A number is first written with 15 significant
+// digits and then rounded half away from zero in decimal, as the original platform
+// does, so 2.675 with "0.00" prints 2.68 although its binary value lies below.
+#include "platform/report/displayformat.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/db/datetime.h"
+#include "platform/db/formatsettings.h"
+
+namespace norda::report {
+
+namespace {
+
+struct NumberMask {
+  QString prefix;         // literal text before the first placeholder
+  QString suffix;         // literal text after the last one
+  int integerZeros = 0;   // digits always printed before the point
+  int fractionZeros = 0;  // decimals always printed
+  int fractionMax = 0;    // decimals printed when significant
+  bool thousands = false;
+};
+
+bool isPlaceholder(QChar c) { return c == u'0' || c == u'#' || c == u'.' || c == u','; }
+
+QString literal(QStringView text) {
+  QString out;
+  for (QChar c : text)
+    if (c != u'"' && c != u'\'') out += c;
+  return out;
+}
+
+NumberMask parseMask(const QString& section) {
+  NumberMask mask;
+  qsizetype first = -1, last = -1;
+  for (qsizetype i = 0; i < section.size(); ++i) {
+    if (!isPlaceholder(section[i])) continue;
+    if (first < 0) first = i;
+    last = i;
+  }
+  if (first < 0) {
+    mask.prefix = literal(section);
+    return mask;
+  }
+  mask.prefix = literal(QStringView(section).left(first));
+  mask.suffix = literal(QStringView(section).mid(last + 1));
+  bool afterPoint = false;
+  int fractionDigits = 0;
+  for (qsizetype i = first; i <= last; ++i) {
+    const QChar c = section[i];
+    if (c == u'.') {
+      afterPoint = true;
+    } else if (c == u',' && !afterPoint) {
+      mask.thousands = true;
+    } else if (afterPoint && (c == u'0' || c == u'#')) {
+      ++fractionDigits;
+      if (c == u'0') mask.fractionZeros = fractionDigits;
+    } else if (c == u'0') {
+      ++mask.integerZeros;
+    }
+  }
+  mask.fractionMax = fractionDigits;
+  return mask;
+}
+
+// The digits of a non-negative value rounded to `decimals` places: integer digits
+// (possibly empty for values below one) and exactly `decimals` fraction digits.
+struct Digits {
+  QString integer;
+  QString fraction;
+};
+
+Digits roundedDigits(double value, int decimals) {
+  const QString scientific = QString::number(value, 'e', 14);  // "1.23450000000000e+03"
+  QString digits = scientific.left(1) + scientific.mid(2, 14);
+  int pointPos = scientific.mid(scientific.indexOf(u'e') + 1).toInt() + 1;  // digits before the point
+  const int keep = pointPos + decimals;
+  if (keep < 0) return {QString(), QString(decimals, u'0')};
+  if (keep < digits.size()) {
+    const bool roundUp = digits[keep] >= u'5';
+    digits.truncate(keep);
+    for (qsizetype i = digits.size() - 1; roundUp && i >= -1; --i) {
+      if (i < 0) {
+        digits.prepend(u'1');
+        ++pointPos;
+        break;
+      }
+      if (digits[i] != u'9') {
+        digits[i] = QChar(digits[i].unicode() + 1);
+        break;
+      }
+      digits[i] = u'0';
+    }
+  }
+  if (pointPos < 0) {
+    digits.prepend(QString(-pointPos, u'0'));
+    pointPos = 0;
+  }
+  digits = digits.leftJustified(pointPos + decimals, u'0');
+  QString integer = digits.left(pointPos);
+  while (integer.startsWith(u'0')) integer.remove(0, 1);
+  return {integer, digits.mid(pointPos, decimals)};
+}
+
+QString groupThousands(const QString& integer, QChar separator) {
+  QString out;
+  for (qsizetype i = 0; i < integer.size(); ++i) {
+    if (i > 0 && (integer.size() - i) % 3 == 0) out += separator;
+    out += integer[i];
+  }
+  return out;
+}
+
+// The number without sign; empty digits mean the value rounds to zero.
+QString applyMask(const NumberMask& mask, double magnitude, bool& isZero) {
+  Digits d = roundedDigits(magnitude, mask.fractionMax);
+  isZero = d.integer.isEmpty() && std::all_of(d.fraction.begin(), d.fraction.end(), [](QChar c) { return c == u'0'; });
+  while (d.fraction.size() > mask.fractionZeros && d.fraction.endsWith(u'0')) d.fraction.chop(1);
+  if (d.integer.size() < mask.integerZeros) d.integer = d.integer.rightJustified(mask.integerZeros, u'0');
+  const db::FormatSettings& fs = db::formatSettings();
+  QString number = mask.thousands ? groupThousands(d.integer, fs.thousandSeparator) : d.integer;
+  if (!d.fraction.isEmpty()) number += fs.decimalSeparator + d.fraction;
+  return mask.prefix + number + mask.suffix;
+}
+
+}  // namespace
+
+QString formatNumber(const QString& mask, double value) {
+  const QStringList sections = mask.split(u';');
+  const bool negative = value < 0;
+  const bool ownNegativeSection = negative && sections.size() > 1 && !sections[1].isEmpty();
+  const QString& section = ownNegativeSection ? sections[1] : sections[0];
+  bool isZero = false;
+  QString text = applyMask(parseMask(section), std::abs(value), isZero);
+  if (isZero && sections.size() > 2 && !sections[2].isEmpty()) return applyMask(parseMask(sections[2]), 0, isZero);
+  if (negative && !ownNegativeSection && !isZero) text.prepend(u'-');
+  return text;
+}
+
+QString formatValue(const db::Variant& value, const QString& format) {
+  if (format.isEmpty() || value.isEmptyOrNull()) return value.toText();
+  if (value.kind() == db::VariantKind::DateTime) return db::formatDateTime(format, value.toDateTime());
+  if (value.isNumber()) return formatNumber(format, value.toDouble());
+  return value.toText();
+}
+
+}  // namespace norda::report

@@ -1,0 +1,51 @@
+// The page flow: places blocks one below the other between the page header and the
+// page footer, starting a new page when a block does not fit on the rest of the
+// current one (or asks for a new page). Nothing is ever placed over the footer: a
+// block taller than a whole page is cut at the footer. The page bands are laid out
+// through PageBands as each page starts and ends, so they know the page number.
+#pragma once
+
+#include "platform/report/block.h"
+#include "platform/report/report.h"
+
+namespace norda::report {
+
+class PageBands {
+ public:
+  virtual ~PageBands() = default;
+  virtual void pageStarted(int pageNumber) = 0;
+  virtual Block pageHeader() = 0;
+  virtual Block pageFooter() = 0;
+  virtual double footerHeightMm() = 0;  // the room kept for the footer
+};
+
+class Paginator : public BlockSink {
+ public:
+  Paginator(const PageSetup& setup, PageBands& bands) : setup_(setup), bands_(bands) {}
+
+  void place(Block block) override;
+  void finish();  // ends the open page
+
+  bool pageHasBody() const { return open_ && cursorMm_ > bodyTopMm_ + kToleranceMm; }
+  double remainingMm() const { return open_ ? bodyBottomMm_ - cursorMm_ : bodyHeightMm(); }
+  double bodyHeightMm() const;  // the room of a page without body
+
+  std::vector<Page>& pages() { return pages_; }
+
+ private:
+  static constexpr double kToleranceMm = 0.001;
+  void startPage();
+  void endPage();
+
+  const PageSetup& setup_;
+  PageBands& bands_;
+  std::vector<Page> pages_;
+  Page page_;
+  bool open_ = false;
+  double bodyTopMm_ = 0;
+  double bodyBottomMm_ = 0;
+  double cursorMm_ = 0;
+  double lastHeaderMm_ = 0;
+};
+
+}  // namespace norda::report

@@ -1,0 +1,37 @@
+// The engine's standard preview window: a maximised window around a page viewer
+// zoomed to show whole pages, with paging, zoom, printing through the platform's
+// print dialog, and saving (as PDF by default). Callers find leftover ones by their
+// class; closeAll() closes and deletes them.
+#pragma once
+
+#include <QDialog>
+
+#include "platform/report/displaylist.h"
+
+class QLabel;
+
+namespace norda::report {
+
+class PageViewer;
+
+class PreviewWindow : public QDialog {
+  Q_OBJECT
+ public:
+  explicit PreviewWindow(Document doc, QWidget* parent = nullptr);
+
+  PageViewer& viewer() { return *viewer_; }
+  bool saveAsPdf(const QString& path) const;
+
+  // Closes every preview window there is and deletes it; returns how many.
+  static int closeAll();
+
+ private:
+  void buildToolBar();
+  void print();
+  void save();
+
+  PageViewer* viewer_;  // owned by the window
+  QLabel* status_;      // owned by the window
+};
+
+}  // namespace norda::report

@@ -1,0 +1,16 @@
+// Running a report: its definition and pipelines are turned into pages in one pass,
+// running the events of the report, its bands and elements as each one prints. The
+// pages are a display list in millimetres that the renderers draw.
+#pragma once
+
+#include "platform/db/datetime.h"
+#include "platform/report/displaylist.h"
+#include "platform/report/report.h"
+
+namespace norda::report {
+
+// Generates the pages of `report`; printedAt is the date and time its system data
+// print. A report whose pipeline has no rows gives a document without pages.
+Document runReport(Report& report, db::DateTime printedAt = db::now());
+
+}  // namespace norda::report
