@@ -4,6 +4,9 @@
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
 
+#include "platform/db/schemas.h"
+
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -95,4 +98,13 @@ TEST(Database, OwnConnectionNeedsServerName) {
   db.setParams({QStringLiteral("SERVER NAME=/nonexistent/dir")});
   EXPECT_THROW(db.open(), DatabaseError);
   EXPECT_FALSE(db.connected());
+}
+
+TEST(HostDatabase, OpensEverySchemaAndRejectsUnknownQuotedNames) {
+  QTemporaryDir dir;
+  EXPECT_THROW(openHostDatabase(dir.path()), DatabaseError);  // not a host database
+  sqlite3* handle = openHostDatabase(dir.path(), true);
+  EXPECT_EQ(sqlite3_exec(handle, "CREATE TABLE NORDA_VEN.T(A NUMERIC)", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_NE(sqlite3_exec(handle, "SELECT \"NAO_EXISTE\" FROM NORDA_VEN.T", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(handle);
 }

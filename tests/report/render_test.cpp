@@ -29,10 +29,11 @@ class RenderTest : public ReportTest {
  protected:
   // A loading-sheet-like report over 60 items in 3 loads, each load on a new page.
   Document sample() {
+    exec("CREATE TABLE s(i INTEGER)");
+    for (int i = 1; i <= 60; ++i) exec(QStringLiteral("INSERT INTO s VALUES (%1)").arg(i).toUtf8().constData());
     auto& data = rows(QStringLiteral(
-        "WITH RECURSIVE s(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM s WHERE i < 60) "
-        "SELECT 100 + (i - 1) / 20 AS romaneio, i AS produto, 'Produto de teste número ' || i AS descricao, "
-        "i * 1234.5678 AS peso, CASE WHEN i % 7 = 0 THEN 'Observação longa que quebra em várias linhas "
+        "SELECT 100 + TRUNC((i - 1) / 20) AS romaneio, i AS produto, 'Produto de teste número ' || i AS descricao, "
+        "i * 1234.5678 AS peso, CASE WHEN MOD(i, 7) = 0 THEN 'Observação longa que quebra em várias linhas "
         "dentro da coluna estreita do relatório' END AS obs FROM s"));
     report_.page().leftMarginMm = report_.page().rightMarginMm = 6.35;
     report_.page().topMarginMm = report_.page().bottomMarginMm = 6.35;

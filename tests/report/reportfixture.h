@@ -65,10 +65,19 @@ class ReportTest : public ::testing::Test {
 
   void exec(const char* sql) { ASSERT_EQ(sqlite3_exec(handle_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
 
-  // An open query over `select`, owned by the fixture, and a pipeline over it.
+  // An open query over literal rows, owned by the fixture, and a pipeline over it.
+  // `select` is "SELECT <values> [WHERE 0]" branches joined by UNION ALL; each branch
+  // without a FROM reads from DUAL, as Oracle requires.
   QueryPipeline& rows(const QString& select) {
+    QStringList branches = select.split(QStringLiteral(" UNION ALL "));
+    for (QString& branch : branches) {
+      if (branch.contains(QStringLiteral(" FROM "))) continue;
+      const bool none = branch.endsWith(QStringLiteral(" WHERE 0"));
+      if (none) branch.chop(8);
+      branch = branch.trimmed() + QStringLiteral(" FROM DUAL") + (none ? QStringLiteral(" WHERE 1 = 0") : QString());
+    }
     auto query = std::make_unique<db::Query>();
-    query->sql() << select;
+    query->sql() << branches.join(QStringLiteral(" UNION ALL "));
     query->open();
     queries_.push_back(std::move(query));
     pipelines_.push_back(std::make_unique<QueryPipeline>(*queries_.back()));

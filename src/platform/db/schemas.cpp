@@ -49,6 +49,10 @@ sqlite3* openHostDatabase(const QString& directory, bool createMissing) {
     throw DatabaseError(message);
   }
   try {
+    // A double-quoted name that matches no column is an error, as in Oracle, and never
+    // silently a string literal.
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     attachSchemas(handle, directory, createMissing);
     oracle::registerRuntime(handle);
   } catch (...) {
