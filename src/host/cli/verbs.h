@@ -9,6 +9,8 @@ namespace norda::host::cli {
 int initVerb(const QStringList& arguments);
 int queryVerb(const QStringList& arguments);
 int translateVerb(const QStringList& arguments);
+int runVerb(const QStringList& arguments);   // needs a QApplication
+int demoVerb(const QStringList& arguments);  // needs a QApplication
 
 QString readStandardInput();
 

@@ -1,0 +1,30 @@
+#include "host/app/hostapplication.h"
+
+#include "host/app/handover.h"
+
+namespace norda::host {
+
+HostApplication::HostApplication(const HostRunOptions& options, ui::Dialogs& dialogs)
+    : options_(options), connection_(std::make_unique<HostConnection>(options.databaseDirectory)) {
+  module_ = std::make_unique<ModuleLoader>(options.modulePath.isEmpty() ? ModuleLoader::defaultLibraryPath()
+                                                                        : options.modulePath);
+  const HostSettings& settings = connection_->session().settings;
+  window_ = std::make_unique<HostWindow>(
+      QStringLiteral("Banco: %1\nUsuário: %2").arg(options.databaseDirectory, settings.login), dialogs);
+  window_->addModuleAction(QStringLiteral("Sincronizar (DBSync)"), [this] { bind(); });
+  window_->callModule(QStringLiteral("DBSync"), [this] { bind(); });
+}
+
+HostApplication::~HostApplication() {
+  window_.reset();
+  module_.reset();  // LibExit, then unload, while the connection is still open
+  connection_.reset();
+}
+
+void HostApplication::bind() {
+  const HostSession& session = connection_->session();
+  writeHandOver(connection_->handle(), sessionHandOver(options_.language, session.company, session.settings.login));
+  module_->dbSync(connection_->handle());
+}
+
+}  // namespace norda::host

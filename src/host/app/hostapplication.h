@@ -1,0 +1,40 @@
+// One run of the host with the module: open the database, write the hand-over rows,
+// load and bind the module, show the window; on close, release and unload the module
+// and close the database, in that order.
+#pragma once
+
+#include "host/app/hostwindow.h"
+#include "host/app/moduleloader.h"
+#include "host/hostconnection.h"
+
+#include <memory>
+
+namespace norda::host {
+
+struct HostRunOptions {
+  QString databaseDirectory;
+  QString modulePath;  // empty: ModuleLoader::defaultLibraryPath()
+  int language = 1;
+};
+
+class HostApplication {
+ public:
+  // Throws when the database cannot be opened or the module cannot be loaded.
+  HostApplication(const HostRunOptions& options, ui::Dialogs& dialogs);
+  ~HostApplication();
+
+  HostConnection& connection() { return *connection_; }
+  ModuleLoader& module() { return *module_; }
+  HostWindow& window() { return *window_; }
+
+  // DBSync with fresh hand-over rows.
+  void bind();
+
+ private:
+  HostRunOptions options_;
+  std::unique_ptr<HostConnection> connection_;
+  std::unique_ptr<ModuleLoader> module_;
+  std::unique_ptr<HostWindow> window_;
+};
+
+}  // namespace norda::host

@@ -1,0 +1,62 @@
+#include "host/app/moduleloader.h"
+
+#include "module/frame/exports.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <dlfcn.h>
+#include <stdexcept>
+
+namespace norda::host {
+namespace {
+
+template <typename Function>
+Function requiredExport(void* library, const char* name) {
+  void* address = dlsym(library, name);
+  if (!address) throw std::runtime_error(std::string("The module does not export ") + name);
+  return reinterpret_cast<Function>(address);
+}
+
+}  // namespace
+
+ModuleLoader::ModuleLoader(const QString& libraryPath) {
+  library_ = dlopen(QFile::encodeName(libraryPath).constData(), RTLD_NOW | RTLD_LOCAL);
+  if (!library_) throw std::runtime_error(std::string("Cannot load the module: ") + dlerror());
+  try {
+    requiredExport<DBSyncFunction>(library_, "DBSync");
+    requiredExport<LibExitFunction>(library_, "LibExit");
+  } catch (...) {
+    dlclose(library_);
+    throw;
+  }
+}
+
+ModuleLoader::~ModuleLoader() {
+  try {
+    libExit();
+  } catch (...) {
+    // Releasing must not stop the unload; the host is closing.
+  }
+  dlclose(library_);
+}
+
+void ModuleLoader::dbSync(sqlite3* connection) {
+  requiredExport<DBSyncFunction>(library_, "DBSync")(0, connection, 0);
+}
+
+void ModuleLoader::libExit() {
+  if (released_) return;
+  released_ = true;
+  requiredExport<LibExitFunction>(library_, "LibExit")();
+}
+
+void* ModuleLoader::symbol(const char* name) const { return dlsym(library_, name); }
+
+QString ModuleLoader::defaultLibraryPath() {
+  const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libexpedicao.so"));
+  if (QFileInfo::exists(beside)) return beside;
+  return QStringLiteral(NORDA_BUILT_MODULE_PATH);
+}
+
+}  // namespace norda::host

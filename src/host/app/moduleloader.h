@@ -1,0 +1,34 @@
+// Loads the module library at run time and calls its exports, as the host
+// application does. The library is bound with DBSync right after loading and
+// released with LibExit before it is unloaded, whatever happens in between.
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+namespace norda::host {
+
+class ModuleLoader {
+ public:
+  // Throws std::runtime_error naming the library or the missing export.
+  explicit ModuleLoader(const QString& libraryPath);
+  ~ModuleLoader();  // LibExit, then unload
+  ModuleLoader(const ModuleLoader&) = delete;
+  ModuleLoader& operator=(const ModuleLoader&) = delete;
+
+  // The exports; an error inside one reaches the caller as an exception.
+  void dbSync(sqlite3* connection);
+  void libExit();
+
+  // Looks up an export by name; nullptr when the module lacks it.
+  void* symbol(const char* name) const;
+
+  static QString defaultLibraryPath();  // the module built beside this program
+
+ private:
+  void* library_ = nullptr;
+  bool released_ = false;
+};
+
+}  // namespace norda::host

@@ -1,0 +1,63 @@
+// The host binds the built module over a demo database, as a person runs it: the
+// hand-over rows are written and consumed, the window offers the exports, an error
+// raised by an export is shown and leaves the window usable, and closing releases the
+// module while the database stays the host's.
+#include "host/app/hostapplication.h"
+#include "host/createdatabase.h"
+#include "platform/db/datetime.h"
+#include "support/scripteddialogs.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace norda::host;
+
+namespace {
+
+int handOverRows(sqlite3* connection) {
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(connection, "SELECT COUNT(*) FROM NORDA.NORDA_SESSION WHERE NAME LIKE '*BDE*%'", -1, &stmt,
+                     nullptr);
+  const int n = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+  sqlite3_finalize(stmt);
+  return n;
+}
+
+}  // namespace
+
+TEST(HostApplication, BindsTheModuleAndShowsErrorsOfCalls) {
+  QTemporaryDir dir;
+  CreateOptions create;
+  create.directory = dir.path();
+  create.demo.size = 1;
+  create.demo.today = norda::db::encodeDate(2024, 3, 15);
+  createHostDatabase(create);
+
+  norda::test::ScriptedDialogs dialogs;
+  HostRunOptions options;
+  options.databaseDirectory = dir.path();
+  options.modulePath = QStringLiteral(NORDA_MODULE_PATH);
+  {
+    HostApplication host(options, dialogs);
+    EXPECT_EQ(host.window().log().size(), 1);
+    EXPECT_TRUE(host.window().log().first().endsWith(QStringLiteral("DBSync: ok")));
+    EXPECT_EQ(handOverRows(host.connection().handle()), 0);  // consumed by the module
+
+    // The hand-over table disappears: the next DBSync fails inside the module.
+    sqlite3_exec(host.connection().handle(), "ALTER TABLE NORDA.NORDA_SESSION RENAME TO SESSAO_ANTIGA", nullptr,
+                 nullptr, nullptr);
+    EXPECT_FALSE(host.window().callModule(QStringLiteral("DBSync"), [&] { host.bind(); }));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("NORDA_SESSION"))) << dialogs.messages[0].text.toStdString();
+
+    // Put back, the same action works again.
+    sqlite3_exec(host.connection().handle(), "ALTER TABLE NORDA.SESSAO_ANTIGA RENAME TO NORDA_SESSION", nullptr,
+                 nullptr, nullptr);
+    EXPECT_TRUE(host.window().callModule(QStringLiteral("DBSync"), [&] { host.bind(); }));
+    EXPECT_EQ(host.window().log().size(), 3);
+  }
+  // After the host closed, its database is intact and opens again.
+  HostConnection again(dir.path());
+  EXPECT_EQ(handOverRows(again.handle()), 0);
+}
