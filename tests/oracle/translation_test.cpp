@@ -36,6 +36,11 @@ TEST(OracleTranslation, WritesTheSharedSpellings) {
        "SELECT a FROM t WHERE NOT (x = 1 OR y = 2) AND -(a - b) < 0"},
       {"UPDATE NORDA.T SET A = A - (1 - 2), B = '' WHERE C <> 'it''s'",
        "UPDATE NORDA.T SET A = A - (1 - 2), B = NULL WHERE C <> 'it''s'"},
+      // A bind compared with a numeric expression is converted as Oracle converts a
+      // character value; against a column, a text or another bind it stays as it is.
+      {"SELECT a FROM t WHERE NVL(a, 0) = :p AND b = :q AND c BETWEEN :d AND 2 AND e IN (:f, 1) AND :g = 'x'",
+       "SELECT a FROM t WHERE coalesce(a, 0) = ora_to_number(:p) AND b = :q AND c BETWEEN ora_to_number(:d) AND 2"
+       " AND e IN (ora_to_number(:f), 1) AND :g = 'x'"},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.oracle)->sqlite, c.sqlite) << c.oracle;
 }

@@ -80,19 +80,19 @@ QByteArray logo(QRgb colour) {
 void writeCompanies(DemoContext& c) {
   TableWriter companies(c.handle, "NORDA_FIS.EMPRESA",
                         {"CODIGO_EMPRESA", "RAZAO_SOCIAL", "NOME_FANTASIA", "CNPJ", "INSCRICAO_ESTADUAL", "ENDERECO",
-                         "NUMERO", "BAIRRO", "CEP", "CIDADE", "UF", "FONE", "RAMO_ATIVIDADE", "LOGOTIPO"});
+                         "NUMERO", "BAIRRO", "CEP", "CIDADE", "UF", "FONE", "RAMO_ATIVIDADE", "LOGOTIPO", "ATIVO"});
   companies.insert({1, "Frigorífico Vale do Taquari Ltda", "Vale do Taquari", cnpjWithCheckDigits("873451200001"),
                     "1130045671", "Estrada do Frigorífico", "1500", "Industrial", "95900100", "Lajeado", "RS",
-                    "(51) 3714-2200", "FRIGORIFICO", logo(qRgb(150, 20, 30))});
+                    "(51) 3714-2200", "FRIGORIFICO", logo(qRgb(150, 20, 30)), 1});
   companies.insert({2, "Distribuidora de Carnes Serra Gaúcha Ltda", "Serra Gaúcha Carnes",
                     cnpjWithCheckDigits("045678910001"), "0290123457", "Rua Sinimbu", "2210", "Centro", "95020001",
-                    "Caxias do Sul", "RS", "(54) 3221-8800", "DISTRIBUIDOR", logo(qRgb(20, 80, 150))});
+                    "Caxias do Sul", "RS", "(54) 3221-8800", "DISTRIBUIDOR", logo(qRgb(20, 80, 150)), 1});
   companies.insert({3, "Casa de Carnes Bom Corte Ltda", "Bom Corte", cnpjWithCheckDigits("112233440001"),
                     "244123456110", "Avenida Brasil", "870", "Bela Vista", "13010137", "Campinas", "SP",
-                    "(19) 3232-4411", "SOAP", nullptr});
+                    "(19) 3232-4411", "SOAP", nullptr, 1});
   companies.insert({4, "Charqueada Pampa Ltda", "Pampa", cnpjWithCheckDigits("556677880001"), "0960011223",
                     "Rua General Osório", "45", "Centro", "96400100", "Bagé", "RS", "(53) 3242-1010", "CHARQUEADA",
-                    nullptr});
+                    nullptr, 0});
 }
 
 void writeConfigurationAndRights(DemoContext& c) {

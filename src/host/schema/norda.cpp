@@ -1,5 +1,6 @@
-// Schema NORDA: the hand-over rows, key lists, configuration and the users' company
-// rights that the session routines read.
+// Schema NORDA: the hand-over rows, key lists (with the conversion of the values the
+// module binds as text), configuration and the users' company rights that the session
+// routines read.
 #include "host/schema/schemaddl.h"
 
 namespace norda::host {
@@ -20,6 +21,33 @@ CREATE TABLE NORDA.CLAUSULA_IN (
   CARACTER  TEXT
 );
 CREATE INDEX NORDA.CLAUSULA_IN_CHAVE ON CLAUSULA_IN (CHAVE, NUMERO);
+
+-- The module binds every key-list value as text in its own form: numbers with its
+-- decimal separator ("120,5" or "120.5"), dates as dd/mm/yyyy with an optional
+-- hh:nn:ss. As Oracle does, the table converts them to the column's type; a text that
+-- is no number or date fails as Oracle's conversion would.
+CREATE TRIGGER NORDA.CLAUSULA_IN_NUMERO AFTER INSERT ON CLAUSULA_IN
+WHEN typeof(NEW.NUMERO) = 'text'
+BEGIN
+  SELECT RAISE(ABORT, 'ORA-01722: invalid number')
+   WHERE trim(NEW.NUMERO) NOT GLOB '[0-9+-]*'
+      OR trim(NEW.NUMERO) GLOB '*[^0-9.,eE+-]*'
+      OR trim(NEW.NUMERO) NOT GLOB '*[0-9]*';
+  UPDATE CLAUSULA_IN SET NUMERO = CAST(replace(trim(NEW.NUMERO), ',', '.') AS NUMERIC) WHERE rowid = NEW.rowid;
+END;
+CREATE TRIGGER NORDA.CLAUSULA_IN_DATA AFTER INSERT ON CLAUSULA_IN
+WHEN typeof(NEW.DATA) = 'text'
+BEGIN
+  SELECT RAISE(ABORT, 'ORA-01861: literal does not match format string')
+   WHERE strftime('%d/%m/%Y', julianday(substr(NEW.DATA, 7, 4) || '-' || substr(NEW.DATA, 4, 2) || '-'
+                                        || substr(NEW.DATA, 1, 2))) IS NOT substr(NEW.DATA, 1, 10)
+      OR julianday(substr(NEW.DATA, 7, 4) || '-' || substr(NEW.DATA, 4, 2) || '-' || substr(NEW.DATA, 1, 2)
+                   || substr(NEW.DATA, 11)) IS NULL;
+  UPDATE CLAUSULA_IN
+     SET DATA = julianday(substr(NEW.DATA, 7, 4) || '-' || substr(NEW.DATA, 4, 2) || '-' || substr(NEW.DATA, 1, 2)
+                          || substr(NEW.DATA, 11)) - julianday('1899-12-30')
+   WHERE rowid = NEW.rowid;
+END;
 
 -- The installation's configuration: a single row, one column per setting.
 CREATE TABLE NORDA.CONFIG_NORDA (

@@ -19,7 +19,8 @@ CREATE TABLE NORDA_FIS.EMPRESA (
   UF                  TEXT,
   FONE                TEXT,
   RAMO_ATIVIDADE      TEXT,     -- line of business ("SOAP" prints the retention notice)
-  LOGOTIPO            BLOB      -- PNG picture
+  LOGOTIPO            BLOB,     -- PNG picture
+  ATIVO               NUMERIC   -- 1 trading, 0 dormant
 );
 
 CREATE TABLE NORDA_FIS.CLASSIFICACAO_FISCAL (

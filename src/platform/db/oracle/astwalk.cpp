@@ -1,17 +1,22 @@
 // Depth-first walk over statements, sub-queries in expressions and FROM lists
-// included; the visitor sees each SELECT before the ones nested in it.
+// included; the visitor sees each SELECT before the ones nested in it, and each
+// expression before its operands.
 #include "platform/db/oracle/astwalk.h"
 
 namespace norda::db::oracle {
 
 namespace {
 
-using Visit = std::function<void(SelectCore&)>;
+struct Visit {
+  std::function<void(SelectCore&)> core;  // either may be empty
+  std::function<void(Expr&)> expr;
+};
 
 void walkSelect(Select& select, const Visit& visit);
 
 void walkExpr(Expr* e, const Visit& visit) {
   if (!e) return;
+  if (visit.expr) visit.expr(*e);
   for (ExprPtr& a : e->args) walkExpr(a.get(), visit);
   walkExpr(e->operand.get(), visit);
   walkExpr(e->otherwise.get(), visit);
@@ -22,7 +27,7 @@ void walkExpr(Expr* e, const Visit& visit) {
 }
 
 void walkCore(SelectCore& core, const Visit& visit) {
-  visit(core);
+  if (visit.core) visit.core(core);
   for (SelectItem& item : core.items) walkExpr(item.expr.get(), visit);
   for (TableRef& ref : core.from) {
     if (ref.subquery) walkSelect(*ref.subquery, visit);
@@ -57,7 +62,13 @@ struct StatementWalker {
 }  // namespace
 
 void forEachSelectCore(Program& program, const std::function<void(SelectCore&)>& visit) {
-  for (Statement& s : program.statements) std::visit(StatementWalker{visit}, s);
+  const Visit visitor{visit, {}};
+  for (Statement& s : program.statements) std::visit(StatementWalker{visitor}, s);
+}
+
+void forEachExpr(Program& program, const std::function<void(Expr&)>& visit) {
+  const Visit visitor{{}, visit};
+  for (Statement& s : program.statements) std::visit(StatementWalker{visitor}, s);
 }
 
 }  // namespace norda::db::oracle

@@ -1,5 +1,6 @@
-// Visits every SELECT of a statement, sub-queries included, so that a rewrite pass
-// can treat each one on its own. Depth is bounded by the parser's nesting cap.
+// Visits every SELECT (or every expression) of a statement, sub-queries included, so
+// that a rewrite pass can treat each one on its own. Depth is bounded by the parser's
+// nesting cap.
 #pragma once
 
 #include <functional>
@@ -9,5 +10,6 @@
 namespace norda::db::oracle {
 
 void forEachSelectCore(Program& program, const std::function<void(SelectCore&)>& visit);
+void forEachExpr(Program& program, const std::function<void(Expr&)>& visit);
 
 }  // namespace norda::db::oracle

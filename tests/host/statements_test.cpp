@@ -1,0 +1,537 @@
+// Runs the module's statements (tests/oracle/statements, one Oracle text per file)
+// through the query component against the demo database, with values bound from the
+// demo data: every statement executes, and the key ones return the rows that plain
+// SQL over the raw tables gives. Each test runs in a transaction that is rolled back.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "hostfixture.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+
+namespace norda::host {
+namespace {
+
+using db::Variant;
+using test::number;
+using test::run;
+
+struct Bind {
+  const char* name;
+  Variant value;
+};
+
+Variant num(double value) { return Variant::fromDouble(value); }
+Variant txt(const char* value) { return Variant::fromString(QString::fromUtf8(value)); }
+const Variant kToday = Variant::fromDateTime(test::kDemoToday);
+
+QStringList statementLines(const QString& name) {
+  QFile file(QStringLiteral(NORDA_TEST_DATA "/oracle/statements/") + name + QStringLiteral(".sql"));
+  if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << "no statement " << name.toStdString();
+  return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
+// The summary statements of several loads carry the load list of the run in place of
+// their filter marker; the stored texts hold the list of an example run.
+const QString kExampleLoads = QStringLiteral("IN (120,118,95)");
+
+class ModuleStatements : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    database.setDatabaseName(QStringLiteral("Data_Base"));
+    database.attach(handle);
+    ASSERT_EQ(run(handle, "BEGIN"), "");
+  }
+  void TearDown() override {
+    run(handle, "ROLLBACK");
+    database.detach();
+  }
+
+  // The statement with its binds; `loads` replaces the example load list.
+  std::unique_ptr<db::Query> prepare(const QString& name, const std::vector<Bind>& binds, const QString& loads = {}) {
+    auto query = std::make_unique<db::Query>();
+    QStringList lines = statementLines(name);
+    if (!loads.isEmpty()) lines.replaceInStrings(kExampleLoads, QStringLiteral("IN (%1)").arg(loads));
+    query->setSql(lines);
+    for (const Bind& bind : binds) query->paramByName(QString::fromUtf8(bind.name)).setValue(bind.value);
+    return query;
+  }
+  std::unique_ptr<db::Query> open(const QString& name, const std::vector<Bind>& binds, const QString& loads = {}) {
+    auto query = prepare(name, binds, loads);
+    query->open();
+    return query;
+  }
+  void exec(const QString& name, const std::vector<Bind>& binds) { prepare(name, binds)->execSql(); }
+
+  HostConnection connection{test::demoDirectory(), test::testSettings()};
+  sqlite3* handle = connection.handle();
+  db::Database database;
+};
+
+// One column of every row.
+std::vector<Variant> column(db::Query& query, const char* name) {
+  std::vector<Variant> values;
+  for (query.first(); !query.eof(); query.next()) values.push_back(query.fieldByName(QString::fromUtf8(name)).value());
+  return values;
+}
+
+std::vector<std::int64_t> integers(sqlite3* handle, const QString& sql) {
+  std::vector<std::int64_t> values;
+  sqlite3_stmt* stmt = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &stmt, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(handle);
+  while (stmt && sqlite3_step(stmt) == SQLITE_ROW) values.push_back(sqlite3_column_int64(stmt, 0));
+  sqlite3_finalize(stmt);
+  return values;
+}
+
+// ---- Every statement -----------------------------------------------------------------
+
+TEST_F(ModuleStatements, EveryStatementRunsOnTheDemoData) {
+  run(handle, "INSERT INTO NORDA.NORDA_SESSION VALUES ('*BDE*LANGUAGE', 1, '2')");
+  const double driverLoad = number(handle,
+                                   "SELECT MIN(SEQUENCIAL_ROMANEIO) FROM NORDA_VEN.ROMANEIO"
+                                   " WHERE CODIGO_MOTORISTA IS NOT NULL");
+  const double marchantLoad = number(handle,
+                                     "SELECT MIN(P.SEQUENCIAL_ROMANEIO) FROM NORDA_VEN.PEDIDO P"
+                                     " JOIN NORDA_FIN.REPRESENTANTE R USING (CODIGO_REPRESENTANTE)"
+                                     " WHERE R.ID_TIPO_COMISSAO = 3");
+  const double itemInvoice = number(handle, "SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM NORDA_VEN.ITEM_SAIDA_PRODUTO");
+  const double freightInvoice =
+      number(handle,
+             "SELECT MIN(N.SEQUENCIAL_NOTA_SAIDA) FROM NORDA_MAT.NOTA_SAIDA N"
+             " JOIN NORDA_FIN.CLIENTE C USING (CODIGO_CLIENTE) JOIN NORDA_FIN.CEP"
+             " USING (CEP) JOIN NORDA_PEC.PRECO_FRETE P ON P.ID_CIDADE_DESTINO ="
+             " CEP.CODIGO_CIDADE AND P.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND P.TIPO_FRETE = 1");
+  const double guidelineProduct = number(handle,
+                                         "SELECT MIN(SEQUENCIAL_PRODUTO) FROM NORDA_VEN.ITEM_PRECO"
+                                         " WHERE SEQUENCIAL_TABELA_PRECO = 2 AND PRECO > 0");
+  const std::vector<Bind> todayOfCompanyOne{
+      {"CODIGO_EMPRESA", num(1)}, {"DATA_INICIAL", kToday}, {"DATA_FINAL", kToday}};
+  const struct {
+    const char* name;
+    std::vector<Bind> binds;
+    bool rows;                     // the demo data gives it rows
+    const char* column = nullptr;  // and this column of the first row reads
+    const char* value = nullptr;
+    const char* loads = nullptr;
+  } cases[] = {
+      {"company_set", {{"empresa", num(1)}}, false},
+      {"current_company", {}, true, "EMPRESA", "1"},
+      {"company_list", {}, true, "RAZAO_SOCIAL", "( 01) Frigorífico Vale do Taquari Ltda"},
+      {"company_name", {{"empresa", num(2)}}, true, "NOME", "Distribuidora de Carnes Serra Gaúcha Ltda"},
+      {"company_logo", {}, true},
+      {"company_business_line", {{"CODIGO_EMPRESA", num(3)}}, true, "RAMO_ATIVIDADE", "SOAP"},
+      {"database_user", {}, true, "USER", "NORDA"},
+      {"server_date", {}, true},
+      {"nls_parameters_set", {}, false},
+      {"session_parameters_read", {}, true, "C_VALUE", "2"},
+      {"session_parameters_delete", {}, false},
+      {"configuration_calculo_faturamento", {}, true, "CALCULO_FATURAMENTO", "METODO_C"},
+      {"configuration_codigo_pais_empresa", {}, true, "CODIGO_PAIS_EMPRESA", "1058"},
+      {"guideline_price_table", {}, true, "TABELA_PAUTA", "2"},
+      {"error_message",
+       {{"1", txt("ORA-01476: divisor is equal to zero")}},
+       true,
+       "MENSAGEM",
+       "Divisão por zero no cálculo. Verifique os pesos e quantidades dos produtos."},
+      {"inconsistencies_record", {}, false},
+      {"inconsistencies_list", {}, true},
+      {"inconsistencies_clear", {}, false},
+      {"key_list_clear", {{"Chave", Variant::fromInt(0)}}, false},
+      {"key_list_insert_number", {{"CHAVE", Variant::fromInt(0)}, {"DADOS", txt("1")}}, false},
+      {"key_list_insert_date", {{"CHAVE", Variant::fromInt(5)}, {"DADOS", txt("15/03/2024")}}, false},
+      {"key_list_insert_text", {{"CHAVE", Variant::fromInt(6)}, {"DADOS", txt("ABC")}}, false},
+      {"load_list", todayOfCompanyOne, true},
+      {"load_list_all_states", todayOfCompanyOne, true},
+      {"load_list_expedited", todayOfCompanyOne, true, "SEQUENCIAL_ROMANEIO", "5"},
+      {"load_list_not_expedited", todayOfCompanyOne, true},
+      {"shipping_place_lines_count", {}, true, "CONT", "3"},
+      {"fifo_lines_count", {}, true, "CONT", "2"},
+      {"shipping_stock_allocation",
+       {{"P_CODIGO_EMPRESA", num(1)},
+        {"P_DATA_INICIAL", kToday},
+        {"P_DATA_FINAL", kToday},
+        {"P_SEQUENCIAL_PEDIDO", num(0)},
+        {"P_SEQUENCIAL_PRODUTO", num(0)}},
+       false},
+      {"manifest_report", {}, true, "SEQUENCIAL_ROMANEIO", "1"},
+      {"load_lot_rows_count", {{"SEQUENCIAL_ROMANEIO", num(1)}}, true, "CONT", "0"},
+      {"place_summary",
+       {{"SEQUENCIAL_ROMANEIO", num(1)},
+        {"LOCAL_EMBARQUE", num(0)},
+        {"TIPO_EMBALAGEM", txt("")},
+        {"ORDENAR_CODIGO", num(0)}},
+       true},
+      {"production_date_summary",
+       {{"SEQUENCIAL_ROMANEIO", num(1)},
+        {"LOCAL_EMBARQUE", num(1)},
+        {"TIPO_EMBALAGEM", txt("Caixa Papelão")},
+        {"ORDENAR_CODIGO", num(1)}},
+       true},
+      {"slaughter_lots", {{"seq_romaneio", num(4)}}, true},
+      {"summary_products_boxes", {}, true, nullptr, nullptr, "1,4"},
+      {"summary_products_pieces", {}, true, nullptr, nullptr, "1,4"},
+      {"summary_lines_boxes", {}, true, nullptr, nullptr, "1,4"},
+      {"summary_lines_pieces", {}, true, nullptr, nullptr, "1,4"},
+      {"distribution_load_count", {{"SEQUENCIAL_ROMANEIO", num(2)}}, true, "QUANTIDADE", "1"},
+      {"marchant_orders_count", {{"SEQUENCIAL_ROMANEIO", num(marchantLoad)}}, true},
+      {"load_driver", {{"SEQUENCIAL_ROMANEIO", num(driverLoad)}}, true},
+      {"billing_parameters", {{"codigo_empresa", num(1)}}, true},
+      {"freight_row", {{"SEQUENCIAL_NOTA_SAIDA", num(freightInvoice)}, {"tipo_frete", num(1)}}, true},
+      {"classification_legend", {{"SEQ_NOTA", num(itemInvoice)}}, true},
+      {"guideline_price", {{"sequencial_produto", num(guidelineProduct)}, {"sequencial_tabela_preco", num(2)}}, true},
+      {"lookup_grid_search_contains", {}, false},  // no company is named so
+      {"lookup_grid_search_operator", {}, true, "CODIGO_EMPRESA", "3"},
+      {"lookup_search_word", {{"WordSearch", txt("%CARNES%")}}, true, "CODIGO_EMPRESA", "3"},
+      {"lookup_sort_descending", {{"WordSearch", txt("%CARNES%")}}, true, "CODIGO_EMPRESA", "2"},
+      {"report_lookup_search_active", {}, true, "CODIGO_EMPRESA", "3"},  // 4 is dormant
+  };
+  std::set<QString> covered;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString name = QString::fromUtf8(c.name);
+    covered.insert(name);
+    try {
+      auto query = prepare(name, c.binds, c.loads ? QString::fromUtf8(c.loads) : QString());
+      query->open();
+      if (!c.rows) continue;
+      ASSERT_FALSE(query->isEmpty());
+      if (c.column)
+        EXPECT_EQ(query->fieldByName(QString::fromUtf8(c.column)).value().toText(), QString::fromUtf8(c.value));
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+  const QDir dir(QStringLiteral(NORDA_TEST_DATA "/oracle/statements"));
+  for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files))
+    EXPECT_TRUE(covered.count(file.chopped(4))) << "not run: " << file.toStdString();
+}
+
+// ---- The load list -------------------------------------------------------------------
+
+struct LoadState {
+  std::int64_t load;
+  bool sealed;
+  std::int64_t orders;
+  std::int64_t expeditedOrders;  // none of their items waits
+  std::int64_t lots;
+  std::int64_t region;
+};
+
+// Today's loads of company 1, highest number first, counted with joins.
+std::vector<LoadState> todaysLoads(sqlite3* handle) {
+  const QString sql =
+      QStringLiteral(
+          "WITH ORDERS AS ("
+          "  SELECT P.SEQUENCIAL_ROMANEIO LOAD_ID, P.SEQUENCIAL_PEDIDO,"
+          "         SUM(I.EXPEDIDO = 0) WAITING, COUNT(L.ID_ITEM_PEDIDO_LOTE) LOTS"
+          "    FROM NORDA_VEN.PEDIDO P"
+          "    LEFT JOIN NORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+          "    LEFT JOIN NORDA_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO"
+          "   GROUP BY P.SEQUENCIAL_PEDIDO)"
+          " SELECT R.SEQUENCIAL_ROMANEIO, R.NUMERO_LACRE IS NOT NULL, COUNT(O.SEQUENCIAL_PEDIDO),"
+          "        COALESCE(SUM(COALESCE(O.WAITING, 0) = 0), 0), COALESCE(SUM(O.LOTS), 0),"
+          "        R.SEQUENCIAL_REGIAO_VENDA"
+          "   FROM NORDA_VEN.ROMANEIO R LEFT JOIN ORDERS O ON O.LOAD_ID = R.SEQUENCIAL_ROMANEIO"
+          "  WHERE R.CODIGO_EMPRESA = 1 AND CAST(R.DATA AS INTEGER) = %1"
+          "  GROUP BY R.SEQUENCIAL_ROMANEIO ORDER BY 1 DESC")
+          .arg(test::kDemoToday);
+  std::vector<LoadState> loads;
+  sqlite3_stmt* stmt = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &stmt, nullptr), SQLITE_OK);
+  while (stmt && sqlite3_step(stmt) == SQLITE_ROW)
+    loads.push_back({sqlite3_column_int64(stmt, 0), sqlite3_column_int(stmt, 1) != 0, sqlite3_column_int64(stmt, 2),
+                     sqlite3_column_int64(stmt, 3), sqlite3_column_int64(stmt, 4), sqlite3_column_int64(stmt, 5)});
+  sqlite3_finalize(stmt);
+  return loads;
+}
+
+std::vector<std::int64_t> loadNumbers(db::Query& query) {
+  std::vector<std::int64_t> numbers;
+  for (const Variant& v : column(query, "SEQUENCIAL_ROMANEIO")) numbers.push_back(v.toInt());
+  return numbers;
+}
+
+TEST_F(ModuleStatements, LoadListOfTodayUnderEachStateFilter) {
+  const std::vector<LoadState> loads = todaysLoads(handle);
+  ASSERT_EQ(loads.size(), 7u);
+  const struct {
+    const char* statement;
+    bool (*shows)(const LoadState&);
+  } filters[] = {
+      {"load_list", [](const LoadState& l) { return !l.sealed; }},
+      {"load_list_not_expedited",
+       [](const LoadState& l) {
+         return !l.sealed && l.lots == 0 && (l.expeditedOrders == l.orders || l.expeditedOrders == 0);
+       }},
+      {"load_list_expedited", [](const LoadState& l) { return l.sealed; }},
+      {"load_list_all_states", [](const LoadState&) { return true; }},
+  };
+  for (const auto& filter : filters) {
+    SCOPED_TRACE(filter.statement);
+    std::vector<std::int64_t> expected;
+    std::map<std::int64_t, std::int64_t> orders;
+    for (const LoadState& l : loads)
+      if (filter.shows(l)) {
+        expected.push_back(l.load);
+        orders[l.load] = l.orders;
+      }
+    auto query = open(QString::fromUtf8(filter.statement),
+                      {{"CODIGO_EMPRESA", num(1)}, {"DATA_INICIAL", kToday}, {"DATA_FINAL", kToday}});
+    EXPECT_EQ(loadNumbers(*query), expected);
+    for (query->first(); !query->eof(); query->next())
+      EXPECT_EQ(query->fieldByName(QStringLiteral("PEDIDOS")).asInteger(),
+                orders[query->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asInteger()]);
+  }
+  // What the generator planned: load 1 waits whole, 4 has lots, 3 is partly expedited, 5 is sealed.
+  auto waiting = open(QStringLiteral("load_list_not_expedited"),
+                      {{"CODIGO_EMPRESA", num(1)}, {"DATA_INICIAL", kToday}, {"DATA_FINAL", kToday}});
+  const std::vector<std::int64_t> shown = loadNumbers(*waiting);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), 1), shown.end());
+  for (const std::int64_t hidden : {3, 4, 5}) EXPECT_EQ(std::find(shown.begin(), shown.end(), hidden), shown.end());
+}
+
+TEST_F(ModuleStatements, LoadListShowsOnlyTheRegionsOfTheUser) {
+  std::vector<std::int64_t> expected;
+  const std::vector<std::int64_t> regions =
+      integers(handle, "SELECT SEQUENCIAL_REGIAO_VENDA FROM NORDA_FIN.REGIAO_USUARIO WHERE USUARIO = 'VENDEDOR'");
+  ASSERT_FALSE(regions.empty());
+  for (const LoadState& l : todaysLoads(handle))
+    if (std::find(regions.begin(), regions.end(), l.region) != regions.end()) expected.push_back(l.load);
+  ASSERT_FALSE(expected.empty());
+
+  HostConnection seller(test::demoDirectory(), test::testSettings(QStringLiteral("VENDEDOR")));
+  database.detach();
+  database.attach(seller.handle());
+  auto query = open(QStringLiteral("load_list_all_states"),
+                    {{"CODIGO_EMPRESA", num(1)}, {"DATA_INICIAL", kToday}, {"DATA_FINAL", kToday}});
+  EXPECT_EQ(loadNumbers(*query), expected);
+  database.detach();
+  database.attach(handle);
+}
+
+// ---- Summaries by packaging kind -----------------------------------------------------
+
+struct KindTotals {
+  double quantity = 0;
+  double weight = 0;
+};
+using TotalsByKind = std::map<QString, KindTotals>;
+
+// The items of a load that the user NORDA may see, summed per kind ("Peças": products
+// of volume kind PC, "Caixas": the rest). Holds for loads whose items either all wait
+// (ordered quantity; weight from the net weight, or the ordered weight of weighed
+// items) or were all shipped with lots (shipped quantity and the lots' weight).
+TotalsByKind expectedTotals(sqlite3* handle, const QString& loads, const QString& placeCondition) {
+  const QString sql =
+      QStringLiteral(
+          "SELECT CASE WHEN PR.ESPECIE_VOLUME = 'PC' THEN 'Peças' ELSE 'Caixas' END,"
+          "  SUM(CASE WHEN I.EXPEDIDO = 1 THEN I.QUANTIDADE_EXPEDIDO"
+          "           WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN ROUND(I.QUANTIDADE / PR.PESO_LIQUIDO, 2)"
+          "           ELSE I.QUANTIDADE END),"
+          "  SUM(CASE WHEN I.EXPEDIDO = 1 THEN (SELECT SUM(L.PESO) FROM NORDA_VEN.ITEM_PEDIDO_LOTE L"
+          "                                     WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO)"
+          "           WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN I.QUANTIDADE"
+          "           ELSE I.QUANTIDADE * PR.PESO_LIQUIDO END)"
+          " FROM NORDA_VEN.ITEM_PEDIDO I"
+          " JOIN NORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO"
+          " JOIN NORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+          " JOIN NORDA_VEN.LINHA LI ON LI.SEQUENCIAL_LINHA = PR.SEQUENCIAL_LINHA"
+          " WHERE P.SEQUENCIAL_ROMANEIO IN (%1) AND I.ROTULO IS NULL AND P.SITUACAO NOT IN ('E', 'C')"
+          "   AND (P.ID_EQUIPE_VENDA IS NULL OR P.ID_EQUIPE_VENDA IN"
+          "        (SELECT ID_EQUIPE_VENDA FROM NORDA_VEN.EQUIPE_VENDA_USUARIO WHERE USERNAME = 'NORDA')) %2"
+          " GROUP BY 1")
+          .arg(loads, placeCondition);
+  TotalsByKind totals;
+  sqlite3_stmt* stmt = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &stmt, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(handle);
+  while (stmt && sqlite3_step(stmt) == SQLITE_ROW)
+    totals[QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)))] = {
+        sqlite3_column_double(stmt, 1), sqlite3_column_double(stmt, 2)};
+  sqlite3_finalize(stmt);
+  return totals;
+}
+
+void expectTotals(const TotalsByKind& actual, const TotalsByKind& expected) {
+  EXPECT_EQ(actual.size(), expected.size());
+  for (const auto& [kind, totals] : expected) {
+    SCOPED_TRACE(kind.toStdString());
+    const auto found = actual.find(kind);
+    ASSERT_NE(found, actual.end());
+    EXPECT_NEAR(found->second.quantity, totals.quantity, 1e-6);
+    EXPECT_NEAR(found->second.weight, totals.weight, 1e-6);
+  }
+}
+
+// The running totals of each kind: the same on every row, and the sum of the rows.
+TotalsByKind placeSummaryTotals(db::Query& query) {
+  TotalsByKind totals, sums;
+  for (query.first(); !query.eof(); query.next()) {
+    const QString kind = query.fieldByName(QStringLiteral("TIPO_RESUMO")).asString();
+    const KindTotals running{query.fieldByName(QStringLiteral("QUANTIDADE_ACUMULADA")).asFloat(),
+                             query.fieldByName(QStringLiteral("PESO_ACUMULADO")).asFloat()};
+    if (totals.count(kind)) EXPECT_EQ(totals[kind].quantity, running.quantity);
+    totals[kind] = running;
+    sums[kind].quantity += query.fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
+    sums[kind].weight += query.fieldByName(QStringLiteral("PESO")).asFloat();
+  }
+  expectTotals(sums, totals);
+  return totals;
+}
+
+TEST_F(ModuleStatements, PlaceSummarySumsEachPackagingKind) {
+  for (const int load : {1, 4})  // all items waiting; all shipped with lots
+    for (const int place : {0, 1, 2}) {
+      SCOPED_TRACE(QStringLiteral("load %1, place %2").arg(load).arg(place).toStdString());
+      const TotalsByKind expected = expectedTotals(
+          handle, QString::number(load), QStringLiteral("AND COALESCE(LI.LOCAL_EMBARQUE, 0) = %1").arg(place));
+      auto query = open(QStringLiteral("place_summary"), {{"SEQUENCIAL_ROMANEIO", num(load)},
+                                                          {"LOCAL_EMBARQUE", num(place)},
+                                                          {"TIPO_EMBALAGEM", txt("")},
+                                                          {"ORDENAR_CODIGO", num(0)}});
+      expectTotals(placeSummaryTotals(*query), expected);
+    }
+  EXPECT_EQ(expectedTotals(handle, "1", "AND COALESCE(LI.LOCAL_EMBARQUE, 0) = 0").size(), 2u);  // both kinds shown
+}
+
+// The dot-matrix run binds the load and the shipping place as texts.
+TEST_F(ModuleStatements, PlaceSummaryTakesTextBinds) {
+  const std::vector<Bind> common{{"TIPO_EMBALAGEM", txt("")}, {"ORDENAR_CODIGO", num(1)}};
+  auto byNumber = open(QStringLiteral("place_summary"),
+                       {{"SEQUENCIAL_ROMANEIO", num(1)}, {"LOCAL_EMBARQUE", num(0)}, common[0], common[1]});
+  auto byText = open(QStringLiteral("place_summary"),
+                     {{"SEQUENCIAL_ROMANEIO", txt("1")}, {"LOCAL_EMBARQUE", txt("0")}, common[0], common[1]});
+  ASSERT_FALSE(byNumber->isEmpty());
+  EXPECT_EQ(column(*byText, "CODIGO_PRODUTO"), column(*byNumber, "CODIGO_PRODUTO"));
+  EXPECT_EQ(column(*byText, "OBSERVACAO"), column(*byNumber, "OBSERVACAO"));
+}
+
+TEST_F(ModuleStatements, ExpeditionSummarySumsBoxesAndPiecesOfTheLoads) {
+  const TotalsByKind expected = expectedTotals(handle, QStringLiteral("1,4"), QString());
+  const struct {
+    const char* statement;
+    const char* kind;
+  } cases[] = {{"summary_products_boxes", "Caixas"},
+               {"summary_products_pieces", "Peças"},
+               {"summary_lines_boxes", "Caixas"},
+               {"summary_lines_pieces", "Peças"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.statement);
+    auto query = open(QString::fromUtf8(c.statement), {}, QStringLiteral("1,4"));
+    ASSERT_FALSE(query->isEmpty());
+    double quantity = 0, weight = 0;
+    for (query->first(); !query->eof(); query->next()) {
+      EXPECT_NEAR(query->fieldByName(QStringLiteral("QUANTIDADE_ACUMULADA")).asFloat(), expected.at(c.kind).quantity,
+                  1e-6);
+      EXPECT_NEAR(query->fieldByName(QStringLiteral("PESO_ACUMULADO")).asFloat(), expected.at(c.kind).weight, 1e-6);
+      quantity += query->fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
+      weight += query->fieldByName(QStringLiteral("PESO")).asFloat();
+    }
+    EXPECT_NEAR(quantity, expected.at(c.kind).quantity, 1e-6);
+    EXPECT_NEAR(weight, expected.at(c.kind).weight, 1e-6);
+  }
+}
+
+// ---- Key lists -------------------------------------------------------------------------
+
+// The module binds every value as text in its own form; the table stores the column's type.
+TEST_F(ModuleStatements, KeyListConvertsTextValuesToTheColumnType) {
+  const struct {
+    const char* statement;
+    QString value;
+    const char* stored;  // plain SQL reading of the stored value
+  } cases[] = {
+      {"key_list_insert_number", QStringLiteral("120"), "120 integer"},
+      {"key_list_insert_number", QStringLiteral("120,5"), "120.5 real"},
+      {"key_list_insert_number", QStringLiteral("-0.25"), "-0.25 real"},
+      {"key_list_insert_date", QStringLiteral("15/03/2024"), "45366 integer"},
+      {"key_list_insert_date", QStringLiteral("15/03/2024 18:00:00"), "45366.75 real"},
+      {"key_list_insert_text", QStringLiteral("120,5"), "120,5 text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value.toStdString());
+    exec(QStringLiteral("key_list_clear"), {{"Chave", Variant::fromInt(9)}});
+    exec(QString::fromUtf8(c.statement), {{"CHAVE", Variant::fromInt(9)}, {"DADOS", Variant::fromString(c.value)}});
+    EXPECT_EQ(test::text(handle,
+                         "SELECT COALESCE(NUMERO, DATA, CARACTER) || ' ' || typeof(COALESCE(NUMERO, DATA, CARACTER))"
+                         "  FROM NORDA.CLAUSULA_IN WHERE CHAVE = 9"),
+              QString::fromUtf8(c.stored));
+  }
+  const struct {
+    const char* statement;
+    const char* value;
+    const char* error;
+  } refused[] = {{"key_list_insert_number", "12a", "ORA-01722"},
+                 {"key_list_insert_number", "abc", "ORA-01722"},
+                 {"key_list_insert_date", "2024-03-15", "ORA-01861"},
+                 {"key_list_insert_date", "31/02/2024", "ORA-01861"},
+                 {"key_list_insert_date", "15/03/2024 25:00:00", "ORA-01861"}};
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.value);
+    try {
+      exec(QString::fromUtf8(r.statement), {{"CHAVE", Variant::fromInt(9)}, {"DADOS", txt(r.value)}});
+      ADD_FAILURE() << "accepted";
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find(r.error), std::string::npos) << e.what();
+    }
+  }
+}
+
+// ---- The loading sheet and the accounting flow ---------------------------------------
+
+TEST_F(ModuleStatements, LoadingSheetReadsTheLoadsOfKeyZero) {
+  exec(QStringLiteral("key_list_clear"), {{"Chave", Variant::fromInt(0)}});
+  for (const char* load : {"1", "7"})  // the module binds the values as texts
+    exec(QStringLiteral("key_list_insert_number"), {{"CHAVE", Variant::fromInt(0)}, {"DADOS", txt(load)}});
+  auto query = open(QStringLiteral("manifest_report"), {});  // with the run's ordering lines
+  // Load 7's orders have no agent, so it gives no rows.
+  const double items =
+      number(handle,
+             "SELECT COUNT(*) FROM NORDA_VEN.ITEM_PEDIDO I JOIN NORDA_VEN.PEDIDO P"
+             " ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO"
+             " WHERE P.SEQUENCIAL_ROMANEIO IN (1, 7) AND I.ROTULO IS NULL AND P.SITUACAO NOT IN ('E', 'C')"
+             "   AND EXISTS (SELECT 1 FROM NORDA_VEN.PEDIDO A WHERE A.SEQUENCIAL_ROMANEIO ="
+             "               P.SEQUENCIAL_ROMANEIO AND A.CODIGO_REPRESENTANTE IS NOT NULL)");
+  EXPECT_EQ(query->recordCount(), items);
+  EXPECT_EQ(number(handle,
+                   "SELECT COUNT(*) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 7"
+                   " AND CODIGO_REPRESENTANTE IS NOT NULL"),
+            0);
+  double lastPlace = -1;
+  for (const Variant& place : column(*query, "LOCAL_EMBARQUE")) {
+    EXPECT_GE(place.toDouble(), lastPlace);
+    lastPlace = place.toDouble();
+  }
+  for (const Variant& load : column(*query, "SEQUENCIAL_ROMANEIO")) EXPECT_EQ(load.toInt(), 1);
+}
+
+TEST_F(ModuleStatements, AccountingInconsistenciesAreRecordedListedAndCleared) {
+  exec(QStringLiteral("company_set"), {{"empresa", num(1)}});
+  exec(QStringLiteral("inconsistencies_record"), {});
+  // Every fourth posting of company 1 is faulty, starting with the first.
+  const auto invoices =
+      static_cast<int>(number(handle, "SELECT COUNT(*) FROM NORDA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = 1"));
+  auto list = open(QStringLiteral("inconsistencies_list"), {});
+  EXPECT_EQ(list->recordCount(), (invoices + 3) / 4);
+  double lastDate = 0;
+  for (list->first(); !list->eof(); list->next()) {
+    EXPECT_EQ(list->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger(), 1);
+    EXPECT_GE(list->fieldByName(QStringLiteral("DATA")).asFloat(), lastDate);
+    lastDate = list->fieldByName(QStringLiteral("DATA")).asFloat();
+    EXPECT_EQ(list->fieldByName(QStringLiteral("DESCRICAO")).asString(),
+              list->fieldByName(QStringLiteral("DESCRICAO_ERRO")).asString().left(250));
+  }
+  exec(QStringLiteral("inconsistencies_clear"), {});
+  EXPECT_TRUE(open(QStringLiteral("inconsistencies_list"), {})->isEmpty());
+}
+
+}  // namespace
+}  // namespace norda::host
