@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 namespace norda::host {
 
@@ -19,9 +20,17 @@ struct HostSettings {
   static HostSettings fromEnvironment();
 };
 
+// A failure the host arranges on purpose, so that a person can watch the module's
+// error flows: the next call of the named routine raises the message instead.
+struct PlannedFailure {
+  std::string routine;  // SQLite function name; empty: none planned
+  std::string message;
+};
+
 struct HostSession {
   HostSettings settings;
   double company = 1;  // PKG_NORDA's current company
+  PlannedFailure plannedFailure;
 };
 
 }  // namespace norda::host

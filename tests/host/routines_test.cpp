@@ -29,6 +29,13 @@ TEST_F(HostRoutines, CompanyIsKeptPerConnection) {
   EXPECT_NE(run(db, "SELECT norda__pkg_norda__set_empresa(NULL)"), "");
 }
 
+TEST_F(HostRoutines, APlannedFailureIsRaisedOnceByItsRoutine) {
+  connection.session().plannedFailure = {"norda__pkg_norda__get_empresa", "ORA-20100: CTB_ONLINE falhou"};
+  EXPECT_EQ(number(db, "SELECT norda__permissao_empresa(1)"), 1);  // another routine is unaffected
+  EXPECT_TRUE(run(db, "SELECT norda__pkg_norda__get_empresa()").contains(QStringLiteral("CTB_ONLINE")));
+  EXPECT_EQ(number(db, "SELECT norda__pkg_norda__get_empresa()"), 1);
+}
+
 TEST_F(HostRoutines, CompanyRightsFollowTheLogin) {
   HostConnection seller(test::demoDirectory(), test::testSettings("VENDEDOR"));
   const struct {

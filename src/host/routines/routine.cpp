@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <exception>
+#include <stdexcept>
 
 #include "platform/db/dberror.h"
 #include "platform/db/oracle/routinename.h"
@@ -17,11 +18,22 @@ namespace {
 struct Binding {
   std::shared_ptr<HostSession> session;
   RoutineBody body;
+  std::string name;
 };
+
+// Raises the failure planned for this routine, once.
+void raisePlannedFailure(const Binding& binding) {
+  PlannedFailure& planned = binding.session->plannedFailure;
+  if (planned.routine != binding.name) return;
+  const std::string message = planned.message;
+  planned = {};
+  throw std::runtime_error(message);
+}
 
 void callRoutine(sqlite3_context* context, int, sqlite3_value** args) {
   auto* binding = static_cast<Binding*>(sqlite3_user_data(context));
   try {
+    raisePlannedFailure(*binding);
     binding->body(context, *binding->session, args);
   } catch (const std::exception& error) {
     sqlite3_result_error(context, error.what(), -1);
@@ -39,7 +51,7 @@ std::string routineName(std::initializer_list<std::string> parts) {
 void registerRoutines(sqlite3* handle, const std::shared_ptr<HostSession>& session,
                       const std::vector<RoutineSpec>& routines) {
   for (const RoutineSpec& routine : routines) {
-    auto* binding = new Binding{session, routine.body};
+    auto* binding = new Binding{session, routine.body, routine.name};
     // SQLite calls deleteBinding itself when registration fails.
     const int rc = sqlite3_create_function_v2(handle, routine.name.c_str(), routine.argCount, SQLITE_UTF8, binding,
                                               callRoutine, nullptr, nullptr, deleteBinding);
