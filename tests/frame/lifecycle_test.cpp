@@ -1,6 +1,7 @@
 // Load, binding to the host's connection, hand-over of its parameters, and release.
 #include "support/hostfixture.h"
 #include "module/frame/datamodule.h"
+#include "module/frame/errorwindow.h"
 #include "module/frame/lifecycle.h"
 #include "platform/db/formatsettings.h"
 
@@ -23,7 +24,9 @@ class Lifecycle : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Lifecycle, LoadCreatesTheDataModuleUnconnected) {
+TEST_F(Lifecycle, LoadCreatesTheErrorWindowAndTheDataModuleUnconnected) {
+  ASSERT_NE(F_Erro, nullptr);
+  EXPECT_FALSE(F_Erro->isVisible());
   ASSERT_NE(DataModule_Library, nullptr);
   EXPECT_FALSE(DataModule_Library->Database1.connected());
   EXPECT_EQ(DataModule_Library->Database1.databaseName(), QStringLiteral("Data_Base"));
@@ -53,7 +56,7 @@ TEST_F(Lifecycle, LanguageFallsBackToPortuguese) {
     const char* rows;
     int language;
   } cases[] = {
-      {"('*BDE*LANGUAGE', 1, '2')", 2}, {"('*BDE*LANGUAGE', 1, '')", 1}, {"('*BDE*LANGUAGE', 1, 'en')", 1},
+      {"('*BDE*LANGUAGE', 1, '2')", 2},   {"('*BDE*LANGUAGE', 1, '')", 1},    {"('*BDE*LANGUAGE', 1, 'en')", 1},
       {"('*BDE*LANGUAGE', 1, '2.5')", 1}, {"('*BDE*LANGUAGE', 1, '2,5')", 1}, {"", 1},
       {"('*BDE*OUTRO', 1, '2')", 1},
   };
@@ -98,6 +101,7 @@ TEST_F(Lifecycle, ReleaseClearsTheReferencesAndKeepsTheConnection) {
   handOver("('*BDE*LANGUAGE', 1, '2')");
   bindToHost(host.handle());
   releaseModule();
+  EXPECT_EQ(F_Erro, nullptr);
   EXPECT_EQ(DataModule_Library, nullptr);
   releaseModule();  // a second call finds nothing to free
   EXPECT_EQ(host.count("SELECT COUNT(*) FROM NORDA.NORDA_SESSION"), 0);

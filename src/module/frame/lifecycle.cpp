@@ -1,6 +1,7 @@
 #include "module/frame/lifecycle.h"
 
 #include "module/frame/datamodule.h"
+#include "module/frame/errorwindow.h"
 #include "platform/db/formatsettings.h"
 #include "platform/db/query.h"
 #include "platform/ui/moduleapplication.h"
@@ -9,6 +10,7 @@
 
 namespace norda::module {
 
+TF_Erro* F_Erro = nullptr;
 TDataModule_Library* DataModule_Library = nullptr;
 
 namespace {
@@ -35,6 +37,8 @@ ui::ModuleApplication* moduleApplication() { return g_application; }
 
 void loadLibrary() {
   g_application = new ui::ModuleApplication();
+  F_Erro = new TF_Erro(*g_application);
+  g_application->adopt(F_Erro);
   DataModule_Library = new TDataModule_Library(*g_application);
   g_application->adopt(DataModule_Library);
   db::formatSettings().shortDateFormat = QStringLiteral("dd/mm/yyyy");
@@ -56,6 +60,7 @@ QString LeParametrosSessao() {
 }
 
 void bindToHost(sqlite3* connection) {
+  g_application->setExceptionHandler([window = F_Erro](const std::exception& error) { window->Translate(error); });
   db::Database& database = DataModule_Library->Database1;
   database.close();
   database.attach(connection);
@@ -71,6 +76,8 @@ void bindToHost(sqlite3* connection) {
 // linked to Qt is often never really unloaded, and its unload hook would then run at
 // process exit, after Qt has been torn down.
 void releaseModule() {
+  if (g_application) g_application->setExceptionHandler({});  // the handler goes with F_Erro
+  freeAndClear(F_Erro);
   freeAndClear(DataModule_Library);
   freeAndClear(g_application);
 }

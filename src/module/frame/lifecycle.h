@@ -14,15 +14,17 @@ class ModuleApplication;
 namespace norda::module {
 
 class TDataModule_Library;
+class TF_Erro;
 
 // Module-wide references; empty before load and after LibExit.
+extern TF_Erro* F_Erro;
 extern TDataModule_Library* DataModule_Library;
 
 ui::ModuleApplication* moduleApplication();
 
 void loadLibrary();  // at library load
 
-void bindToHost(sqlite3* connection);  // DBSync
+void bindToHost(sqlite3* connection);  // DBSync: also installs F_Erro's exception handler
 void releaseModule();                  // LibExit: also ends the application object
 
 // Reads the hand-over rows as "key=value" lines, each ended by CR LF, and deletes them.
