@@ -1,15 +1,20 @@
 // The host binds the built module over a demo database, as a person runs it: the
 // hand-over rows are written and consumed, the window offers the exports, an error
-// raised by an export is shown and leaves the window usable, and closing releases the
-// module while the database stays the host's.
+// raised by an export is shown and leaves the window usable, the manifest action opens
+// its window, and closing releases the module while the database stays the host's.
+// One test only: the module's load hook runs once per process.
 #include "host/app/hostapplication.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+
 #include "host/createdatabase.h"
 #include "platform/db/datetime.h"
 #include "support/scripteddialogs.h"
-
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <sqlite3.h>
 
 using namespace norda::host;
 
@@ -24,9 +29,15 @@ int handOverRows(sqlite3* connection) {
   return n;
 }
 
+QWidget* manifestWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == QStringLiteral("F_Rel_Expedicao") && window->isVisible()) return window;
+  return nullptr;
+}
+
 }  // namespace
 
-TEST(HostApplication, BindsTheModuleAndShowsErrorsOfCalls) {
+TEST(HostApplication, BindsTheModuleShowsErrorsOfCallsAndOpensTheManifest) {
   QTemporaryDir dir;
   CreateOptions create;
   create.directory = dir.path();
@@ -38,6 +49,7 @@ TEST(HostApplication, BindsTheModuleAndShowsErrorsOfCalls) {
   HostRunOptions options;
   options.databaseDirectory = dir.path();
   options.modulePath = QStringLiteral(NORDA_MODULE_PATH);
+  QPointer<QWidget> manifest;
   {
     HostApplication host(options, dialogs);
     EXPECT_EQ(host.window().log().size(), 1);
@@ -49,14 +61,24 @@ TEST(HostApplication, BindsTheModuleAndShowsErrorsOfCalls) {
                  nullptr, nullptr);
     EXPECT_FALSE(host.window().callModule(QStringLiteral("DBSync"), [&] { host.bind(); }));
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("NORDA_SESSION"))) << dialogs.messages[0].text.toStdString();
+    EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("NORDA_SESSION")))
+        << dialogs.messages[0].text.toStdString();
 
     // Put back, the same action works again.
     sqlite3_exec(host.connection().handle(), "ALTER TABLE NORDA.SESSAO_ANTIGA RENAME TO NORDA_SESSION", nullptr,
                  nullptr, nullptr);
     EXPECT_TRUE(host.window().callModule(QStringLiteral("DBSync"), [&] { host.bind(); }));
     EXPECT_EQ(host.window().log().size(), 3);
+
+    // The modeless manifest action returns with the window open; LibExit frees it.
+    EXPECT_TRUE(host.window().callModule(QStringLiteral("Romaneio para Carregamento (não modal)"),
+                                         [&] { host.openManifest(false); }));
+    manifest = manifestWindow();
+    ASSERT_FALSE(manifest.isNull());
+    EXPECT_EQ(manifest->windowTitle(), QStringLiteral("Romaneio para Carregamento"));
+    EXPECT_EQ(dialogs.messages.size(), 1u);
   }
+  EXPECT_TRUE(manifest.isNull());
   // After the host closed, its database is intact and opens again.
   HostConnection again(dir.path());
   EXPECT_EQ(handOverRows(again.handle()), 0);

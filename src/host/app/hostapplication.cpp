@@ -1,6 +1,9 @@
 #include "host/app/hostapplication.h"
 
+#include <stdexcept>
+
 #include "host/app/handover.h"
+#include "module/frame/exports.h"
 
 namespace norda::host {
 
@@ -12,6 +15,8 @@ HostApplication::HostApplication(const HostRunOptions& options, ui::Dialogs& dia
   window_ = std::make_unique<HostWindow>(
       QStringLiteral("Banco: %1\nUsuário: %2").arg(options.databaseDirectory, settings.login), dialogs);
   window_->addModuleAction(QStringLiteral("Sincronizar (DBSync)"), [this] { bind(); });
+  window_->addModuleAction(QStringLiteral("Romaneio para Carregamento"), [this] { openManifest(true); });
+  window_->addModuleAction(QStringLiteral("Romaneio para Carregamento (não modal)"), [this] { openManifest(false); });
   window_->callModule(QStringLiteral("DBSync"), [this] { bind(); });
 }
 
@@ -25,6 +30,12 @@ void HostApplication::bind() {
   const HostSession& session = connection_->session();
   writeHandOver(connection_->handle(), sessionHandOver(options_.language, session.company, session.settings.login));
   module_->dbSync(connection_->handle());
+}
+
+void HostApplication::openManifest(bool modal) {
+  const auto call = reinterpret_cast<ExRelExpedicaoFunction>(module_->symbol("ex_rel_expedicao"));
+  if (!call) throw std::runtime_error("O módulo não exporta ex_rel_expedicao.");
+  call(0, modal);
 }
 
 }  // namespace norda::host

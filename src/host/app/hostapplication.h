@@ -3,11 +3,11 @@
 // and close the database, in that order.
 #pragma once
 
+#include <memory>
+
 #include "host/app/hostwindow.h"
 #include "host/app/moduleloader.h"
 #include "host/hostconnection.h"
-
-#include <memory>
 
 namespace norda::host {
 
@@ -29,6 +29,10 @@ class HostApplication {
 
   // DBSync with fresh hand-over rows.
   void bind();
+
+  // ex_rel_expedicao: the loading-manifest window, modal or not. Throws when the
+  // module lacks the export.
+  void openManifest(bool modal);
 
  private:
   HostRunOptions options_;

@@ -2,6 +2,7 @@
 #include "module/frame/exports.h"
 
 #include "module/frame/lifecycle.h"
+#include "module/frame/manifestentry.h"
 
 namespace {
 
@@ -16,5 +17,9 @@ __attribute__((visibility("default"))) void NORDA_EXPORT_CALL DBSync(int32_t, vo
 }
 
 __attribute__((visibility("default"))) void NORDA_EXPORT_CALL LibExit(void) { norda::module::releaseModule(); }
+
+__attribute__((visibility("default"))) void NORDA_EXPORT_CALL ex_rel_expedicao(int32_t, bool modal) {
+  norda::module::AbreRomaneioParaCarregamento(modal);
+}
 
 }  // extern "C"

@@ -1,0 +1,302 @@
+#include "module/manifest/relexpedicao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStyle>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <iterator>
+
+#include "module/frame/dbroutines.h"
+#include "module/manifest/manifeststatements.h"
+#include "module/manifest/romaneiodelegate.h"
+#include "module/manifest/romaneiomodel.h"
+#include "module/manifest/selecaoromaneios.h"
+#include "module/manifest/statefilter.h"
+#include "platform/report/previewwindow.h"
+#include "platform/ui/silentabort.h"
+
+namespace norda::module {
+namespace {
+
+const QDate kDataVazia(1899, 12, 30);  // day 0: the date edit shows its empty mask
+const QColor kCorGrade(0, 0, 128);     // the grid's own text colour, navy
+
+QDate paraQDate(db::DateTime dia) {
+  const db::CalendarDate d = db::decodeDate(dia);
+  return QDate(d.year, d.month, d.day);
+}
+
+db::DateTime paraDia(const QDateEdit& edit) {
+  const QDate d = edit.date();
+  return db::encodeDate(d.year(), d.month(), d.day());
+}
+
+QDateEdit* novaData(QWidget* parent, const char* name) {
+  auto* edit = new QDateEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+  edit->setMinimumDate(kDataVazia);
+  edit->setSpecialValueText(QStringLiteral("  /  /    "));
+  edit->setCalendarPopup(true);
+  edit->setDate(kDataVazia);
+  return edit;
+}
+
+QCheckBox* novaCaixa(QWidget* parent, const char* name, const QString& caption) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  return box;
+}
+
+void negrito(QWidget& widget) {
+  QFont font = widget.font();
+  font.setBold(true);
+  widget.setFont(font);
+}
+
+}  // namespace
+
+TF_Rel_Expedicao::TF_Rel_Expedicao(ui::ModuleApplication& application, std::function<db::DateTime()> hoje,
+                                   QWidget* parent)
+    : TF_Print_Form(application, parent), hoje_(std::move(hoje)) {
+  setObjectName(QStringLiteral("F_Rel_Expedicao"));
+  setWindowTitle(QStringLiteral("Romaneio para Carregamento"));
+  setFixedSize(840, 560);
+  Q_Empresa.setSql(sqlEmpresas());
+  Q_Romaneio.setSql(sqlRomaneios());
+  montaBarraFerramentas();
+  montaControles();
+  conectaEventos();
+}
+
+// "Matricial" and "Selecionar tudo" go after the print buttons, before the divider
+// that separates "Sair".
+void TF_Rel_Expedicao::montaBarraFerramentas() {
+  QAction* divisor = nullptr;
+  for (QAction* action : ToolBar1->actions())
+    if (ToolBar1->widgetForAction(action) == ToolButton7) divisor = action;
+  const auto botao = [&](const char* name, const char* caption, const char* hint) {
+    QToolButton* button = addToolbarButton(*ToolBar1, QString::fromLatin1(name), QString::fromUtf8(caption),
+                                           QString::fromUtf8(hint), QSize(112, 26));
+    QAction* added = ToolBar1->actions().constLast();
+    ToolBar1->removeAction(added);
+    ToolBar1->insertAction(divisor, added);
+    return button;
+  };
+  SpeedButton1 = botao("SpeedButton1", "&Matricial", "Matricial");
+  b_seleciona = botao("b_seleciona", "&Selecionar tudo", "Selecionar Tudo");
+}
+
+void TF_Rel_Expedicao::montaControles() {
+  auto* conteudo = new QWidget(this);
+  auto* grade = new QGridLayout(conteudo);
+  Label2 = new QLabel(QStringLiteral("&Empresa"), conteudo);
+  combo_empresas = new QComboBox(conteudo);
+  combo_empresas->setObjectName(QStringLiteral("combo_empresas"));
+  Label2->setBuddy(combo_empresas);
+  Label1 = new QLabel(QStringLiteral("Data"), conteudo);
+  AdrockDateTimeEdit1 = novaData(conteudo, "AdrockDateTimeEdit1");
+  Label3 = new QLabel(QStringLiteral("a"), conteudo);
+  AdrockDateTimeEdit2 = novaData(conteudo, "AdrockDateTimeEdit2");
+  b_executa = new QToolButton(conteudo);
+  b_executa->setObjectName(QStringLiteral("b_executa"));
+  b_executa->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+  b_executa->setAutoRaise(true);
+  b_executa->setFocusPolicy(Qt::NoFocus);
+
+  CheckBox1 = novaCaixa(conteudo, "CheckBox1", QStringLiteral("Não Expedidos"));
+  CheckBox1->setChecked(true);
+  negrito(*CheckBox1);
+  CheckBox2 = novaCaixa(conteudo, "CheckBox2", QStringLiteral("Expedidos"));
+  negrito(*CheckBox2);
+  QPalette vermelho = CheckBox2->palette();
+  vermelho.setColor(QPalette::WindowText, Qt::red);
+  CheckBox2->setPalette(vermelho);
+  cbxResumoLinha = novaCaixa(conteudo, "cbxResumoLinha", QStringLiteral("Imprimir Resumo por Linha de Produto"));
+  chkOrdenarResumo = novaCaixa(conteudo, "chkOrdenarResumo", QStringLiteral("Ordenar Resumo por Código Produto"));
+  chkPreferenciasLinha =
+      novaCaixa(conteudo, "chkPreferenciasLinha", QStringLiteral("Imprimir Preferências de Linha de Produto"));
+  CHK_ImprimirPorPedido =
+      novaCaixa(conteudo, "CHK_ImprimirPorPedido", QStringLiteral("Imprimir Observações por Pedido"));
+
+  DBGrid1 = new QTableView(conteudo);
+  DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+  DS_Romaneio = new RomaneioModel(DBGrid1);
+  DBGrid1->setModel(DS_Romaneio);
+  DBGrid1->setItemDelegate(new RomaneioDelegate(DBGrid1));
+  DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+  DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  DBGrid1->horizontalHeader()->setSectionsClickable(true);
+  DBGrid1->horizontalHeader()->setStretchLastSection(true);
+  DBGrid1->verticalHeader()->setFixedWidth(12);  // the row indicator
+  DBGrid1->verticalHeader()->setDefaultSectionSize(20);
+  QPalette cores = DBGrid1->palette();
+  cores.setColor(QPalette::Text, kCorGrade);
+  DBGrid1->setPalette(cores);
+  const int larguras[] = {130, 70, 150, 200, 60};
+  for (int c = 0; c < 5; ++c) DBGrid1->setColumnWidth(c, larguras[c]);
+
+  grade->addWidget(Label2, 0, 0);
+  grade->addWidget(combo_empresas, 0, 1, 1, 5);
+  grade->addWidget(Label1, 1, 0);
+  grade->addWidget(AdrockDateTimeEdit1, 1, 1);
+  grade->addWidget(Label3, 1, 2, Qt::AlignCenter);
+  grade->addWidget(AdrockDateTimeEdit2, 1, 3);
+  grade->addWidget(b_executa, 1, 4);
+  auto* estados = new QHBoxLayout;
+  estados->addWidget(CheckBox1);
+  estados->addWidget(CheckBox2);
+  estados->addStretch();
+  grade->addLayout(estados, 1, 5);
+  grade->addWidget(cbxResumoLinha, 2, 1, 1, 3);
+  grade->addWidget(chkOrdenarResumo, 2, 5);
+  grade->addWidget(chkPreferenciasLinha, 3, 1, 1, 3);
+  grade->addWidget(CHK_ImprimirPorPedido, 3, 5);
+  grade->addWidget(DBGrid1, 4, 0, 1, 6);
+  grade->setColumnStretch(5, 1);
+  grade->setRowStretch(4, 1);
+  qobject_cast<QBoxLayout*>(layout())->addWidget(conteudo, 1);
+
+  QWidget* ordem[] = {
+      combo_empresas,   AdrockDateTimeEdit1,  AdrockDateTimeEdit2,   CheckBox1, CheckBox2, cbxResumoLinha,
+      chkOrdenarResumo, chkPreferenciasLinha, CHK_ImprimirPorPedido, DBGrid1};
+  for (std::size_t i = 1; i < std::size(ordem); ++i) setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+void TF_Rel_Expedicao::conectaEventos() {
+  connect(combo_empresas, &QComboBox::activated, this, guarded([this] { combo_empresasClick(); }));
+  for (QAbstractButton* button : {static_cast<QAbstractButton*>(b_executa), static_cast<QAbstractButton*>(CheckBox1),
+                                  static_cast<QAbstractButton*>(CheckBox2)})
+    connect(button, &QAbstractButton::clicked, this, guarded([this] { b_executaClick(); }));
+  connect(b_seleciona, &QToolButton::clicked, this, guarded([this] { b_selecionaClick(); }));
+  connect(SpeedButton1, &QToolButton::clicked, this, guarded([this] { SpeedButton1Click(); }));
+}
+
+// ---- The load list ----------------------------------------------------------------
+
+void TF_Rel_Expedicao::FormShow() {
+  TF_Print_Form::FormShow();
+  carregaEmpresas();
+  defineEmpresa(EmpresaAtual());
+  combo_empresasClick();  // the dates are still empty: an empty list
+  AdrockDateTimeEdit1->setDate(paraQDate(hoje_()));
+  AdrockDateTimeEdit2->setDate(paraQDate(hoje_()));
+  if (sql_original.isEmpty()) sql_original = Q_Romaneio.sql();
+  b_executaClick();
+  chkPreferenciasLinha->setVisible(ExistemPreferenciasLinha());
+}
+
+void TF_Rel_Expedicao::carregaEmpresas() {
+  Q_Empresa.open();
+  combo_empresas->clear();
+  for (Q_Empresa.first(); !Q_Empresa.eof(); Q_Empresa.next())
+    combo_empresas->addItem(Q_Empresa.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString(),
+                            Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+}
+
+// A company the user may not see is no choice: the combo shows none.
+void TF_Rel_Expedicao::defineEmpresa(const db::Variant& codigo) {
+  combo_empresas->setCurrentIndex(codigo.isEmptyOrNull() ? -1 : combo_empresas->findData(codigo.toDouble()));
+}
+
+void TF_Rel_Expedicao::combo_empresasClick() {
+  fechaRomaneios();
+  defineParametros();
+  abreRomaneios();
+}
+
+void TF_Rel_Expedicao::b_executaClick() {
+  if (QWidget* focused = focusWidget()) focused->clearFocus();  // takes a date being typed
+  // An inverted range lists nothing; the grid leaves the tab order until it is valid.
+  const bool invertido = paraDia(*AdrockDateTimeEdit1) > paraDia(*AdrockDateTimeEdit2);
+  DBGrid1->setFocusPolicy(invertido ? Qt::ClickFocus : Qt::StrongFocus);
+  fechaRomaneios();
+  Q_Romaneio.setSql(sql_original);
+  defineParametros();
+  if (AplicaFiltroEstado(Q_Romaneio, {CheckBox1->isChecked(), CheckBox2->isChecked()})) abreRomaneios();
+}
+
+// No company chosen binds NULL, which lists nothing.
+void TF_Rel_Expedicao::defineParametros() {
+  db::Param& empresa = Q_Romaneio.paramByName(QStringLiteral("codigo_empresa"));
+  if (combo_empresas->currentIndex() < 0)
+    empresa.clear();
+  else
+    empresa.setAsFloat(combo_empresas->currentData().toDouble());
+  Q_Romaneio.paramByName(QStringLiteral("Data_Inicial")).setAsDateTime(paraDia(*AdrockDateTimeEdit1));
+  Q_Romaneio.paramByName(QStringLiteral("Data_Final")).setAsDateTime(paraDia(*AdrockDateTimeEdit2));
+}
+
+void TF_Rel_Expedicao::abreRomaneios() {
+  Q_Romaneio.open();
+  DS_Romaneio->load(Q_Romaneio);
+}
+
+void TF_Rel_Expedicao::fechaRomaneios() {
+  Q_Romaneio.close();
+  DS_Romaneio->clear();
+}
+
+// Every listed row joins the selection; the grid ends on the last row.
+void TF_Rel_Expedicao::b_selecionaClick() {
+  const int rows = DS_Romaneio->rowCount();
+  if (rows == 0) return;
+  const QItemSelection all(DS_Romaneio->index(0, 0), DS_Romaneio->index(rows - 1, RomaneioModel::ColunaCount - 1));
+  DBGrid1->selectionModel()->select(all, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  const QModelIndex last = DS_Romaneio->index(rows - 1, 0);
+  DBGrid1->selectionModel()->setCurrentIndex(last, QItemSelectionModel::NoUpdate);
+  DBGrid1->scrollTo(last);
+  Q_Romaneio.last();
+}
+
+// ---- Print runs -------------------------------------------------------------------
+
+void TF_Rel_Expedicao::B_VisualizaClick(QObject* sender) { B_ImprimeClick(sender); }
+
+// The graphic run (preview when sender is B_Visualiza) attaches after the collection;
+// until it does, the run ends there and nothing is printed.
+void TF_Rel_Expedicao::B_ImprimeClick(QObject*) {
+  VerificaSelecao();
+  ColetaRomaneiosSelecionados();
+}
+
+// The dot-matrix run attaches after the collection; until it does, nothing is printed.
+void TF_Rel_Expedicao::SpeedButton1Click() {
+  VerificaSelecao();
+  ColetaRomaneiosSelecionados();
+}
+
+// The key-list rows of key 0 are gone even when the run is refused.
+void TF_Rel_Expedicao::VerificaSelecao() {
+  clausula_in.clear();
+  LimpaClausulaIn(kChaveRomaneios);
+  if (DBGrid1->selectionModel()->hasSelection()) return;
+  dialogs().showMessage(
+      {ui::MessageKind::Information, QString(), QStringLiteral("ATENÇÃO: É necessário selecionar o(s) romaneio(s) !")});
+  DBGrid1->setFocus();
+  ui::abortSilently();
+}
+
+void TF_Rel_Expedicao::ColetaRomaneiosSelecionados() {
+  clausula_in = ColetaRomaneios(Q_Romaneio, linhasSelecionadas());
+}
+
+std::vector<bool> TF_Rel_Expedicao::linhasSelecionadas() const {
+  std::vector<bool> marcadas(static_cast<std::size_t>(DS_Romaneio->rowCount()), false);
+  for (const QModelIndex& row : DBGrid1->selectionModel()->selectedRows())
+    marcadas[static_cast<std::size_t>(row.row())] = true;
+  return marcadas;
+}
+
+void TF_Rel_Expedicao::QRDestroi() { report::PreviewWindow::closeAll(); }
+
+}  // namespace norda::module

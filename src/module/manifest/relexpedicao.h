@@ -1,0 +1,89 @@
+// TF_Rel_Expedicao, "Romaneio para Carregamento": the loading-manifest window. The user
+// picks a company and a date range, lists the loads by expedition state, selects some
+// in the grid and starts a print run, which begins with the selection check and the
+// selection collection. The form only moves values between its controls and the
+// statement rewriting, the grid model and the collection, which live beside it.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "module/forms/printform.h"
+#include "platform/db/datetime.h"
+#include "platform/db/query.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QTableView;
+
+namespace norda::module {
+
+class RomaneioModel;
+
+class TF_Rel_Expedicao : public TF_Print_Form {
+  Q_OBJECT
+ public:
+  // hoje gives the workstation's date, the dates the window opens with.
+  explicit TF_Rel_Expedicao(ui::ModuleApplication& application, std::function<db::DateTime()> hoje = db::today,
+                            QWidget* parent = nullptr);
+
+  QLabel* Label2;
+  QComboBox* combo_empresas;  // item data: CODIGO_EMPRESA
+  QLabel* Label1;
+  QDateEdit* AdrockDateTimeEdit1;
+  QLabel* Label3;
+  QDateEdit* AdrockDateTimeEdit2;
+  QToolButton* b_executa;
+  QCheckBox* CheckBox1;  // "Não Expedidos"
+  QCheckBox* CheckBox2;  // "Expedidos"
+  QCheckBox* cbxResumoLinha;
+  QCheckBox* chkOrdenarResumo;
+  QCheckBox* chkPreferenciasLinha;
+  QCheckBox* CHK_ImprimirPorPedido;
+  QTableView* DBGrid1;
+  RomaneioModel* DS_Romaneio;  // owned by the window
+  QToolButton* b_seleciona;
+  QToolButton* SpeedButton1;
+
+  db::Query Q_Empresa;
+  db::Query Q_Romaneio;
+
+  // The loads of the last print run, joined by ","; the print paths read it.
+  const QString& clausulaIn() const { return clausula_in; }
+
+  void combo_empresasClick();
+  void b_executaClick();
+  void b_selecionaClick();
+  void B_VisualizaClick(QObject* sender) override;
+  void B_ImprimeClick(QObject* sender) override;
+  void SpeedButton1Click();
+
+  // The two steps every print run starts with.
+  void VerificaSelecao();
+  void ColetaRomaneiosSelecionados();
+
+  // Closes the report preview windows left open.
+  void QRDestroi();
+
+ protected:
+  void FormShow() override;
+
+ private:
+  void montaControles();
+  void montaBarraFerramentas();
+  void conectaEventos();
+  void carregaEmpresas();
+  void defineEmpresa(const db::Variant& codigo);
+  void defineParametros();
+  void abreRomaneios();
+  void fechaRomaneios();
+  std::vector<bool> linhasSelecionadas() const;
+
+  std::function<db::DateTime()> hoje_;
+  QStringList sql_original;  // Q_Romaneio's design statement; every rebuild starts from it
+  QString clausula_in;
+};
+
+}  // namespace norda::module

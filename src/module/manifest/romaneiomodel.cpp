@@ -1,0 +1,94 @@
+#include "module/manifest/romaneiomodel.h"
+
+#include "platform/db/query.h"
+
+namespace norda::module {
+namespace {
+
+struct ColunaGrade {
+  const char* field;
+  const char* title;
+  Qt::Alignment alignment;
+};
+
+const ColunaGrade kColunas[RomaneioModel::ColunaCount] = {
+    {"DATA", "Data", Qt::AlignLeft},
+    {"SEQUENCIAL_ROMANEIO", "Romaneio", Qt::AlignLeft},
+    {"REGIAO_NOME", "Região Venda", Qt::AlignLeft},
+    {"OBSERVACAO", "Observação", Qt::AlignLeft},
+    {"PEDIDOS", "Pedidos", Qt::AlignRight},
+    {"AGENTE", "Agente", Qt::AlignLeft},
+};
+
+QVariant rawValue(const db::Variant& value) {
+  if (value.isEmptyOrNull()) return {};
+  if (value.isText()) return value.toText();
+  return value.toDouble();  // numbers, and dates as day counts
+}
+
+EstadoRomaneio estadoDaLinha(db::Query& query) {
+  if (!query.fieldByName(QStringLiteral("NUMERO_LACRE")).asString().isEmpty()) return EstadoRomaneio::Lacrado;
+  if (query.fieldByName(QStringLiteral("EXPEDIDOS")).asFloat() == 0 &&
+      query.fieldByName(QStringLiteral("TEM_ITEM_LOTE")).asFloat() == 0)
+    return EstadoRomaneio::NaoExpedido;
+  return EstadoRomaneio::Outro;
+}
+
+}  // namespace
+
+void RomaneioModel::load(db::Query& query) {
+  beginResetModel();
+  rows_.clear();
+  rows_.reserve(static_cast<std::size_t>(query.recordCount()));
+  std::array<db::Field*, ColunaCount> fields{};
+  for (int c = 0; c < ColunaCount; ++c) fields[c] = &query.fieldByName(QString::fromLatin1(kColunas[c].field));
+  for (query.first(); !query.eof(); query.next()) {
+    Row row;
+    for (int c = 0; c < ColunaCount; ++c) {
+      row.text[c] = fields[c]->asString();
+      row.raw[c] = rawValue(fields[c]->value());
+    }
+    row.estado = estadoDaLinha(query);
+    rows_.push_back(std::move(row));
+  }
+  query.first();
+  endResetModel();
+}
+
+void RomaneioModel::clear() {
+  beginResetModel();
+  rows_.clear();
+  endResetModel();
+}
+
+int RomaneioModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int RomaneioModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColunaCount; }
+
+QVariant RomaneioModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const Row& row = rows_[static_cast<std::size_t>(index.row())];
+  switch (role) {
+    case Qt::DisplayRole:
+      return row.text[index.column()];
+    case RawValueRole:
+      return row.raw[index.column()];
+    case EstadoRole:
+      return static_cast<int>(row.estado);
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(kColunas[index.column()].alignment | Qt::AlignVCenter);
+    default:
+      return {};
+  }
+}
+
+QVariant RomaneioModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Vertical) return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
+  if (role == Qt::DisplayRole) return QString::fromUtf8(kColunas[section].title);
+  if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+  return {};
+}
+
+}  // namespace norda::module
