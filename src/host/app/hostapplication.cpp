@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "host/app/handover.h"
+#include "host/routines/routine.h"
 #include "module/frame/exports.h"
 
 namespace norda::host {
@@ -17,6 +18,12 @@ HostApplication::HostApplication(const HostRunOptions& options, ui::Dialogs& dia
   window_->addModuleAction(QStringLiteral("Sincronizar (DBSync)"), [this] { bind(); });
   window_->addModuleAction(QStringLiteral("Romaneio para Carregamento"), [this] { openManifest(true); });
   window_->addModuleAction(QStringLiteral("Romaneio para Carregamento (não modal)"), [this] { openManifest(false); });
+  window_->addModuleAction(QStringLiteral("Simular erro de banco"), [this] {
+    failNextLoadList("ORA-00942: table or view does not exist");
+  });
+  window_->addModuleAction(QStringLiteral("Simular erro CTB_ONLINE"), [this] {
+    failNextLoadList("ORA-20100: CTB_ONLINE - lançamento contábil on-line recusado");
+  });
   window_->callModule(QStringLiteral("DBSync"), [this] { bind(); });
 }
 
@@ -30,6 +37,13 @@ void HostApplication::bind() {
   const HostSession& session = connection_->session();
   writeHandOver(connection_->handle(), sessionHandOver(options_.language, session.company, session.settings.login));
   module_->dbSync(connection_->handle());
+}
+
+// The load list of the manifest window asks the database for each load's agents; the
+// host makes that call fail once, so the error reaches the module's error window.
+void HostApplication::failNextLoadList(const std::string& message) {
+  connection_->session().plannedFailure = {routineName({"NORDA_VEN", "PKG_ROMANEIO", "CONCATENA_AGENTE"}), message};
+  openManifest(false);
 }
 
 void HostApplication::openManifest(bool modal) {

@@ -33,6 +33,9 @@ class HostApplication {
   // ex_rel_expedicao: the loading-manifest window, modal or not. Throws when the
   // module lacks the export.
   void openManifest(bool modal);
+  // Opens the manifest window (modeless) with its load list failing once with this
+  // database message, to show the module's error window or its accounting flow.
+  void failNextLoadList(const std::string& message);
 
  private:
   HostRunOptions options_;

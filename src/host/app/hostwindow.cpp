@@ -21,7 +21,7 @@ HostWindow::HostWindow(const QString& description, ui::Dialogs& dialogs, QWidget
   layout->addWidget(new QLabel(QStringLiteral("Chamadas ao módulo:")));
   layout->addWidget(log_);
   setCentralWidget(central);
-  resize(720, 420);
+  resize(1040, 460);
 }
 
 void HostWindow::addModuleAction(const QString& text, std::function<void()> call) {

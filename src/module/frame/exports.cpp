@@ -13,6 +13,9 @@ __attribute__((constructor)) void onLibraryLoad() { norda::module::loadLibrary()
 extern "C" {
 
 __attribute__((visibility("default"))) void NORDA_EXPORT_CALL DBSync(int32_t, void* connection, int32_t) {
+  // A library linked to Qt is usually kept in memory by dlclose, so a host that loads
+  // it again after LibExit gets no second load hook: the module is created here then.
+  if (!norda::module::moduleApplication()) norda::module::loadLibrary();
   norda::module::bindToHost(static_cast<sqlite3*>(connection));
 }
 
