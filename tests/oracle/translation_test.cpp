@@ -31,6 +31,7 @@ TEST(OracleTranslation, WritesTheSharedSpellings) {
        "SELECT norda__p();\nSELECT norda__pkg__q(:a, 1);\nDELETE FROM NORDA.T"},
       {"SELECT NVL(a, 0) FROM T WHERE b LIKE 'A%' AND c NOT LIKE :p",
        "SELECT coalesce(a, 0) FROM T WHERE ora_like(b, 'A%') AND NOT ora_like(c, :p)"},
+      {"SELECT a FROM t WHERE b LIKE :p ESCAPE '\\'", "SELECT a FROM t WHERE ora_like(b, :p, '\\')"},
       {"SELECT A.ACTION, A.\"Key\" FROM A /*+RULE*/ -- note", "SELECT A.\"ACTION\", A.\"Key\" FROM A"},
       {"SELECT a FROM t WHERE NOT (x = 1 OR y = 2) AND -(a - b) < 0",
        "SELECT a FROM t WHERE NOT (x = 1 OR y = 2) AND -(a - b) < 0"},

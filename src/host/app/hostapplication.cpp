@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "host/app/handover.h"
+#include "host/app/lookupdemo.h"
 #include "host/routines/routine.h"
 #include "module/frame/exports.h"
 
@@ -24,6 +25,10 @@ HostApplication::HostApplication(const HostRunOptions& options, ui::Dialogs& dia
   window_->addModuleAction(QStringLiteral("Simular erro CTB_ONLINE"), [this] {
     failNextLoadList("ORA-20100: CTB_ONLINE - lançamento contábil on-line recusado");
   });
+  window_->addModuleQuestion(QStringLiteral("Pesquisa Global"), pesquisaClientes);
+  window_->addModuleQuestion(QStringLiteral("Pesquisa Global 2"), pesquisaProdutos);
+  window_->addModuleQuestion(QStringLiteral("Pesquisa Global 5"), pesquisaClientesPorNome);
+  window_->addModuleQuestion(QStringLiteral("Pesquisa para Relatório"), pesquisaEmpresas);
   window_->callModule(QStringLiteral("DBSync"), [this] { bind(); });
 }
 

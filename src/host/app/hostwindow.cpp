@@ -28,6 +28,13 @@ void HostWindow::addModuleAction(const QString& text, std::function<void()> call
   actions_->addAction(text, this, [this, text, call = std::move(call)] { callModule(text, call); });
 }
 
+void HostWindow::addModuleQuestion(const QString& text, std::function<QString()> call) {
+  actions_->addAction(text, this, [this, text, call = std::move(call)] {
+    QString answer;
+    if (callModule(text, [&] { answer = call(); })) log_->addItem(QStringLiteral("    %1").arg(answer));
+  });
+}
+
 bool HostWindow::callModule(const QString& name, const std::function<void()>& call) {
   const QString time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
   try {

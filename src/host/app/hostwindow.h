@@ -23,6 +23,8 @@ class HostWindow : public QMainWindow {
 
   // Adds a button that runs a call into the module.
   void addModuleAction(const QString& text, std::function<void()> call);
+  // Adds a button that runs a call into the module and logs the answer it returns.
+  void addModuleQuestion(const QString& text, std::function<QString()> call);
 
   // Runs a call, logging it and showing what it raised. Returns false on error.
   bool callModule(const QString& name, const std::function<void()>& call);

@@ -2,6 +2,10 @@
 
 #include "module/frame/datamodule.h"
 #include "module/frame/errorwindow.h"
+#include "module/lookup/pesquisaglobal.h"
+#include "module/lookup/pesquisaglobal2.h"
+#include "module/lookup/pesquisaglobal5.h"
+#include "module/lookup/pesquisaglobal5report.h"
 #include "platform/db/formatsettings.h"
 #include "platform/db/query.h"
 #include "platform/ui/moduleapplication.h"
@@ -10,6 +14,10 @@
 
 namespace norda::module {
 
+TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
+TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
+TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
+TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
 TF_Erro* F_Erro = nullptr;
 TDataModule_Library* DataModule_Library = nullptr;
 
@@ -25,6 +33,13 @@ void freeAndClear(T*& reference) {
   delete object;
 }
 
+// Creates a module-wide object owned by the application object.
+template <typename T>
+void create(T*& reference) {
+  reference = new T(*g_application);
+  g_application->adopt(reference);
+}
+
 int languageFromParams(const db::Database& database) {
   bool ok = false;
   const int language = database.paramValue(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
@@ -37,6 +52,10 @@ ui::ModuleApplication* moduleApplication() { return g_application; }
 
 void loadLibrary() {
   g_application = new ui::ModuleApplication();
+  create(F_PesquisaGlobal);
+  create(F_PesquisaGlobal2);
+  create(F_PesquisaGlobal5);
+  create(F_PesquisaGlobal5Report);
   F_Erro = new TF_Erro(*g_application);
   g_application->adopt(F_Erro);
   DataModule_Library = new TDataModule_Library(*g_application);
@@ -77,6 +96,10 @@ void bindToHost(sqlite3* connection) {
 // process exit, after Qt has been torn down.
 void releaseModule() {
   if (g_application) g_application->setExceptionHandler({});  // the handler goes with F_Erro
+  freeAndClear(F_PesquisaGlobal);
+  freeAndClear(F_PesquisaGlobal2);
+  freeAndClear(F_PesquisaGlobal5);
+  freeAndClear(F_PesquisaGlobal5Report);
   freeAndClear(F_Erro);
   freeAndClear(DataModule_Library);
   freeAndClear(g_application);

@@ -24,6 +24,14 @@ void QueryTableModel::refresh() {
   endResetModel();
 }
 
+void QueryTableModel::setColumns(std::vector<Column> columns) {
+  beginResetModel();
+  columns_ = std::move(columns);
+  cells_.clear();
+  rowCount_ = 0;
+  endResetModel();
+}
+
 int QueryTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rowCount_; }
 
 int QueryTableModel::columnCount(const QModelIndex& parent) const {

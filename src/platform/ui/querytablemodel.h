@@ -29,6 +29,8 @@ class QueryTableModel : public QAbstractTableModel {
 
   // Reads the query's rows again (none when it is closed) and leaves it on its first row.
   void refresh();
+  // Shows other fields; the rows are read by the next refresh().
+  void setColumns(std::vector<Column> columns);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

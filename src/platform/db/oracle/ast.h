@@ -41,7 +41,7 @@ enum class ExprKind {
   And,          // every args
   Or,           // any args
   IsNull,       // args[0] IS [NOT] NULL
-  Like,         // args[0] [NOT] LIKE args[1]
+  Like,         // args[0] [NOT] LIKE args[1] [ESCAPE args[2]]
   Between,      // args[0] [NOT] BETWEEN args[1] AND args[2]
   InList,       // args[0] [NOT] IN (args[1..])
   InSubquery,   // args[0] [NOT] IN (subquery)

@@ -96,6 +96,7 @@ ExprPtr Parser::parsePredicateTail(ExprPtr left, bool negated) {
   ExprPtr e;
   if (acceptWord("LIKE")) {
     args.push_back(parseAdditive());
+    if (acceptWord("ESCAPE")) args.push_back(parseAdditive());
     e = node(ExprKind::Like, offset, std::move(args));
   } else if (acceptWord("BETWEEN")) {
     args.push_back(parseAdditive());
