@@ -46,13 +46,15 @@ CamposBusca::CamposBusca(QWidget& panel, const QStringList& comparacoes)
   RadioMaiuscula->setChecked(true);
 }
 
-void CamposBusca::dispoe(QBoxLayout& layout, QWidget& word) {
-  layout.addWidget(ComboBox1);
-  layout.addWidget(ComboBox2);
-  layout.addWidget(&word, 1);
-  layout.addWidget(RadioMaiuscula);
-  layout.addWidget(RadioMinuscula);
-  layout.addWidget(RadioIdentico);
+void CamposBusca::dispoe(QBoxLayout& linha, QBoxLayout& opcoes, QWidget& word) {
+  ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  linha.addWidget(ComboBox1);
+  linha.addWidget(ComboBox2);
+  linha.addWidget(&word, 1);
+  opcoes.addWidget(RadioMaiuscula);
+  opcoes.addWidget(RadioMinuscula);
+  opcoes.addWidget(RadioIdentico);
+  opcoes.addStretch(1);
 }
 
 void CamposBusca::preencheColunas(const QStringList& nomes) {

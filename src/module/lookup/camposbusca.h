@@ -24,8 +24,9 @@ class CamposBusca {
  public:
   CamposBusca(QWidget& panel, const QStringList& comparacoes);
 
-  // Lays out the column, the comparison, the word and the letter-case modes.
-  void dispoe(QBoxLayout& layout, QWidget& word);
+  // Lays out the column, the comparison and the word on one row, the letter-case
+  // modes on the other.
+  void dispoe(QBoxLayout& linha, QBoxLayout& opcoes, QWidget& word);
 
   QComboBox* ComboBox1;  // the column searched
   QComboBox* ComboBox2;  // the comparison

@@ -13,7 +13,8 @@ GradeConsulta::GradeConsulta(db::Query& query, QWidget* parent)
   setSelectionMode(QAbstractItemView::SingleSelection);
   horizontalHeader()->setSectionsClickable(true);
   horizontalHeader()->setHighlightSections(false);
-  verticalHeader()->setFixedWidth(12);  // the row indicator
+  horizontalHeader()->setStretchLastSection(true);
+  verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(20);
 }
 
@@ -23,6 +24,7 @@ void GradeConsulta::mostra() {
     for (int i = 0; i < query_.fieldCount(); ++i) columns.push_back({query_.field(i).name(), query_.field(i).name()});
   DataSource1->setColumns(std::move(columns));
   DataSource1->refresh();
+  resizeColumnsToContents();
   if (DataSource1->rowCount() > 0) selectRow(0);
 }
 

@@ -27,7 +27,8 @@ TF_PesquisaBase::TF_PesquisaBase(ui::ModuleApplication& application, const Botao
                                  QSize(70, 26))),
       botaoPesquisa(addToolbarButton(*ToolBar1, botao.nome, botao.legenda, botao.dica, QSize(70, 26))),
       Panel1(new QFrame(this)),
-      painel(new QHBoxLayout(Panel1)),
+      painel(new QHBoxLayout),
+      painelOpcoes(new QHBoxLayout),
       Word_Search(new QLineEdit(Panel1)),
       PopupMenu1(new QMenu(this)),
       Pesquisar1(novoItem(*PopupMenu1, "Pesquisar1", botao.legenda, Qt::Key_F3)),
@@ -38,7 +39,7 @@ TF_PesquisaBase::TF_PesquisaBase(ui::ModuleApplication& application, const Botao
   setWindowTitle(QStringLiteral("Pesquisa "));
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  resize(620, 400);
+  resize(700, 420);
   QPalette colours = palette();
   colours.setColor(QPalette::WindowText, Qt::black);
   setPalette(colours);
@@ -46,6 +47,9 @@ TF_PesquisaBase::TF_PesquisaBase(ui::ModuleApplication& application, const Botao
 
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFrameShape(QFrame::StyledPanel);
+  auto* linhas = new QVBoxLayout(Panel1);
+  linhas->addLayout(painel);
+  linhas->addLayout(painelOpcoes);
   Word_Search->setObjectName(QStringLiteral("Word_Search"));
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
   PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));

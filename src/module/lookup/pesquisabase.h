@@ -37,7 +37,8 @@ class TF_PesquisaBase : public TF_Global_Form5 {
   QToolButton* B_Cancela;
   QToolButton* botaoPesquisa;  // B_Pesquisa or B_Localiza
   QFrame* Panel1;
-  QHBoxLayout* painel;  // Panel1's layout
+  QHBoxLayout* painel;        // Panel1's first row
+  QHBoxLayout* painelOpcoes;  // Panel1's second row, for the search options
   QLineEdit* Word_Search;
   QMenu* PopupMenu1;
   QAction* Pesquisar1;  // F3

@@ -26,7 +26,7 @@ TF_PesquisaClausula::TF_PesquisaClausula(ui::ModuleApplication& application, con
     : TF_PesquisaBase(application, botao, parent),
       CamposBusca(*Panel1, comparacoes),
       DBGrid1(new GradeConsulta(Query, this)) {
-  dispoe(*painel, *Word_Search);
+  dispoe(*painel, *painelOpcoes, *Word_Search);
   poeGrade(*DBGrid1);
   menus.carry(*this, *PopupMenu1);  // the form's menu too: F3 and Esc work in the search panel
   connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,

@@ -43,10 +43,11 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(ui::ModuleApplication& application, QWidget
   setObjectName(QStringLiteral("F_PesquisaGlobal"));
   RadioButton1->setChecked(true);
   painel->addWidget(Word_Search, 1);
-  painel->addWidget(Label1);
-  painel->addWidget(RadioButton1);
-  painel->addWidget(RadioButton2);
-  painel->addWidget(RadioButton3);
+  painelOpcoes->addWidget(Label1);
+  painelOpcoes->addWidget(RadioButton1);
+  painelOpcoes->addWidget(RadioButton2);
+  painelOpcoes->addWidget(RadioButton3);
+  painelOpcoes->addStretch(1);
   poeGrade(*DBGrid1);
   menus.carry(*Panel1, *PopupMenu2);
   connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,

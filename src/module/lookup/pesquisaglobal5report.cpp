@@ -62,8 +62,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::ModuleApplication& applic
   situacoes->setContentsMargins(0, 0, 0, 0);
   situacoes->addWidget(chkAtivos);
   situacoes->addWidget(chkInativos);
-  dispoe(*painel, *Word_Search);
-  painel->addWidget(pnlAtivo);
+  dispoe(*painel, *painelOpcoes, *Word_Search);
+  painelOpcoes->addWidget(pnlAtivo);
 
   cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
   cxGrid1->setModel(DataSource1);
