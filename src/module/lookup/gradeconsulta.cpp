@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 
+#include "module/lookup/consultaapoio.h"
+
 namespace norda::module {
 
 GradeConsulta::GradeConsulta(db::Query& query, QWidget* parent)
@@ -29,9 +31,7 @@ void GradeConsulta::mostra() {
 }
 
 void GradeConsulta::posicionaConsulta() const {
-  const int row = currentIndex().isValid() ? currentIndex().row() : 0;
-  query_.first();
-  while (query_.recNo() < row && !query_.eof()) query_.next();
+  posicionaNaLinha(query_, currentIndex().isValid() ? currentIndex().row() : 0);
 }
 
 }  // namespace norda::module

@@ -9,17 +9,10 @@
 #include <QToolButton>
 
 #include "module/lookup/clausulas.h"
+#include "module/lookup/consultaapoio.h"
 #include "module/lookup/cursorespera.h"
 
 namespace norda::module {
-namespace {
-
-struct FechaAoSair {
-  db::Query& query;
-  ~FechaAoSair() { query.close(); }
-};
-
-}  // namespace
 
 TF_PesquisaClausula::TF_PesquisaClausula(ui::ModuleApplication& application, const BotaoPesquisa& botao,
                                          const QStringList& comparacoes, QWidget* parent)
@@ -35,7 +28,7 @@ TF_PesquisaClausula::TF_PesquisaClausula(ui::ModuleApplication& application, con
 
 db::Variant TF_PesquisaClausula::abre(const QString& SQL, const QString& ordem, int ResultField, int DefaultField,
                                       int DefaultOperator, pgStyle Style) {
-  FechaAoSair fecha{Query};
+  FechaAoSair fecha(Query);
   estilo = Style;
   QStringList linhas = consultaComMarcadores(QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"));
   if (!ordem.isEmpty()) linhas << ordem;

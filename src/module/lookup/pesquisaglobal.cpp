@@ -9,6 +9,7 @@
 #include <QShowEvent>
 
 #include "module/lookup/clausulas.h"
+#include "module/lookup/consultaapoio.h"
 #include "module/lookup/cursorespera.h"
 #include "platform/ui/silentabort.h"
 
@@ -21,12 +22,6 @@ QRadioButton* novoModo(QWidget* parent, const char* name, const QString& caption
   radio->setToolTip(hint);
   return radio;
 }
-
-// Closes the query when Open returns, whichever way.
-struct FechaAoSair {
-  db::Query& query;
-  ~FechaAoSair() { query.close(); }
-};
 
 }  // namespace
 
@@ -73,7 +68,7 @@ void TF_PesquisaGlobal::FormShow() {
 }
 
 db::Variant TF_PesquisaGlobal::Open() {
-  FechaAoSair fecha{Query};
+  FechaAoSair fecha(Query);
   if (showModal() != QDialog::Accepted) return db::Variant::null();
   DBGrid1->posicionaConsulta();
   const db::Variant escolhido = Query.field(ResultField - 1).value();

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "module/lookup/clausulas.h"
+#include "module/lookup/consultaapoio.h"
 #include "module/lookup/cursorespera.h"
 #include "module/lookup/gradeselecao.h"
 #include "platform/ui/silentabort.h"
@@ -200,8 +201,7 @@ QStringList TF_PesquisaGlobal5Report::escolhidos() {
   const int coluna = multipla ? resultField : resultField - 1;
   QStringList lista;
   if (!multipla) {
-    const int atual = cxGrid1->currentIndex().isValid() ? cxGrid1->currentIndex().row() : 0;
-    for (Query.first(); Query.recNo() < atual && !Query.eof();) Query.next();
+    posicionaNaLinha(Query, cxGrid1->currentIndex().isValid() ? cxGrid1->currentIndex().row() : 0);
     lista << Query.field(coluna).asString();
     return lista;
   }
