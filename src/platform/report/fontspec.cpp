@@ -39,6 +39,7 @@ QFont toQFont(const FontSpec& spec, double scale) {
   font.setBold(spec.bold);
   font.setItalic(spec.italic);
   font.setUnderline(spec.underline);
+  if (spec.stretchPercent != 100) font.setStretch(spec.stretchPercent);
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setKerning(false);  // widths add up, so wrapping measures words one by one
   return font;

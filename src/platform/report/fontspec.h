@@ -16,6 +16,7 @@ struct FontSpec {
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  int stretchPercent = 100;  // width of the characters: 200 draws them twice as wide
 
   bool operator==(const FontSpec&) const = default;
 };

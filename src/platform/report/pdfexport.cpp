@@ -10,8 +10,9 @@
 
 namespace norda::report {
 
-bool writePdf(const Document& doc, const QString& path) {
-  QPdfWriter writer(path);
+namespace {
+
+bool paintPdf(const Document& doc, QPdfWriter& writer) {
   writer.setPageLayout(paperLayout(doc));
   QPainter painter;
   if (!painter.begin(&writer)) return false;
@@ -21,6 +22,18 @@ bool writePdf(const Document& doc, const QString& path) {
     paintPage(painter, doc, doc.pages[i], QPointF(0, 0), pixelsPerMm);
   }
   return painter.end();
+}
+
+}  // namespace
+
+bool writePdf(const Document& doc, const QString& path) {
+  QPdfWriter writer(path);
+  return paintPdf(doc, writer);
+}
+
+bool writePdf(const Document& doc, QIODevice& device) {
+  QPdfWriter writer(&device);
+  return paintPdf(doc, writer);
 }
 
 }  // namespace norda::report

@@ -5,11 +5,14 @@
 
 #include <QString>
 
+class QIODevice;
+
 #include "platform/report/displaylist.h"
 
 namespace norda::report {
 
 // False when the file cannot be written.
 bool writePdf(const Document& doc, const QString& path);
+bool writePdf(const Document& doc, QIODevice& device);
 
 }  // namespace norda::report

@@ -16,8 +16,8 @@
 
 namespace norda::report {
 
-PreviewWindow::PreviewWindow(Document doc, QWidget* parent)
-    : QDialog(parent), viewer_(new PageViewer(this)), status_(new QLabel(this)) {
+PreviewWindow::PreviewWindow(Document doc, QWidget* parent, PrintAction printAction)
+    : QDialog(parent), printAction_(std::move(printAction)), viewer_(new PageViewer(this)), status_(new QLabel(this)) {
   setWindowTitle(tr("Visualização"));
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   setWindowState(Qt::WindowMaximized);
@@ -53,6 +53,10 @@ void PreviewWindow::buildToolBar() {
 bool PreviewWindow::saveAsPdf(const QString& path) const { return writePdf(viewer_->document(), path); }
 
 void PreviewWindow::print() {
+  if (printAction_) {
+    printAction_(*this);
+    return;
+  }
   QPrinter printer(QPrinter::HighResolution);
   printer.setFromTo(1, viewer_->pageCount());
   QPrintDialog dialog(&printer, this);

@@ -1,10 +1,12 @@
 // The engine's standard preview window: a maximised window around a page viewer
 // zoomed to show whole pages, with paging, zoom, printing through the platform's
 // print dialog, and saving (as PDF by default). Callers find leftover ones by their
-// class; closeAll() closes and deletes them.
+// class; closeAll() closes and deletes them. A caller whose pages print another way
+// (a dot-matrix job goes to its printer as text) gives its own print action.
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "platform/report/displaylist.h"
 
@@ -17,7 +19,10 @@ class PageViewer;
 class PreviewWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit PreviewWindow(Document doc, QWidget* parent = nullptr);
+  using PrintAction = std::function<void(PreviewWindow& window)>;
+
+  // Without a print action the pages are printed as drawn, through Qt's print dialog.
+  explicit PreviewWindow(Document doc, QWidget* parent = nullptr, PrintAction printAction = {});
 
   PageViewer& viewer() { return *viewer_; }
   bool saveAsPdf(const QString& path) const;
@@ -30,6 +35,7 @@ class PreviewWindow : public QDialog {
   void print();
   void save();
 
+  PrintAction printAction_;
   PageViewer* viewer_;  // owned by the window
   QLabel* status_;      // owned by the window
 };

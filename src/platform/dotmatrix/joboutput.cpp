@@ -1,0 +1,166 @@
+// The outputs of a job: files, queues and the preview.
+#include "platform/dotmatrix/joboutput.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QTemporaryFile>
+#include <functional>
+
+#include "platform/dotmatrix/escpencoder.h"
+#include "platform/dotmatrix/jobpicture.h"
+#include "platform/dotmatrix/printerqueue.h"
+#include "platform/dotmatrix/printerror.h"
+#include "platform/dotmatrix/targetfile.h"
+#include "platform/dotmatrix/textgrid.h"
+#include "platform/report/pdfexport.h"
+#include "platform/report/previewwindow.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/printdialog.h"
+
+namespace norda::dotmatrix {
+
+namespace {
+
+const QString kJobTitle = QStringLiteral("Norda - impressão matricial");
+
+// ESC/P bytes or the text grid, page by page.
+class ByteFileOutput : public JobOutput {
+ public:
+  using PageBytes = std::function<QByteArray(const Page&)>;
+
+  ByteFileOutput(const QString& path, const QByteArray& start, PageBytes pageBytes)
+      : file_(path), pageBytes_(std::move(pageBytes)) {
+    file_.write(start);
+  }
+
+  void addPage(const Page& page) override { file_.write(pageBytes_(page)); }
+  void finish() override { file_.commit(); }
+
+ private:
+  TargetFile file_;
+  PageBytes pageBytes_;
+};
+
+// ESC/P bytes spooled to a temporary file and sent to the queue at the end. When the
+// queue cannot take them they are kept in a file that the error names.
+class QueueOutput : public JobOutput {
+ public:
+  QueueOutput(const Destination& destination, const PageSetup& setup)
+      : queue_(destination.target),
+        keepDirectory_(destination.keepDirectory.isEmpty() ? QDir::tempPath() : destination.keepDirectory),
+        encoder_(setup) {
+    if (!spool_.open()) throw fileError(spool_.fileTemplate(), spool_.errorString());
+    write(encoder_.jobStart());
+  }
+
+  void addPage(const Page& page) override { write(encoder_.page(page)); }
+
+  void finish() override {
+    if (!spool_.flush()) throw fileError(spool_.fileName(), spool_.errorString());
+    try {
+      const QString queue = queue_.isEmpty() ? defaultQueue() : queue_;
+      if (queue.isEmpty()) throw PrintError(QStringLiteral("Não há fila de impressão padrão."));
+      sendRawJob(queue, spool_.fileName(), kJobTitle);
+    } catch (const PrintError& error) {
+      const QString kept = keep();
+      throw PrintError(error.message() + QStringLiteral(" O trabalho foi guardado em \"%1\".").arg(kept), kept);
+    }
+  }
+
+ private:
+  void write(const QByteArray& bytes) {
+    if (spool_.write(bytes) != bytes.size()) throw fileError(spool_.fileName(), spool_.errorString());
+  }
+
+  // Copies the spooled job to a new file in the keep directory; returns its path.
+  QString keep() {
+    QTemporaryFile kept(QDir(keepDirectory_).filePath(QStringLiteral("trabalho-matricial-XXXXXX.prn")));
+    kept.setAutoRemove(false);
+    if (!kept.open()) throw fileError(kept.fileTemplate(), kept.errorString());
+    spool_.seek(0);
+    while (!spool_.atEnd()) {
+      const QByteArray chunk = spool_.read(1 << 16);
+      if (kept.write(chunk) != chunk.size()) throw fileError(kept.fileName(), kept.errorString());
+    }
+    return kept.fileName();
+  }
+
+  QString queue_;  // empty: the system's default queue
+  QString keepDirectory_;
+  EscpEncoder encoder_;
+  QTemporaryFile spool_;
+};
+
+// Outputs that need the whole job: they keep its pages.
+class CollectingOutput : public JobOutput {
+ public:
+  explicit CollectingOutput(const PageSetup& setup) { job_.setup = setup; }
+  void addPage(const Page& page) override { job_.pages.push_back(page); }
+
+ protected:
+  PrintJob job_;
+};
+
+class PdfOutput : public CollectingOutput {
+ public:
+  PdfOutput(const QString& path, const PageSetup& setup) : CollectingOutput(setup), file_(path) {}
+
+  void finish() override {
+    if (!report::writePdf(jobPicture(job_), file_.device()))
+      throw PrintError(QStringLiteral("Não foi possível gerar o PDF."));
+    file_.commit();
+  }
+
+ private:
+  TargetFile file_;
+};
+
+// The preview window, shown modally. Printing from it sends the job to the queue of the
+// printer chosen in the print dialog.
+class PreviewOutput : public CollectingOutput {
+ public:
+  PreviewOutput(const PageSetup& setup, ui::Dialogs& dialogs) : CollectingOutput(setup), dialogs_(dialogs) {}
+
+  void finish() override {
+    report::PreviewWindow window(jobPicture(job_), nullptr, [this](report::PreviewWindow& shown) { print(shown); });
+    dialogs_.showModal(window);
+  }
+
+ private:
+  // Runs inside the window's event handler, so every error ends in a message here.
+  void print(report::PreviewWindow& window) {
+    ui::PrintDialog dialog;
+    if (!dialogs_.executePrintDialog(dialog, &window)) return;
+    try {
+      deliver(job_, Destination::queue(dialog.printer().printerName()), dialogs_);
+    } catch (const PrintError& error) {
+      dialogs_.showMessage({ui::MessageKind::Error, QString(), error.message()});
+    }
+  }
+
+  ui::Dialogs& dialogs_;
+};
+
+}  // namespace
+
+std::unique_ptr<JobOutput> openOutput(const Destination& destination, const PageSetup& setup, ui::Dialogs& dialogs) {
+  switch (destination.kind) {
+    case Destination::Kind::Queue:
+      return std::make_unique<QueueOutput>(destination, setup);
+    case Destination::Kind::EscpFile: {
+      const EscpEncoder encoder(setup);
+      return std::make_unique<ByteFileOutput>(destination.target, encoder.jobStart(),
+                                              [encoder](const Page& page) { return encoder.page(page); });
+    }
+    case Destination::Kind::TextFile:
+      return std::make_unique<ByteFileOutput>(destination.target, QByteArray(),
+                                              [setup](const Page& page) { return textGridPage(page, setup); });
+    case Destination::Kind::PdfFile:
+      return std::make_unique<PdfOutput>(destination.target, setup);
+    case Destination::Kind::Preview:
+      return std::make_unique<PreviewOutput>(setup, dialogs);
+  }
+  throw PrintError(QStringLiteral("Destino de impressão desconhecido."));
+}
+
+}  // namespace norda::dotmatrix

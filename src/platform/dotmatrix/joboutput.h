@@ -1,0 +1,24 @@
+// The receiving end of a job at its destination. Pages arrive as they are completed;
+// finish() completes the destination: renames the finished file into place, sends the
+// spooled bytes to the queue, or shows the preview. An output dropped before finish()
+// leaves nothing behind.
+#pragma once
+
+#include <memory>
+
+#include "platform/dotmatrix/destination.h"
+
+namespace norda::dotmatrix {
+
+class JobOutput {
+ public:
+  virtual ~JobOutput() = default;
+  virtual void addPage(const Page& page) = 0;
+  virtual void finish() = 0;  // throws PrintError
+};
+
+// Opens the destination for a job with this page set-up; throws PrintError when it
+// cannot be opened. The dialogs seam must outlive the output.
+std::unique_ptr<JobOutput> openOutput(const Destination& destination, const PageSetup& setup, ui::Dialogs& dialogs);
+
+}  // namespace norda::dotmatrix

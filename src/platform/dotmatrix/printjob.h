@@ -1,0 +1,41 @@
+// A dot-matrix print job as pages of placed texts. A page holds only what was placed,
+// in the order placed: each text with its first cell (row and column counted from 1,
+// columns in the job's default pitch), its attributes and colour, already cut to the
+// page. Outputs turn the same pages into printer bytes, a text grid or a picture.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "platform/dotmatrix/fonte.h"
+
+namespace norda::dotmatrix {
+
+struct PageSetup {
+  int lines = 66;    // lines per page: the form's length
+  int columns = 80;  // columns per line, in the default pitch
+  TTamanhoLPP linesPerInch = Seis;
+  TFonteTamanho pitch = S10cpp;  // the default pitch
+};
+
+struct PlacedText {
+  int row = 1;
+  int column = 1;
+  QString text;
+  TFonte fonte;
+  TColor color = clNone;
+};
+
+struct Page {
+  std::vector<PlacedText> texts;  // in the order placed
+};
+
+// A whole job held in memory, as the preview keeps it and batch runs replay it.
+struct PrintJob {
+  PageSetup setup;
+  std::vector<Page> pages;
+  QStringList warnings;  // texts cut at the page's edge, characters the printer lacks
+};
+
+}  // namespace norda::dotmatrix

@@ -1,0 +1,16 @@
+// The text grid of a page, the form the golden tests compare: as many lines as the page
+// has, each text written at its row and column one character per cell in the order
+// placed (a later text overwrites the cells it covers), trailing blanks trimmed, the
+// texts as placed (not transliterated), in UTF-8; the page is followed by a line that
+// holds only a form feed.
+#pragma once
+
+#include <QByteArray>
+
+#include "platform/dotmatrix/printjob.h"
+
+namespace norda::dotmatrix {
+
+QByteArray textGridPage(const Page& page, const PageSetup& setup);
+
+}  // namespace norda::dotmatrix
