@@ -9,6 +9,7 @@
 #include "host/app/hostwindow.h"
 #include "host/app/moduleloader.h"
 #include "host/hostconnection.h"
+#include "platform/ui/portuguesetoolkit.h"
 
 namespace norda::host {
 
@@ -40,6 +41,7 @@ class HostApplication {
   void failNextLoadList(const std::string& message);
 
  private:
+  ui::PortugueseToolkit portuguese_;
   HostRunOptions options_;
   std::unique_ptr<HostConnection> connection_;
   std::unique_ptr<ModuleLoader> module_;
