@@ -3,7 +3,8 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QKeyEvent>
-#include <QStyle>
+#include <QPainter>
+#include <QStyleOption>
 #include <algorithm>
 
 namespace norda::module {
@@ -11,11 +12,23 @@ namespace {
 
 const QString kFormat = QStringLiteral("dd/MM/yyyy");
 
+// A combo box's drop-down arrow, for the button that opens the calendar.
+QIcon setaAbaixo(const QWidget& widget) {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  QStyleOption option;
+  option.initFrom(&widget);
+  option.rect = pixmap.rect();
+  widget.style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter, &widget);
+  return QIcon(pixmap);
+}
+
 }  // namespace
 
 MaskedDateEdit::MaskedDateEdit(QWidget* parent) : QLineEdit(parent) {
   setInputMask(QStringLiteral("99/99/9999"));  // blanks show as spaces: "  /  /    "
-  QAction* open = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+  QAction* open = addAction(setaAbaixo(*this), QLineEdit::TrailingPosition);
   open->setToolTip(QStringLiteral("Calendário"));
   connect(open, &QAction::triggered, this, &MaskedDateEdit::showCalendar);
   connect(this, &QLineEdit::textEdited, this, &MaskedDateEdit::takeTypedDate);

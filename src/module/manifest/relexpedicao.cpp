@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "module/frame/dbroutines.h"
+#include "module/manifest/indicadorlinha.h"
 #include "module/manifest/manifeststatements.h"
 #include "module/manifest/romaneiodelegate.h"
 #include "module/manifest/romaneiomodel.h"
@@ -130,7 +131,9 @@ void TF_Rel_Expedicao::montaControles() {
   DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   DBGrid1->horizontalHeader()->setSectionsClickable(true);
   DBGrid1->horizontalHeader()->setStretchLastSection(true);
-  DBGrid1->verticalHeader()->setFixedWidth(12);  // the row indicator
+  DBGrid1->horizontalHeader()->setHighlightSections(false);  // selected rows leave the titles as they are
+  DBGrid1->setVerticalHeader(new IndicadorLinha(DBGrid1));
+  DBGrid1->verticalHeader()->setFixedWidth(14);
   DBGrid1->verticalHeader()->setDefaultSectionSize(20);
   QPalette cores = DBGrid1->palette();
   cores.setColor(QPalette::Text, kCorGrade);
