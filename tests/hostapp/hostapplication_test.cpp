@@ -2,7 +2,9 @@
 // hand-over rows are written and consumed, the window offers the exports, an error
 // raised by an export is shown and leaves the window usable, the manifest action opens
 // its window, and closing releases the module while the database stays the host's.
-// One test only: the module's load hook runs once per process.
+// Closing the host window with a modeless manifest open ends the host, and the error
+// simulations leave no window behind. A second host in the process binds the module
+// again through DBSync, as after any LibExit.
 #include "host/app/hostapplication.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "host/createdatabase.h"
 #include "platform/db/datetime.h"
@@ -29,6 +32,31 @@ int handOverRows(sqlite3* connection) {
   return n;
 }
 
+// Creates a small demo database in dir whose loads start today, the day the manifest
+// window lists first.
+void createDemo(const QTemporaryDir& dir) {
+  CreateOptions create;
+  create.directory = dir.path();
+  create.demo.size = 1;
+  create.demo.today = norda::db::today();
+  createHostDatabase(create);
+}
+
+HostRunOptions optionsFor(const QTemporaryDir& dir) {
+  HostRunOptions options;
+  options.databaseDirectory = dir.path();
+  options.modulePath = QStringLiteral(NORDA_MODULE_PATH);
+  return options;
+}
+
+// Every manifest window that exists, shown or not.
+int manifestWindowsAlive() {
+  int count = 0;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == QStringLiteral("F_Rel_Expedicao")) ++count;
+  return count;
+}
+
 QWidget* manifestWindow() {
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window->objectName() == QStringLiteral("F_Rel_Expedicao") && window->isVisible()) return window;
@@ -39,19 +67,11 @@ QWidget* manifestWindow() {
 
 TEST(HostApplication, BindsTheModuleShowsErrorsOfCallsAndOpensTheManifest) {
   QTemporaryDir dir;
-  CreateOptions create;
-  create.directory = dir.path();
-  create.demo.size = 1;
-  create.demo.today = norda::db::encodeDate(2024, 3, 15);
-  createHostDatabase(create);
-
+  createDemo(dir);
   norda::test::ScriptedDialogs dialogs;
-  HostRunOptions options;
-  options.databaseDirectory = dir.path();
-  options.modulePath = QStringLiteral(NORDA_MODULE_PATH);
   QPointer<QWidget> manifest;
   {
-    HostApplication host(options, dialogs);
+    HostApplication host(optionsFor(dir), dialogs);
     EXPECT_EQ(host.window().log().size(), 1);
     EXPECT_TRUE(host.window().log().first().endsWith(QStringLiteral("DBSync: ok")));
     EXPECT_EQ(handOverRows(host.connection().handle()), 0);  // consumed by the module
@@ -82,4 +102,59 @@ TEST(HostApplication, BindsTheModuleShowsErrorsOfCallsAndOpensTheManifest) {
   // After the host closed, its database is intact and opens again.
   HostConnection again(dir.path());
   EXPECT_EQ(handOverRows(again.handle()), 0);
+}
+
+// Each simulation opens the manifest window modally; the error window shows over it,
+// and when the user has closed both, no window is left, however often it is run.
+TEST(HostApplication, ErrorSimulationsLeaveNoWindowBehind) {
+  QTemporaryDir dir;
+  createDemo(dir);
+  norda::test::ScriptedDialogs dialogs;
+  HostApplication host(optionsFor(dir), dialogs);
+  QStringList closed;  // the modal windows the "user" closed, in order
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      closed << modal->objectName();
+      modal->close();
+    }
+  });
+  user.start(20);
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_TRUE(host.window().callModule(QStringLiteral("Simular erro de banco"),
+                                         [&] { host.failNextLoadList("ORA-00942: table or view does not exist"); }));
+    EXPECT_EQ(manifestWindowsAlive(), 0);
+  }
+  EXPECT_EQ(closed, QStringList({QStringLiteral("F_Erro"), QStringLiteral("F_Rel_Expedicao"), QStringLiteral("F_Erro"),
+                                 QStringLiteral("F_Rel_Expedicao")}));
+  // The failure was used up: a window opened now lists without error.
+  EXPECT_TRUE(host.window().callModule(QStringLiteral("Romaneio para Carregamento (não modal)"),
+                                       [&] { host.openManifest(false); }));
+  EXPECT_EQ(closed.size(), 4);
+}
+
+// Closing the host window runs LibExit, which frees the modeless manifest window, and
+// ends the event loop although that window was open. Last in the file: once the
+// application's event loop has ended, no other test can run one.
+TEST(HostApplication, ClosingTheWindowWithAModelessManifestOpenEndsTheHost) {
+  QTemporaryDir dir;
+  createDemo(dir);
+  norda::test::ScriptedDialogs dialogs;
+  HostApplication host(optionsFor(dir), dialogs);
+  host.window().show();
+  ASSERT_TRUE(host.window().callModule(QStringLiteral("Romaneio para Carregamento (não modal)"),
+                                       [&] { host.openManifest(false); }));
+  const QPointer<QWidget> manifest = manifestWindow();
+  ASSERT_FALSE(manifest.isNull());
+
+  bool hung = false;
+  QTimer::singleShot(0, &host.window(), [&] { host.window().close(); });
+  QTimer::singleShot(10000, [&] {
+    hung = true;
+    QApplication::exit(1);
+  });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_FALSE(hung);
+  EXPECT_TRUE(manifest.isNull());
+  EXPECT_TRUE(host.window().log().constLast().endsWith(QStringLiteral("LibExit: ok")));
 }

@@ -4,11 +4,13 @@
 // line-preferences option, and errors that leave the window open.
 #include <sqlite3.h>
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QItemSelectionModel>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
 
@@ -367,7 +369,9 @@ TEST_F(ManifestWindow, QRDestroiClosesLeftoverPreviewWindows) {
   EXPECT_TRUE(form->isVisible());
 }
 
-TEST_F(ManifestWindow, PictureOverTheDemoData) {
+// Pictures for a person to look at: the window over the demo data, its calendar
+// pop-up and its print dialog, the toolkit's own texts in Portuguese.
+TEST_F(ManifestWindow, PicturesInPortuguese) {
   auto form = openWindow();
   rebuild(*form, kDemoToday - 1, kDemoToday, true, true);
   form->DBGrid1->selectRow(1);
@@ -375,4 +379,19 @@ TEST_F(ManifestWindow, PictureOverTheDemoData) {
   const QString folder = QStringLiteral(NORDA_TEST_OUTPUT "/manifest");
   QDir().mkpath(folder);
   EXPECT_TRUE(form->grab().save(folder + QStringLiteral("/F_Rel_Expedicao.png")));
+
+  form->AdrockDateTimeEdit2->showCalendar();
+  QCalendarWidget* calendar = form->AdrockDateTimeEdit2->calendar();
+  ASSERT_NE(calendar, nullptr);
+  EXPECT_EQ(calendar->locale().monthName(12), QStringLiteral("dezembro"));
+  EXPECT_TRUE(calendar->grab().save(folder + QStringLiteral("/calendario.png")));
+  calendar->hide();
+
+  QPrintDialog print(&form->PrintDialog1.printer(), form.get());
+  print.show();
+  QStringList buttons;
+  for (const QPushButton* button : print.findChildren<QPushButton*>()) buttons << button->text();
+  EXPECT_TRUE(buttons.contains(QStringLiteral("&Imprimir"))) << buttons.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(buttons.contains(QStringLiteral("Cancelar"))) << buttons.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(print.grab().save(folder + QStringLiteral("/impressao.png")));
 }

@@ -1,5 +1,7 @@
 #include "host/app/hostapplication.h"
 
+#include <QCoreApplication>
+#include <QScopeGuard>
 #include <stdexcept>
 
 #include "host/app/handover.h"
@@ -19,9 +21,8 @@ HostApplication::HostApplication(const HostRunOptions& options, ui::Dialogs& dia
   window_->addModuleAction(QStringLiteral("Sincronizar (DBSync)"), [this] { bind(); });
   window_->addModuleAction(QStringLiteral("Romaneio para Carregamento"), [this] { openManifest(true); });
   window_->addModuleAction(QStringLiteral("Romaneio para Carregamento (não modal)"), [this] { openManifest(false); });
-  window_->addModuleAction(QStringLiteral("Simular erro de banco"), [this] {
-    failNextLoadList("ORA-00942: table or view does not exist");
-  });
+  window_->addModuleAction(QStringLiteral("Simular erro de banco"),
+                           [this] { failNextLoadList("ORA-00942: table or view does not exist"); });
   window_->addModuleAction(QStringLiteral("Simular erro CTB_ONLINE"), [this] {
     failNextLoadList("ORA-20100: CTB_ONLINE - lançamento contábil on-line recusado");
   });
@@ -30,6 +31,11 @@ HostApplication::HostApplication(const HostRunOptions& options, ui::Dialogs& dia
   window_->addModuleQuestion(QStringLiteral("Pesquisa Global 5"), pesquisaClientesPorNome);
   window_->addModuleQuestion(QStringLiteral("Pesquisa para Relatório"), pesquisaEmpresas);
   window_->callModule(QStringLiteral("DBSync"), [this] { bind(); });
+  // The module's modeless windows must not keep the host alive: LibExit frees them.
+  QObject::connect(window_.get(), &HostWindow::closing, [this] {
+    window_->callModule(QStringLiteral("LibExit"), [this] { module_->libExit(); });
+    QCoreApplication::quit();
+  });
 }
 
 HostApplication::~HostApplication() {
@@ -45,10 +51,14 @@ void HostApplication::bind() {
 }
 
 // The load list of the manifest window asks the database for each load's agents; the
-// host makes that call fail once, so the error reaches the module's error window.
+// host makes that call fail once, so the error reaches the module's error window. The
+// window opens modally, so the module frees it when the user closes it; a failure the
+// window did not reach (the clocks disagreed) does not wait for the next window.
 void HostApplication::failNextLoadList(const std::string& message) {
-  connection_->session().plannedFailure = {routineName({"NORDA_VEN", "PKG_ROMANEIO", "CONCATENA_AGENTE"}), message};
-  openManifest(false);
+  PlannedFailure& planned = connection_->session().plannedFailure;
+  planned = {routineName({"NORDA_VEN", "PKG_ROMANEIO", "CONCATENA_AGENTE"}), message};
+  const auto forget = qScopeGuard([&planned] { planned = {}; });
+  openManifest(true);
 }
 
 void HostApplication::openManifest(bool modal) {

@@ -1,6 +1,7 @@
 // One run of the host with the module: open the database, write the hand-over rows,
-// load and bind the module, show the window; on close, release and unload the module
-// and close the database, in that order.
+// load and bind the module, show the window. Closing the window calls LibExit, which
+// frees the module's windows, and ends the event loop; destruction then unloads the
+// module and closes the database, in that order.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "host/app/hostwindow.h"
 #include "host/app/moduleloader.h"
 #include "host/hostconnection.h"
+#include "platform/ui/portuguesetoolkit.h"
 
 namespace norda::host {
 
@@ -33,11 +35,13 @@ class HostApplication {
   // ex_rel_expedicao: the loading-manifest window, modal or not. Throws when the
   // module lacks the export.
   void openManifest(bool modal);
-  // Opens the manifest window (modeless) with its load list failing once with this
-  // database message, to show the module's error window or its accounting flow.
+  // Opens the manifest window (modal, so it is freed when closed) with its load list
+  // failing once with this database message, to show the module's error window or
+  // its accounting flow.
   void failNextLoadList(const std::string& message);
 
  private:
+  ui::PortugueseToolkit portuguese_;
   HostRunOptions options_;
   std::unique_ptr<HostConnection> connection_;
   std::unique_ptr<ModuleLoader> module_;

@@ -1,13 +1,14 @@
 #include "host/app/hostwindow.h"
 
-#include "platform/db/dberror.h"
-#include "platform/ui/dialogs.h"
-
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTime>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include "platform/db/dberror.h"
+#include "platform/ui/dialogs.h"
 
 namespace norda::host {
 
@@ -47,6 +48,11 @@ bool HostWindow::callModule(const QString& name, const std::function<void()>& ca
     dialogs_.showMessage({ui::MessageKind::Error, name, message});
     return false;
   }
+}
+
+void HostWindow::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  emit closing();
 }
 
 QStringList HostWindow::log() const {

@@ -1,6 +1,7 @@
 // The host application's small window: it shows which database the module is bound
 // to and offers the module's exports as actions. Every call is logged; an error that
-// an export raises is shown to the user and the window stays usable.
+// an export raises is shown to the user and the window stays usable. Closing it
+// announces the end of the host (closing()), whatever module windows are still open.
 #pragma once
 
 #include <QMainWindow>
@@ -30,6 +31,12 @@ class HostWindow : public QMainWindow {
   bool callModule(const QString& name, const std::function<void()>& call);
 
   QStringList log() const;
+
+ signals:
+  void closing();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   QToolBar* actions_;

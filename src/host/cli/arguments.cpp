@@ -27,6 +27,16 @@ QString Arguments::required(const QString& option) const {
   return given;
 }
 
+int Arguments::wholeNumber(const QString& option, int fallback, int min, int max) const {
+  const QString given = value(option);
+  if (given.isEmpty()) return fallback;
+  bool ok = false;
+  const int number = given.toInt(&ok);
+  if (!ok || number < min || number > max)
+    throw UsageError(QStringLiteral("%1 must be a whole number between %2 and %3").arg(option).arg(min).arg(max));
+  return number;
+}
+
 QStringList Arguments::values(const QString& option) const { return values_.value(option); }
 
 }  // namespace norda::host::cli

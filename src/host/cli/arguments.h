@@ -24,6 +24,8 @@ class Arguments {
   QString value(const QString& option, const QString& fallback = {}) const;  // the last one given
   QString required(const QString& option) const;
   QStringList values(const QString& option) const;  // every one, in order
+  // The option as a whole number from min to max; fallback when it is not given.
+  int wholeNumber(const QString& option, int fallback, int min, int max) const;
   bool flag(const QString& option) const { return flags_.contains(option); }
 
  private:

@@ -9,15 +9,19 @@
 
 namespace norda::host::cli {
 
+const VerbHelp kInitHelp{"norda-host init --db DIR [--size N] [--today dd/mm/yyyy] [--force]",
+                         "Creates a host database in DIR with demo data: a meat distributor with its companies,\n"
+                         "customers, stock, loads, orders and invoices. --size (1 to 1000, default 10) scales\n"
+                         "the data and --today (default today) is the last day of it; the same size and day\n"
+                         "give the same bytes. An existing database is replaced only with --force.\n"};
+
 int initVerb(const QStringList& arguments) {
   const Arguments args(arguments, {QStringLiteral("--db"), QStringLiteral("--size"), QStringLiteral("--today")},
                        {QStringLiteral("--force")});
   CreateOptions options;
   options.directory = args.required(QStringLiteral("--db"));
   options.force = args.flag(QStringLiteral("--force"));
-  bool ok = true;
-  options.demo.size = args.value(QStringLiteral("--size"), QStringLiteral("10")).toInt(&ok);
-  if (!ok) throw UsageError(QStringLiteral("--size must be a whole number"));
+  options.demo.size = args.wholeNumber(QStringLiteral("--size"), 10, 1, 1000);
   options.demo.today = db::today();
   const QString today = args.value(QStringLiteral("--today"));
   if (!today.isEmpty() && (!db::parseDateTime(today, options.demo.today) || today.size() != 10))

@@ -2,12 +2,11 @@
 // database), query (run an Oracle statement on one), translate (show the SQLite text
 // of an Oracle statement), run (open the host window with the module bound) and demo
 // (run on the demo database, created on first use). Bad input ends with one line on
-// standard error and exit status 2.
-#include <QApplication>
-#include <QTextStream>
+// standard error and exit status 2. The window verbs check their arguments before
+// they start the window system.
+#include <QCoreApplication>
 #include <cstdio>
 #include <exception>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -15,51 +14,78 @@
 #include "host/cli/verbs.h"
 
 namespace norda::host::cli {
-
-QString readStandardInput() {
-  QTextStream input(stdin);
-  return input.readAll();
-}
-
 namespace {
 
-const char* const kUsage =
-    "usage: norda-host init --db DIR [--size N] [--today dd/mm/yyyy] [--force]\n"
-    "       norda-host query --db DIR [--param name=value ...] < statement\n"
-    "       norda-host translate < statement\n"
-    "       norda-host run --db DIR [--module PATH] [--language N]\n"
-    "       norda-host demo [--db DIR] [--module PATH] [--size N]\n";
+struct Verb {
+  int (*run)(const QStringList&);
+  const VerbHelp& help;
+  bool window;  // makes its own QApplication
+};
+
+const std::map<QString, Verb>& verbs() {
+  static const std::map<QString, Verb> table{
+      {QStringLiteral("init"), {initVerb, kInitHelp, false}},
+      {QStringLiteral("query"), {queryVerb, kQueryHelp, false}},
+      {QStringLiteral("translate"), {translateVerb, kTranslateHelp, false}},
+      {QStringLiteral("run"), {runVerb, kRunHelp, true}},
+      {QStringLiteral("demo"), {demoVerb, kDemoHelp, true}},
+  };
+  return table;
+}
+
+QString usage() {
+  QStringList lines;
+  for (const auto& [name, verb] : verbs()) lines << QString::fromUtf8(verb.help.synopsis);
+  lines << QStringLiteral("norda-host --help | --version | VERB --help");
+  return QStringLiteral("usage: ") + lines.join(QStringLiteral("\n       ")) + QLatin1Char('\n');
+}
+
+QString generalHelp() {
+  QString text = QStringLiteral(
+      "norda-host plays the host application of the shipping module: it creates and queries\n"
+      "host databases and opens the host window with the module bound.\n\n");
+  text += usage();
+  return text + QStringLiteral("\nnorda-host VERB --help tells what a verb does.\n");
+}
 
 int dispatch(const QString& verb, const QStringList& arguments) {
-  static const std::map<QString, std::function<int(const QStringList&)>> verbs{
-      {QStringLiteral("init"), initVerb},
-      {QStringLiteral("query"), queryVerb},
-      {QStringLiteral("translate"), translateVerb},
-      {QStringLiteral("run"), runVerb},
-      {QStringLiteral("demo"), demoVerb},
-  };
-  const auto found = verbs.find(verb);
-  if (found == verbs.end()) throw UsageError(QStringLiteral("unknown verb: %1").arg(verb));
-  return found->second(arguments);
+  const auto found = verbs().find(verb);
+  if (found == verbs().end()) throw UsageError(QStringLiteral("unknown verb: %1").arg(verb));
+  if (arguments.contains(QStringLiteral("--help"))) {
+    std::printf("usage: %s\n\n%s", found->second.help.synopsis, found->second.help.description);
+    return 0;
+  }
+  // The window verbs start their own QApplication once their arguments are checked.
+  int argc = 1;
+  char name[] = "norda-host";
+  char* argv[] = {name, nullptr};
+  std::unique_ptr<QCoreApplication> application;
+  if (!found->second.window) application = std::make_unique<QCoreApplication>(argc, argv);
+  return found->second.run(arguments);
 }
 
 }  // namespace
-
 }  // namespace norda::host::cli
 
 int main(int argc, char** argv) {
-  // Only the window verbs need a display.
-  const bool window = argc > 1 && (qstrcmp(argv[1], "run") == 0 || qstrcmp(argv[1], "demo") == 0);
-  const std::unique_ptr<QCoreApplication> application =
-      window ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
-  QStringList arguments = QCoreApplication::arguments().mid(1);
+  using namespace norda::host::cli;
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (arguments.isEmpty()) {
-    std::fputs(norda::host::cli::kUsage, stderr);
+    std::fputs(qPrintable(usage()), stderr);
     return 2;
   }
   const QString verb = arguments.takeFirst();
+  if (verb == QStringLiteral("--help") || verb == QStringLiteral("-h")) {
+    std::fputs(qPrintable(generalHelp()), stdout);
+    return 0;
+  }
+  if (verb == QStringLiteral("--version")) {
+    std::printf("norda-host %s (Qt %s)\n", NORDA_VERSION, qVersion());
+    return 0;
+  }
   try {
-    return norda::host::cli::dispatch(verb, arguments);
+    return dispatch(verb, arguments);
   } catch (const std::exception& error) {
     const QString message = QString::fromUtf8(error.what()).section(QLatin1Char('\n'), 0, 0);
     std::fprintf(stderr, "norda-host %s: %s\n", qPrintable(verb), qPrintable(message));

@@ -1,9 +1,12 @@
 // norda-host query --db DIR [--param name=value ...]: runs the Oracle statement read
 // from standard input through the query component and prints its rows as
-// tab-separated text under a header line. A value that reads as a number or as a
-// date dd/mm/yyyy is bound as one; anything else as text.
+// tab-separated text under a header line. A value that reads as a number (with a
+// decimal point or comma) or as a date dd/mm/yyyy [hh:mm[:ss]] is bound as one;
+// anything else as text.
 #include <QMap>
+#include <QRegularExpression>
 #include <QStringList>
+#include <cmath>
 #include <cstdio>
 
 #include "host/cli/arguments.h"
@@ -15,15 +18,31 @@
 
 namespace norda::host::cli {
 
+const VerbHelp kQueryHelp{"norda-host query --db DIR [--param name=value ...] < statement",
+                          "Runs the Oracle statement read from standard input on the host database in DIR,\n"
+                          "through the module's query component, and prints its rows tab-separated under a\n"
+                          "header line; tabs, line breaks and backslashes in values are escaped (\\t \\n \\\\),\n"
+                          "dates print as dd/mm/yyyy [hh:mm:ss]. A final \";\" (or a line \"/\" after a block) is\n"
+                          "taken as in SQL*Plus. Each :name of the statement needs a --param name=value: a\n"
+                          "number (3,5 or 3.5) or a date dd/mm/yyyy [hh:mm[:ss]] is bound as such, anything\n"
+                          "else as text.\n"};
+
 namespace {
 
-db::Variant parameterValue(const QString& text) {
+db::Variant parameterValue(const QString& name, const QString& text) {
+  static const QRegularExpression decimalComma(QStringLiteral("^[+-]?\\d*,\\d+$"));
+  static const QRegularExpression dateShape(
+      QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4}( \\d{1,2}:\\d{1,2}(:\\d{1,2})?)?$"));
   bool isNumber = false;
-  const double number = text.toDouble(&isNumber);
+  const double number = decimalComma.match(text).hasMatch()
+                            ? QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&isNumber)
+                            : text.toDouble(&isNumber);
   if (isNumber) return db::Variant::fromDouble(number);
+  if (!dateShape.match(text).hasMatch()) return db::Variant::fromString(text);
   db::DateTime date = 0;
-  if (text.size() == 10 && db::parseDateTime(text, date)) return db::Variant::fromDateTime(date);
-  return db::Variant::fromString(text);
+  if (!db::parseDateTime(text, date))
+    throw UsageError(QStringLiteral("--param %1 must be a date dd/mm/yyyy [hh:mm[:ss]], not %2").arg(name, text));
+  return db::Variant::fromDateTime(date);
 }
 
 // name=value pairs, by upper-case name.
@@ -39,17 +58,29 @@ QMap<QString, QString> parameters(const QStringList& given) {
 
 void bindParameters(db::Query& query, const QString& statement, const QMap<QString, QString>& given) {
   const auto translation = db::oracle::translate(statement.toStdString());
+  QStringList used;
   for (const std::string& bind : translation->binds) {
     const QString name = QString::fromStdString(bind);
     const auto value = given.constFind(name.toUpper());
     if (value == given.cend()) throw UsageError(QStringLiteral("missing parameter: %1").arg(name));
-    query.paramByName(name).setValue(parameterValue(*value));
+    query.paramByName(name).setValue(parameterValue(name, *value));
+    used << name.toUpper();
   }
+  for (const QString& name : given.keys())
+    if (!used.contains(name)) throw UsageError(QStringLiteral("--param %1 is not used by the statement").arg(name));
 }
 
-// Tabs, line breaks and backslashes inside a value are escaped, one row per line.
-QString cellText(const db::Variant& value) {
-  QString text = value.toText();
+// Dates as dd/mm/yyyy, with the time of day when there is one.
+QString valueText(const db::Variant& value) {
+  if (value.kind() != db::VariantKind::DateTime) return value.toText();
+  const db::DateTime day = value.toDateTime();
+  const bool wholeDay = day == std::floor(day);
+  return db::formatDateTime(wholeDay ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("dd/mm/yyyy hh:nn:ss"), day);
+}
+
+// Tabs, line breaks and backslashes inside a value or a name are escaped, one row per
+// line.
+QString escaped(QString text) {
   text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
   text.replace(QLatin1Char('\t'), QLatin1String("\\t"));
   text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
@@ -60,11 +91,11 @@ QString cellText(const db::Variant& value) {
 void printRows(db::Query& query) {
   if (query.fieldCount() == 0) return;
   QStringList line;
-  for (int i = 0; i < query.fieldCount(); ++i) line << query.field(i).name();
-  std::printf("%s\n", qPrintable(line.join(QLatin1Char('\t'))));
+  for (int i = 0; i < query.fieldCount(); ++i) line << escaped(query.field(i).name());
+  std::printf("%s\n", line.join(QLatin1Char('\t')).toUtf8().constData());
   for (query.first(); !query.eof(); query.next()) {
     line.clear();
-    for (int i = 0; i < query.fieldCount(); ++i) line << cellText(query.cell(i));
+    for (int i = 0; i < query.fieldCount(); ++i) line << escaped(valueText(query.cell(i)));
     std::printf("%s\n", line.join(QLatin1Char('\t')).toUtf8().constData());
   }
 }
@@ -74,8 +105,7 @@ void printRows(db::Query& query) {
 int queryVerb(const QStringList& arguments) {
   const Arguments args(arguments, {QStringLiteral("--db"), QStringLiteral("--param")}, {});
   const QString directory = args.required(QStringLiteral("--db"));
-  const QString statement = readStandardInput().trimmed();
-  if (statement.isEmpty()) throw UsageError(QStringLiteral("no statement on standard input"));
+  const QString statement = readStatement();
   const QMap<QString, QString> given = parameters(args.values(QStringLiteral("--param")));
   HostConnection connection(directory);
   db::Database database;
@@ -84,6 +114,10 @@ int queryVerb(const QStringList& arguments) {
   db::Query query(QStringLiteral("Data_Base"));
   query.setSql(statement.split(QLatin1Char('\n')));
   bindParameters(query, statement, given);
+  if (isBlock(statement)) {
+    query.execSql();  // a procedure call prints nothing
+    return 0;
+  }
   query.open();
   printRows(query);
   return 0;

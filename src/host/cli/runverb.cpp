@@ -1,7 +1,8 @@
 // norda-host run --db DIR [--module PATH] [--language N]
 // norda-host demo [--db DIR] [--module PATH] [--size N]
 // Both open the host window with the module bound; demo first creates the demo
-// database when the folder holds none.
+// database when the folder holds none. Their arguments and the display are checked
+// before the window system starts.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -17,9 +18,35 @@
 #include "platform/ui/dialogs.h"
 
 namespace norda::host::cli {
+
+const VerbHelp kRunHelp{"norda-host run --db DIR [--module PATH] [--language N]",
+                        "Opens the host window over the host database in DIR: writes the hand-over rows,\n"
+                        "loads the module (libexpedicao.so beside this program or in the build tree, or\n"
+                        "PATH), calls DBSync and offers the module's exports as buttons; closing the window\n"
+                        "calls LibExit. --language is the user language handed to the module (1 to 3,\n"
+                        "default 1, Portuguese). Needs a display (DISPLAY or WAYLAND_DISPLAY; xvfb-run gives one).\n"};
+
+const VerbHelp kDemoHelp{"norda-host demo [--db DIR] [--module PATH] [--size N]",
+                         "As run, on the demo database in DIR (default ~/.local/share/norda/demo), which is\n"
+                         "created first, with --size (1 to 1000, default 10) and today's date, when DIR holds\n"
+                         "none. Needs a display, as run.\n"};
+
 namespace {
 
+// Without a display Qt aborts the process; say so in one line instead. Platforms
+// that need none (offscreen, vnc, ...) pass.
+void requireDisplay() {
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  const bool needsDisplay = platform.isEmpty() || platform.startsWith("xcb") || platform.startsWith("wayland");
+  if (needsDisplay && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    throw UsageError(QStringLiteral("no display: set DISPLAY, or run it under xvfb-run"));
+}
+
 int showHost(const HostRunOptions& options) {
+  int argc = 1;
+  char name[] = "norda-host";
+  char* argv[] = {name, nullptr};
+  QApplication application(argc, argv);
   ui::StandardDialogs dialogs;
   HostApplication host(options, dialogs);
   host.window().show();
@@ -30,9 +57,7 @@ HostRunOptions runOptions(const Arguments& args, const QString& directory) {
   HostRunOptions options;
   options.databaseDirectory = directory;
   options.modulePath = args.value(QStringLiteral("--module"));
-  bool ok = true;
-  options.language = args.value(QStringLiteral("--language"), QStringLiteral("1")).toInt(&ok);
-  if (!ok) throw UsageError(QStringLiteral("--language must be 1, 2 or 3"));
+  options.language = args.wholeNumber(QStringLiteral("--language"), 1, 1, 3);
   return options;
 }
 
@@ -41,25 +66,28 @@ HostRunOptions runOptions(const Arguments& args, const QString& directory) {
 int runVerb(const QStringList& arguments) {
   const Arguments args(arguments, {QStringLiteral("--db"), QStringLiteral("--module"), QStringLiteral("--language")},
                        {});
-  return showHost(runOptions(args, args.required(QStringLiteral("--db"))));
+  const HostRunOptions options = runOptions(args, args.required(QStringLiteral("--db")));
+  requireDisplay();
+  return showHost(options);
 }
 
 int demoVerb(const QStringList& arguments) {
   const Arguments args(arguments, {QStringLiteral("--db"), QStringLiteral("--module"), QStringLiteral("--size")}, {});
-  const QString defaultDirectory =
-      QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("norda/demo"));
+  const QString defaultDirectory = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                                       .filePath(QStringLiteral("norda/demo"));
   const QString directory = args.value(QStringLiteral("--db"), defaultDirectory);
+  const int size = args.wholeNumber(QStringLiteral("--size"), 10, 1, 1000);
+  const HostRunOptions options = runOptions(args, directory);
+  requireDisplay();
   if (!QFileInfo::exists(db::schemaFile(directory, db::schemaNames().first()))) {
     CreateOptions create;
     create.directory = directory;
-    bool ok = true;
-    create.demo.size = args.value(QStringLiteral("--size"), QStringLiteral("10")).toInt(&ok);
-    if (!ok) throw UsageError(QStringLiteral("--size must be a whole number"));
+    create.demo.size = size;
     create.demo.today = db::today();
     createHostDatabase(create);
     std::printf("Created the demo database in %s\n", qPrintable(directory));
   }
-  return showHost(runOptions(args, directory));
+  return showHost(options);
 }
 
 }  // namespace norda::host::cli

@@ -8,10 +8,13 @@
 
 namespace norda::host::cli {
 
+const VerbHelp kTranslateHelp{"norda-host translate < statement",
+                              "Prints the SQLite text of the Oracle statement read from standard input, as the\n"
+                              "module's query component runs it.\n"};
+
 int translateVerb(const QStringList& arguments) {
   const Arguments args(arguments, {}, {});
-  const QString statement = readStandardInput().trimmed();
-  if (statement.isEmpty()) throw UsageError(QStringLiteral("no statement on standard input"));
+  const QString statement = readStatement();
   std::printf("%s\n", db::oracle::translate(statement.toStdString())->sqlite.c_str());
   return 0;
 }

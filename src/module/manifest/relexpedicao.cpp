@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include <iterator>
 
 #include "module/frame/dbroutines.h"
+#include "module/manifest/indicadorlinha.h"
 #include "module/manifest/manifeststatements.h"
 #include "module/manifest/romaneiodelegate.h"
 #include "module/manifest/romaneiomodel.h"
@@ -25,27 +25,21 @@
 namespace norda::module {
 namespace {
 
-const QDate kDataVazia(1899, 12, 30);  // day 0: the date edit shows its empty mask
-const QColor kCorGrade(0, 0, 128);     // the grid's own text colour, navy
+const QColor kCorGrade(0, 0, 128);  // the grid's own text colour, navy
 
 QDate paraQDate(db::DateTime dia) {
   const db::CalendarDate d = db::decodeDate(dia);
   return QDate(d.year, d.month, d.day);
 }
 
-db::DateTime paraDia(const QDateEdit& edit) {
+db::DateTime paraDia(const MaskedDateEdit& edit) {
   const QDate d = edit.date();
   return db::encodeDate(d.year(), d.month(), d.day());
 }
 
-QDateEdit* novaData(QWidget* parent, const char* name) {
-  auto* edit = new QDateEdit(parent);
+MaskedDateEdit* novaData(QWidget* parent, const char* name) {
+  auto* edit = new MaskedDateEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
-  edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  edit->setMinimumDate(kDataVazia);
-  edit->setSpecialValueText(QStringLiteral("  /  /    "));
-  edit->setCalendarPopup(true);
-  edit->setDate(kDataVazia);
   return edit;
 }
 
@@ -137,7 +131,9 @@ void TF_Rel_Expedicao::montaControles() {
   DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   DBGrid1->horizontalHeader()->setSectionsClickable(true);
   DBGrid1->horizontalHeader()->setStretchLastSection(true);
-  DBGrid1->verticalHeader()->setFixedWidth(12);  // the row indicator
+  DBGrid1->horizontalHeader()->setHighlightSections(false);  // selected rows leave the titles as they are
+  DBGrid1->setVerticalHeader(new IndicadorLinha(DBGrid1));
+  DBGrid1->verticalHeader()->setFixedWidth(14);
   DBGrid1->verticalHeader()->setDefaultSectionSize(20);
   QPalette cores = DBGrid1->palette();
   cores.setColor(QPalette::Text, kCorGrade);

@@ -8,13 +8,13 @@
 #include <functional>
 #include <vector>
 
+#include "module/forms/maskeddateedit.h"
 #include "module/forms/printform.h"
 #include "platform/db/datetime.h"
 #include "platform/db/query.h"
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QTableView;
 
@@ -32,9 +32,9 @@ class TF_Rel_Expedicao : public TF_Print_Form {
   QLabel* Label2;
   QComboBox* combo_empresas;  // item data: CODIGO_EMPRESA
   QLabel* Label1;
-  QDateEdit* AdrockDateTimeEdit1;
+  MaskedDateEdit* AdrockDateTimeEdit1;
   QLabel* Label3;
-  QDateEdit* AdrockDateTimeEdit2;
+  MaskedDateEdit* AdrockDateTimeEdit2;
   QToolButton* b_executa;
   QCheckBox* CheckBox1;  // "Não Expedidos"
   QCheckBox* CheckBox2;  // "Expedidos"

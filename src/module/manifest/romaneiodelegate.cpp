@@ -1,5 +1,7 @@
 #include "module/manifest/romaneiodelegate.h"
 
+#include <QPainter>
+
 namespace norda::module {
 
 std::optional<QColor> corDaFonte(bool selecionada, EstadoRomaneio estado) {
@@ -25,6 +27,18 @@ void RomaneioDelegate::initStyleOption(QStyleOptionViewItem* option, const QMode
     option->palette.setColor(QPalette::Text, *cor);
     option->palette.setColor(QPalette::HighlightedText, *cor);
   }
+}
+
+void RomaneioDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  QStyledItemDelegate::paint(painter, option, index);
+  if (!option.state.testFlag(QStyle::State_HasFocus)) return;
+  QStyleOptionViewItem cell = option;
+  initStyleOption(&cell, index);
+  const bool selecionada = cell.state.testFlag(QStyle::State_Selected);
+  painter->save();
+  painter->setPen(QPen(cell.palette.color(selecionada ? QPalette::HighlightedText : QPalette::Text), 1, Qt::DotLine));
+  painter->drawRect(cell.rect.adjusted(0, 0, -1, -1));
+  painter->restore();
 }
 
 }  // namespace norda::module

@@ -13,7 +13,7 @@ struct ColunaGrade {
 
 const ColunaGrade kColunas[RomaneioModel::ColunaCount] = {
     {"DATA", "Data", Qt::AlignLeft},
-    {"SEQUENCIAL_ROMANEIO", "Romaneio", Qt::AlignLeft},
+    {"SEQUENCIAL_ROMANEIO", "Romaneio", Qt::AlignRight},  // a number, as the order count
     {"REGIAO_NOME", "Região Venda", Qt::AlignLeft},
     {"OBSERVACAO", "Observação", Qt::AlignLeft},
     {"PEDIDOS", "Pedidos", Qt::AlignRight},

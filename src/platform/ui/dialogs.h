@@ -17,7 +17,7 @@ enum class MessageKind { Information, Warning, Error };
 
 struct MessageRequest {
   MessageKind kind;
-  QString title;  // empty: the application's name
+  QString title;  // empty: the kind's caption ("Informação", "Aviso", "Erro")
   QString text;
 };
 

@@ -1,9 +1,9 @@
 #include "platform/ui/moduleapplication.h"
 
-#include "platform/ui/silentabort.h"
-
 #include <QApplication>
 #include <stdexcept>
+
+#include "platform/ui/silentabort.h"
 
 namespace norda::ui {
 namespace {
@@ -17,6 +17,7 @@ char* g_argv[] = {g_programName, nullptr};
 
 ModuleApplication::ModuleApplication() {
   if (!QCoreApplication::instance()) ownApplication_ = std::make_unique<QApplication>(g_argc, g_argv);
+  portuguese_ = std::make_unique<PortugueseToolkit>();
 }
 
 ModuleApplication::~ModuleApplication() {

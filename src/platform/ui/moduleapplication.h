@@ -4,10 +4,9 @@
 // are adopted by it and freed, at the latest, when it is destroyed at unload.
 // It also routes the exceptions of the module's windows: every event handler runs
 // through guard(), so that no exception crosses a Qt event boundary; the silent abort
-// is dropped and any other exception goes to the installed exception handler.
+// is dropped and any other exception goes to the installed exception handler. While
+// it lives, the toolkit's own texts are in Portuguese (see PortugueseToolkit).
 #pragma once
-
-#include "platform/ui/dialogs.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,6 +16,9 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/portuguesetoolkit.h"
 
 class QApplication;
 
@@ -77,7 +79,8 @@ class ModuleApplication {
   void handleException(const std::exception& error);
   void showErrorBox(const std::exception& error);
 
-  std::unique_ptr<QApplication> ownApplication_;  // null inside a Qt host
+  std::unique_ptr<QApplication> ownApplication_;   // null inside a Qt host
+  std::unique_ptr<PortugueseToolkit> portuguese_;  // made once an application exists
   std::vector<QPointer<QObject>> adopted_;
   ExceptionHandler exceptionHandler_;  // empty: showErrorBox
   StandardDialogs standardDialogs_;

@@ -1,0 +1,182 @@
+// norda-host as a person or a script calls it: help and version, argument errors of
+// the window verbs before any window system starts, a missing display, the style of
+// its messages, and what query and translate accept and print. Each case runs the
+// built program with no display in its environment, over one small demo database.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Outcome {
+  int exitCode;
+  QString out;
+  QString err;
+};
+
+Outcome runHost(const QStringList& arguments, const QByteArray& input = {}) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+    environment.remove(QString::fromLatin1(name));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(NORDA_HOST_PROGRAM), arguments);
+  process.write(input);
+  process.closeWriteChannel();
+  EXPECT_TRUE(process.waitForFinished(60000));
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+class CommandLine : public ::testing::Test {
+ protected:
+  // One demo database for every case, with a dated key-list row to print.
+  static void SetUpTestSuite() {
+    directory = new QTemporaryDir;
+    const Outcome init = runHost({QStringLiteral("init"), QStringLiteral("--db"), db(), QStringLiteral("--size"),
+                                  QStringLiteral("1"), QStringLiteral("--today"), QStringLiteral("15/03/2024")});
+    ASSERT_EQ(init.exitCode, 0) << init.err.toStdString();
+    sqlite3* connection = nullptr;
+    sqlite3_open(QString(db() + QStringLiteral("/norda.db")).toUtf8().constData(), &connection);
+    // 15/03/2024 14:30 and 16/03/2024, as day counts from 30/12/1899.
+    ASSERT_EQ(sqlite3_exec(connection,
+                           "INSERT INTO CLAUSULA_IN (CHAVE, NUMERO, DATA) VALUES (9, 1, 45366.6041666667), "
+                           "(9, 2, 45367)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(connection);
+  }
+  static void TearDownTestSuite() { delete directory; }
+  static QString db() { return directory->path(); }
+
+  static QTemporaryDir* directory;
+};
+
+QTemporaryDir* CommandLine::directory = nullptr;
+
+struct Case {
+  const char* name;
+  QStringList arguments;  // "DB" stands for the demo database's folder
+  QByteArray input;
+  int exitCode;
+  QString out;  // what standard output starts with
+  QString err;  // standard error: whole in QueryAndTranslate, its start in the other
+};
+
+}  // namespace
+
+TEST_F(CommandLine, HelpArgumentsAndMessages) {
+  const QString noDisplay = QStringLiteral("no display: set DISPLAY, or run it under xvfb-run\n");
+  const Case cases[] = {
+      {"version", {"--version"}, {}, 0, "norda-host 0.1.0", ""},
+      {"help", {"--help"}, {}, 0, "norda-host plays the host application", ""},
+      {"help of a verb", {"query", "--help"}, {}, 0, "usage: norda-host query --db DIR", ""},
+      {"help of a window verb", {"run", "--help"}, {}, 0, "usage: norda-host run --db DIR", ""},
+      {"no verb", {}, {}, 2, "", "usage: norda-host demo"},
+      {"unknown verb", {"serve"}, {}, 2, "", "norda-host serve: unknown verb: serve\n"},
+      {"window verb without --db", {"run"}, {}, 2, "", "norda-host run: --db is required\n"},
+      {"window verb, bad option",
+       {"run", "--db", "DB", "--language", "4"},
+       {},
+       2,
+       "",
+       "norda-host run: --language must be a whole number between 1 and 3\n"},
+      {"no display", {"run", "--db", "DB"}, {}, 2, "", "norda-host run: " + noDisplay},
+      {"no display for demo", {"demo", "--db", "DB"}, {}, 2, "", "norda-host demo: " + noDisplay},
+      {"size out of range",
+       {"demo", "--size", "0"},
+       {},
+       2,
+       "",
+       "norda-host demo: --size must be a whole number between 1 and 1000\n"},
+      {"size not a number",
+       {"init", "--db", "DB", "--size", "ten"},
+       {},
+       2,
+       "",
+       "norda-host init: --size must be a whole number between 1 and 1000\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList arguments = c.arguments;
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^DB$")), db());
+    const Outcome run = runHost(arguments, c.input);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.out.left(c.out.size()), c.out);
+    // The message comes first: nothing the window system says precedes it.
+    if (c.err.isEmpty())
+      EXPECT_EQ(run.err.toStdString(), "");
+    else
+      EXPECT_EQ(run.err.left(c.err.size()), c.err);
+  }
+}
+
+TEST_F(CommandLine, QueryAndTranslate) {
+  const Case cases[] = {
+      {"final semicolon", {"query", "--db", "DB"}, "SELECT 1 X FROM DUAL;\n", 0, "X\n1\n", ""},
+      {"block ended by a slash line",
+       {"query", "--db", "DB"},
+       "BEGIN\n  NORDA.PKG_NORDA.SET_EMPRESA(1);\nEND;\n/\n",
+       0,
+       "",
+       ""},
+      {"decimal comma", {"query", "--db", "DB", "--param", "v=3,5"}, "SELECT :v * 2 X FROM DUAL", 0, "X\n7\n", ""},
+      {"decimal point", {"query", "--db", "DB", "--param", "v=3.5"}, "SELECT :v * 2 X FROM DUAL", 0, "X\n7\n", ""},
+      {"date parameter",
+       {"query", "--db", "DB", "--param", "d=16/03/2024"},
+       "SELECT NUMERO FROM NORDA.CLAUSULA_IN WHERE CHAVE = 9 AND DATA = :d",
+       0,
+       "NUMERO\n2\n",
+       ""},
+      {"impossible date",
+       {"query", "--db", "DB", "--param", "d=32/13/2026"},
+       "SELECT :d X FROM DUAL",
+       2,
+       "",
+       "norda-host query: --param d must be a date dd/mm/yyyy [hh:mm[:ss]], not 32/13/2026\n"},
+      {"unused parameter",
+       {"query", "--db", "DB", "--param", "a=1", "--param", "b=2"},
+       "SELECT :a X FROM DUAL",
+       2,
+       "",
+       "norda-host query: --param B is not used by the statement\n"},
+      {"dates and date-times",
+       {"query", "--db", "DB"},
+       "SELECT NUMERO, DATA FROM NORDA.CLAUSULA_IN WHERE CHAVE = 9 ORDER BY NUMERO",
+       0,
+       "NUMERO\tDATA\n1\t15/03/2024 14:30:00\n2\t16/03/2024\n",
+       ""},
+      {"tabs and line breaks escaped",
+       {"query", "--db", "DB"},
+       "SELECT 'a' || CHR(9) || 'b' || CHR(10) \"T\tH\" FROM DUAL",
+       0,
+       "T\\tH\na\\tb\\n\n",
+       ""},
+      {"procedure call", {"query", "--db", "DB"}, "BEGIN NORDA.PKG_NORDA.SET_EMPRESA(1); END;", 0, "", ""},
+      {"NUL in a literal",
+       {"translate"},
+       QByteArray("SELECT 'a\0b' FROM DUAL", 22),
+       2,
+       "",
+       "norda-host translate: the statement holds a NUL character\n"},
+      {"NUL in a query",
+       {"query", "--db", "DB"},
+       QByteArray("SELECT 'a\0b' FROM DUAL", 22),
+       2,
+       "",
+       "norda-host query: the statement holds a NUL character\n"},
+      {"no statement", {"translate"}, " ;\n", 2, "", "norda-host translate: no statement on standard input\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList arguments = c.arguments;
+    arguments.replaceInStrings(QRegularExpression(QStringLiteral("^DB$")), db());
+    const Outcome run = runHost(arguments, c.input);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+    EXPECT_EQ(run.out.toStdString(), c.out.toStdString());
+    EXPECT_EQ(run.err.toStdString(), c.err.toStdString());
+  }
+}
