@@ -7,8 +7,6 @@
 // is dropped and any other exception goes to the installed exception handler.
 #pragma once
 
-#include "platform/ui/dialogs.h"
-
 #include <QObject>
 #include <QPointer>
 #include <exception>
@@ -18,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/dialogs.h"
+
 class QApplication;
 
 namespace norda::ui {
@@ -26,6 +26,8 @@ using ExceptionHandler = std::function<void(const std::exception&)>;
 
 class ModuleApplication {
  public:
+  // Throws std::runtime_error, saying why, when no Qt widget application can run in
+  // this process: the host runs a non-graphic Qt application, or there is no display.
   ModuleApplication();
   ~ModuleApplication();  // frees every adopted object still alive, newest first
   ModuleApplication(const ModuleApplication&) = delete;
