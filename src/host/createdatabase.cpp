@@ -1,11 +1,15 @@
 #include "host/createdatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "host/databaseswap.h"
 #include "host/schema/schemaddl.h"
 #include "platform/db/dberror.h"
 #include "platform/db/schemas.h"
@@ -62,13 +66,32 @@ void build(const QString& staging, const CreateOptions& options) {
   sqlite3_close(handle);
 }
 
-void moveIntoPlace(const QString& staging, const QString& directory) {
-  for (const QString& schema : db::schemaNames()) {
-    const QString target = db::schemaFile(directory, schema);
-    QFile::remove(target);
-    if (!QFile::rename(db::schemaFile(staging, schema), target))
-      throw db::DatabaseError(QStringLiteral("Cannot move %1 into place").arg(target));
+const QString kStagingPattern = QStringLiteral(".norda-init-");
+
+// Keeps a second creation out of the directory while this one runs, so that the
+// staging folders of earlier runs that were interrupted can be removed safely.
+class CreationLock {
+ public:
+  explicit CreationLock(const QString& directory)
+      : descriptor_(::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (descriptor_ < 0) throw db::DatabaseError(QStringLiteral("Cannot open the directory %1").arg(directory));
+    if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+      ::close(descriptor_);
+      throw db::DatabaseError(QStringLiteral("Another host database is being created in %1").arg(directory));
+    }
   }
+  ~CreationLock() { ::close(descriptor_); }
+  CreationLock(const CreationLock&) = delete;
+  CreationLock& operator=(const CreationLock&) = delete;
+
+ private:
+  int descriptor_;
+};
+
+void removeInterruptedStaging(const QDir& directory) {
+  for (const QString& name :
+       directory.entryList({kStagingPattern + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+    QDir(directory.filePath(name)).removeRecursively();
 }
 
 }  // namespace
@@ -84,10 +107,12 @@ void createHostDatabase(const CreateOptions& options) {
   if (createdDirectory && !QDir().mkpath(options.directory))
     throw db::DatabaseError(QStringLiteral("Cannot create the directory %1").arg(options.directory));
   try {
-    QTemporaryDir staging(directory.filePath(QStringLiteral(".norda-init-XXXXXX")));
+    const CreationLock lock(options.directory);
+    removeInterruptedStaging(directory);
+    QTemporaryDir staging(directory.filePath(kStagingPattern + QStringLiteral("XXXXXX")));
     if (!staging.isValid()) throw db::DatabaseError(QStringLiteral("Cannot write into %1").arg(options.directory));
     build(staging.path(), options);
-    moveIntoPlace(staging.path(), options.directory);
+    swapIntoPlace(staging.path(), options.directory);
   } catch (...) {
     if (createdDirectory) QDir().rmdir(options.directory);
     throw;

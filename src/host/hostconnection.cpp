@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "host/hostroutines.h"
 #include "platform/db/dberror.h"
 #include "platform/db/schemas.h"
@@ -17,15 +19,16 @@ void useWriteAheadLog(sqlite3* handle) {
   for (const QString& schema : db::schemaNames()) {
     const QByteArray sql =
         QStringLiteral("PRAGMA %1.journal_mode = WAL; PRAGMA %1.synchronous = NORMAL").arg(schema).toUtf8();
-    if (sqlite3_exec(handle, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-      throw db::DatabaseError(QString::fromUtf8(sqlite3_errmsg(handle)), QString::fromUtf8(sql));
+    const int rc = sqlite3_exec(handle, sql.constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) throw db::DatabaseError(db::connectionError(handle, rc), QString::fromUtf8(sql));
   }
 }
 
 }  // namespace
 
 HostConnection::HostConnection(const QString& directory, const HostSettings& settings)
-    : handle_(db::openHostDatabase(directory)) {
+    : handle_(
+          db::openHostDatabase(directory, false, static_cast<int>(std::min(settings.busyTimeoutSeconds * 1000, 2e9)))) {
   try {
     useWriteAheadLog(handle_);
     session_ = registerHostRoutines(handle_, settings);

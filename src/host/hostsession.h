@@ -13,10 +13,14 @@ struct HostSettings {
   QString login = QStringLiteral("NORDA");  // database user, upper case
   double clockOffsetDays = 0;               // server clock minus local clock
   QString rolePassword;                     // empty: the role cannot be enabled
+  double busyTimeoutSeconds = 5;            // how long a statement waits for a locked file
 
-  // NORDA_LOGIN, NORDA_SERVER_CLOCK_OFFSET (days) and NORDA_ROLE_PASSWORD override
-  // the keys login, clock_offset_days and role_password of the settings file
-  // (~/.config/Norda/norda-host.ini).
+  // NORDA_LOGIN, NORDA_SERVER_CLOCK_OFFSET (days), NORDA_ROLE_PASSWORD and
+  // NORDA_BUSY_TIMEOUT (seconds) override the keys login, clock_offset_days,
+  // role_password and busy_timeout_seconds of the settings file
+  // (~/.config/Norda/norda-host.ini), which must be private to the user. Throws
+  // std::runtime_error for a file that is not, or for a number that is not finite
+  // (or a negative timeout).
   static HostSettings fromEnvironment();
 };
 

@@ -1,12 +1,13 @@
 /* A host written in plain C: it owns a database connection, writes the hand-over
  * rows, loads the module at run time, binds it, releases it, unloads it, and then
  * goes on using its connection. Prints "N passed, N failed" and exits non-zero on
- * any failure. */
-#include "module/frame/exports.h"
-
+ * any failure. With --no-display it only loads and unloads the module. */
 #include <dlfcn.h>
 #include <sqlite3.h>
 #include <stdio.h>
+#include <string.h>
+
+#include "module/frame/exports.h"
 
 static int passed = 0, failed = 0;
 
@@ -28,7 +29,24 @@ static int countRows(sqlite3* db, const char* sql) {
   return n;
 }
 
-int main(void) {
+/* Without a display the module cannot create its windows: loading it must still leave
+ * the host running (the first export then reports why). */
+static int loadWithoutDisplay(void) {
+  void* module = dlopen(NORDA_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+  check(module != NULL, "the module loads without a display, and the host lives on");
+  if (module) {
+    LibExitFunction libExit = NULL;
+    *(void**)&libExit = dlsym(module, "LibExit");
+    check(libExit != NULL, "LibExit is exported");
+    if (libExit) libExit();
+    check(dlclose(module) == 0, "the module unloads");
+  }
+  printf("%d passed, %d failed\n", passed, failed);
+  return failed == 0 ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+  if (argc > 1 && strcmp(argv[1], "--no-display") == 0) return loadWithoutDisplay();
   sqlite3* db = NULL;
   sqlite3_open(":memory:", &db);
   sqlite3_exec(db,

@@ -1,12 +1,13 @@
 // TNumEdit under Portuguese separators (decimal comma, thousands full stop), driven
 // with simulated keys and mouse: reading the value, the focus rewriting the text, the
 // typing rules, the range check on leaving, and the unfocused display.
-#include "forms/formtesting.h"
-#include "module/forms/numbertext.h"
 #include "module/forms/numedit.h"
-#include "platform/db/formatsettings.h"
 
 #include <QHBoxLayout>
+
+#include "forms/formtesting.h"
+#include "module/forms/numbertext.h"
+#include "platform/db/formatsettings.h"
 
 using namespace norda;
 using namespace norda::module;
@@ -130,6 +131,12 @@ TEST_F(NumEditTest, TheSeparatorIsTypedOnce) {
   type(QStringLiteral("."));
   EXPECT_EQ(edit->text(), QStringLiteral("1,23"));
   EXPECT_EQ(edit->beeps, 0);
+
+  // Over a partial selection too: the selected digits stay, as decimals.
+  editAt(QStringLiteral("12345"), 1);
+  edit->setSelection(1, 2);
+  type(QStringLiteral(","));
+  EXPECT_EQ(edit->text(), QStringLiteral("1,23"));
 
   edit->setDecimals(0);
   editAt(QStringLiteral("12"), 2);

@@ -1,15 +1,29 @@
 // Load, binding to the host's connection, hand-over of its parameters, and release.
-#include "support/hostfixture.h"
-#include "module/frame/datamodule.h"
-#include "module/frame/errorwindow.h"
 #include "module/frame/lifecycle.h"
-#include "platform/db/formatsettings.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "module/frame/datamodule.h"
+#include "module/frame/errorwindow.h"
+#include "platform/db/dberror.h"
+#include "platform/db/formatsettings.h"
+#include "support/hostfixture.h"
 
 using namespace norda::module;
 
 namespace {
+
+void writeRolePassword(const QString& path, const QString& password) {
+  {
+    QSettings ini(path, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("connection/role_password"), password);
+  }
+  ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+}
 
 class Lifecycle : public ::testing::Test {
  protected:
@@ -67,12 +81,19 @@ TEST_F(Lifecycle, LanguageFallsBackToPortuguese) {
   }
 }
 
+// The role is enabled through DBSync's SET_ROLE with the password of the module's
+// settings as a bind, quoted on the server; the statement text never holds it.
 TEST_F(Lifecycle, AfterConnectSetsRoleLanguageAndCompany) {
-  int roleCalls = 0;
+  QTemporaryDir folder;
+  const QString settingsPath = folder.filePath("expedicao.ini");
+  writeRolePassword(settingsPath, QStringLiteral("s3nha"));
+  qputenv("NORDA_EXPEDICAO_SETTINGS", settingsPath.toUtf8());
+  QStringList roleCommands;
   sqlite3_create_function(
-      host.handle(), "norda__pkg_norda__habilita_role", 2, SQLITE_UTF8, &roleCalls,
-      [](sqlite3_context* ctx, int, sqlite3_value**) {
-        ++*static_cast<int*>(sqlite3_user_data(ctx));
+      host.handle(), "dbms_session__set_role", 1, SQLITE_UTF8, &roleCommands,
+      [](sqlite3_context* ctx, int, sqlite3_value** argv) {
+        static_cast<QStringList*>(sqlite3_user_data(ctx))
+            ->append(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0]))));
         sqlite3_result_null(ctx);
       },
       nullptr, nullptr);
@@ -92,7 +113,12 @@ TEST_F(Lifecycle, AfterConnectSetsRoleLanguageAndCompany) {
     DataModule_Library->Database1AfterConnect(db);
     EXPECT_EQ(host.currentCompany(), c.company) << c.params.join(',').toStdString();
   }
-  EXPECT_EQ(roleCalls, 4);
+  EXPECT_EQ(roleCommands, QStringList(4, QStringLiteral("NORDA_USER IDENTIFIED BY \"s3nha\"")));
+
+  writeRolePassword(settingsPath, QStringLiteral("x\", DBA"));
+  EXPECT_THROW(DataModule_Library->Database1AfterConnect(db), norda::db::DatabaseError);
+  EXPECT_EQ(roleCommands.size(), 4);
+  qunsetenv("NORDA_EXPEDICAO_SETTINGS");
   DataModule_Library->SetEmpresa(9);
   EXPECT_EQ(host.currentCompany(), 9);
 }

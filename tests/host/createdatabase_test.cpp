@@ -113,6 +113,72 @@ TEST(CreateHostDatabase, LeavesNothingBehindWhenItFails) {
   EXPECT_EQ(QDir(existing).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 8);
 }
 
+QStringList entries(const QString& directory) {
+  return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// A process killed while connected leaves its write-ahead log and shared memory
+// beside the file; they belong to the old database and must never reach the new one.
+TEST(CreateHostDatabase, ReplacesADatabaseLeftByAKilledProcessWithoutItsLog) {
+  QTemporaryDir root;
+  const QString directory = root.filePath("db");
+  createHostDatabase(optionsFor(directory));
+  const QString file = db::schemaFile(directory, QStringLiteral("NORDA"));
+  {
+    HostConnection connection(directory, test::testSettings());
+    ASSERT_EQ(test::run(connection.handle(),
+                        "INSERT INTO NORDA.NORDA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('stale', 1, 'old')"),
+              "");
+    for (const char* suffix : {"-wal", "-shm"}) ASSERT_TRUE(QFile::copy(file + suffix, root.filePath(suffix)));
+  }
+  for (const char* suffix : {"-wal", "-shm"}) ASSERT_TRUE(QFile::copy(root.filePath(suffix), file + suffix));
+
+  CreateOptions replace = optionsFor(directory);
+  replace.force = true;
+  createHostDatabase(replace);
+  EXPECT_EQ(entries(directory).size(), 8) << entries(directory).join(' ').toStdString();
+  HostConnection connection(directory, test::testSettings());
+  EXPECT_EQ(test::number(connection.handle(), "SELECT COUNT(*) FROM NORDA.NORDA_SESSION WHERE NAME = 'stale'"), 0);
+}
+
+TEST(CreateHostDatabase, RefusesToReplaceADatabaseInUseAndNamesIt) {
+  QTemporaryDir root;
+  const QString directory = root.filePath("db");
+  createHostDatabase(optionsFor(directory));
+  HostConnection connection(directory, test::testSettings());
+  EXPECT_EQ(test::number(connection.handle(), "SELECT COUNT(*) FROM NORDA.NORDA_SESSION"), 0);
+  const QString venFile = db::schemaFile(directory, QStringLiteral("NORDA_VEN"));
+  const QByteArray before = contents(venFile);
+
+  CreateOptions replace = optionsFor(directory, 2);
+  replace.force = true;
+  try {
+    createHostDatabase(replace);
+    ADD_FAILURE() << "replaced a database in use";
+  } catch (const db::DatabaseError& error) {
+    EXPECT_TRUE(error.message().contains(db::schemaFile(directory, QStringLiteral("NORDA")))) << error.what();
+  }
+  EXPECT_TRUE(contents(venFile) == before);
+  EXPECT_TRUE(entries(directory).filter(".norda-init-").isEmpty());
+  EXPECT_GT(test::number(connection.handle(), "SELECT COUNT(*) FROM NORDA_VEN.ROMANEIO"), 0);
+}
+
+TEST(CreateHostDatabase, RemovesStagingFoldersOfInterruptedRuns) {
+  QTemporaryDir root;
+  const QString directory = root.filePath("db");
+  createHostDatabase(optionsFor(directory));
+  const QString leftover = QDir(directory).filePath(".norda-init-Ab12Cd");
+  ASSERT_TRUE(QDir().mkpath(leftover));
+  QFile file(QDir(leftover).filePath("norda.db"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+
+  CreateOptions replace = optionsFor(directory);
+  replace.force = true;
+  createHostDatabase(replace);
+  EXPECT_EQ(entries(directory).size(), 8) << entries(directory).join(' ').toStdString();
+}
+
 TEST(CreateHostDatabase, RejectsASizeOutOfRange) {
   QTemporaryDir root;
   EXPECT_THROW(createHostDatabase(optionsFor(root.filePath("db"), 0)), db::DatabaseError);

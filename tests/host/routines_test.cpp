@@ -7,6 +7,9 @@
 
 #include "host/routines/errormessage.h"
 #include "hostfixture.h"
+#include "platform/db/database.h"
+#include "platform/db/dberror.h"
+#include "platform/db/query.h"
 
 namespace norda::host {
 namespace {
@@ -202,15 +205,38 @@ TEST_F(HostRoutines, AccountingInconsistenciesOfTheSessionCompany) {
 }
 
 TEST_F(HostRoutines, RoleNeedsTheConfiguredPassword) {
-  EXPECT_EQ(run(db, "SELECT norda__pkg_norda__habilita_role('NORDA_USER', 's3nha-de-teste')"), "");
-  EXPECT_EQ(run(db, "SELECT norda__pkg_norda__habilita_role('NORDA_USER', 's3nha-de-test')"),
-            "ORA-01979: missing or invalid password for role 'NORDA_USER'");
-  EXPECT_EQ(run(db, "SELECT norda__pkg_norda__habilita_role('DBA', 's3nha-de-teste')"),
-            "ORA-01924: role 'DBA' not granted or does not exist");
+  const struct {
+    const char* command;
+    const char* error;
+  } cases[] = {
+      {"NORDA_USER IDENTIFIED BY \"s3nha-de-teste\"", ""},
+      {"  norda_user identified by s3nha-de-teste ", ""},
+      {"NORDA_USER IDENTIFIED BY \"s3nha-de-test\"", "ORA-01979: missing or invalid password for role 'NORDA_USER'"},
+      {"NORDA_USER", "ORA-01979: missing or invalid password for role 'NORDA_USER'"},
+      {"DBA IDENTIFIED BY \"s3nha-de-teste\"", "ORA-01924: role 'DBA' not granted or does not exist"},
+      {"NORDA_USER IDENTIFIED BY \"s3nha-de-teste\", DBA", "ORA-00922: missing or invalid option"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(run(db, QStringLiteral("SELECT dbms_session__set_role('%1')").arg(QString(c.command).replace("'", "''"))),
+              c.error)
+        << c.command;
+
+  // The module's statement, with the password as a bind: one that would add a role
+  // to the command ends in an error, not in the role.
+  db::Database database;
+  database.setDatabaseName(QStringLiteral("RoleHost"));
+  database.attach(db);
+  db::Query role(QStringLiteral("RoleHost"));
+  role.sql() << QStringLiteral("BEGIN DBMS_SESSION.SET_ROLE('NORDA_USER IDENTIFIED BY \"' || :senha || '\"'); END;");
+  role.paramByName(QStringLiteral("senha")).setAsString(QStringLiteral("s3nha-de-teste"));
+  EXPECT_NO_THROW(role.execSql());
+  role.paramByName(QStringLiteral("senha")).setAsString(QStringLiteral("x\", DBA, \"y"));
+  EXPECT_THROW(role.execSql(), db::DatabaseError);
+
   HostSettings unset = test::testSettings();
   unset.rolePassword.clear();
   HostConnection withoutPassword(test::demoDirectory(), unset);
-  EXPECT_EQ(run(withoutPassword.handle(), "SELECT norda__pkg_norda__habilita_role('NORDA_USER', '')"),
+  EXPECT_EQ(run(withoutPassword.handle(), "SELECT dbms_session__set_role('NORDA_USER IDENTIFIED BY \"\"')"),
             "ORA-01979: missing or invalid password for role 'NORDA_USER'");
 }
 

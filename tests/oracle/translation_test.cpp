@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "oracle/oracle_fixture.h"
 #include "platform/db/dberror.h"
 #include "platform/db/oracle/translationerror.h"
@@ -119,6 +121,33 @@ TEST(OracleTranslation, UnknownConstructsAreErrorsWithTheirPlace) {
       EXPECT_EQ(e.statement().toStdString(), c.oracle);
       const DatabaseError& asDatabaseError = e;
       EXPECT_TRUE(asDatabaseError.message().contains(QStringLiteral("line ")));
+    }
+  }
+}
+
+// The statement is outside input: a huge line or terminal escape codes must not reach
+// the message, which quotes a short window around the position with controls escaped.
+TEST(OracleTranslation, ErrorsQuoteABoundedPrintableWindow) {
+  const std::string padding(1 << 20, 'x');
+  const struct {
+    std::string oracle;
+    std::string quote;
+  } cases[] = {
+      {"SELECT " + padding + " FROM t WHERE b = ? AND c = 1 " + padding,
+       "..." + std::string(22, 'x') + " FROM t WHERE b = ? AND c = 1 " + std::string(28, 'x') + "...\""},
+      {"SELECT a FROM t WHERE b = '\x1b]0;owned\x07\x1b[2J", "SELECT a FROM t WHERE b = '\\x1B]0;owned\\x07\\x1B[2J"},
+      {"SELECT a FROM t WHERE b = ? -- \xc3\xa7\xc3\xa3o " + std::string(60, 'y'), "b = ? -- \xc3\xa7\xc3\xa3o y"},
+  };
+  for (const auto& c : cases) {
+    try {
+      translate(c.oracle);
+      ADD_FAILURE() << "translated";
+    } catch (const TranslationError& e) {
+      const std::string message = e.message().toStdString();
+      EXPECT_LT(message.size(), 300u) << message.substr(0, 300);
+      EXPECT_NE(message.find(c.quote), std::string::npos) << message.substr(0, 300);
+      EXPECT_TRUE(std::none_of(message.begin(), message.end(), [](char ch) { return ch >= 0 && ch < 0x20; }));
+      EXPECT_EQ(e.message().toUtf8().toStdString(), message);  // valid UTF-8 all through
     }
   }
 }

@@ -182,8 +182,13 @@ TEST_F(RelatorioDefault, PrintsPreviewsAndWritesPdf) {
   EXPECT_EQ(pagesShown, 3);
   EXPECT_EQ(PreviewWindow::closeAll(), 0);  // the preview is gone when PreviewModal returns
 
+  // Closing every preview window while the modal one is shown deletes it once.
+  dialogs.onModal = [](QDialog&) { return PreviewWindow::closeAll(); };
+  report.PreviewModal(dialogs);
+  EXPECT_EQ(PreviewWindow::closeAll(), 0);
+
   EXPECT_TRUE(writePdf(runReport(report), outputPath(QStringLiteral("relatorio-default.pdf"))));
-  EXPECT_EQ(report.runs, 3);
+  EXPECT_EQ(report.runs, 4);
 }
 
 }  // namespace

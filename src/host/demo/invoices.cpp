@@ -153,7 +153,10 @@ void InvoiceWriter::writeOrderItems(InvoiceDraft& draft, std::int64_t order, int
       "  JOIN NORDA_MAT.ESTADO E ON E.UF = ?2"
       "  JOIN NORDA_VEN.ITEM_GRUPO_ICMS G ON G.ID_CATEGORIA_PEDIDO = ?3"
       "   AND G.ID_GRUPO_PRODUTO = PR.ID_GRUPO_PRODUTO AND G.ID_REGIAO_ICMS = E.ID_REGIAO_ICMS"
-      " WHERE I.SEQUENCIAL_PEDIDO = ?1 AND I.ROTULO IS NULL ORDER BY I.SEQUENCIAL_ITEM_PEDIDO");
+      " WHERE I.SEQUENCIAL_PEDIDO = ?1 AND I.ROTULO IS NULL"
+      // The unary plus keeps SQLite from walking the whole table in key order instead
+      // of finding the order's few items through its index.
+      " ORDER BY +I.SEQUENCIAL_ITEM_PEDIDO");
   items.bind(1, order).bind(2, draft.customerUf).bind(3, static_cast<std::int64_t>(category));
   while (items.next()) {
     const bool weighed = items.asText(2) == QLatin1String("P");

@@ -2,6 +2,7 @@
 // company rights of the user, the national-language settings, the password-protected
 // role NORDA_USER, and Oracle's SYSDATE and USER as the host sees them (the server
 // clock with its offset, the host's login).
+#include <QRegularExpression>
 #include <cmath>
 #include <stdexcept>
 
@@ -47,14 +48,22 @@ bool samePassword(const QString& given, const QString& expected) {
   return difference == 0;
 }
 
-// HABILITA_ROLE(role, password): enables the role NORDA_USER when the password is the
-// one configured for the host; an unset password enables nothing.
-void habilitaRole(sqlite3_context* context, HostSession& session, sqlite3_value** args) {
-  const QString role = argText(args[0]).trimmed().toUpper();
+// DBMS_SESSION.SET_ROLE(role_cmd): the command is what follows SET ROLE, here
+// "NORDA_USER IDENTIFIED BY password" with the password quoted or not. It enables the
+// role when the password is the one configured for the host; an unset password
+// enables nothing.
+void setRole(sqlite3_context* context, HostSession& session, sqlite3_value** args) {
+  static const QRegularExpression command(
+      QStringLiteral(R"re(^\s*(\w+)(?:\s+IDENTIFIED\s+BY\s+(?:"([^"]*)"|([^\s"]+)))?\s*$)re"),
+      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch match = command.match(argText(args[0]));
+  if (!match.hasMatch()) throw std::runtime_error("ORA-00922: missing or invalid option");
+  const QString role = match.captured(1).toUpper();
   if (role != QLatin1String("NORDA_USER"))
     throw std::runtime_error(
         QStringLiteral("ORA-01924: role '%1' not granted or does not exist").arg(role).toStdString());
-  if (!samePassword(argText(args[1]), session.settings.rolePassword))
+  const QString password = match.hasCaptured(2) ? match.captured(2) : match.captured(3);
+  if (!samePassword(password, session.settings.rolePassword))
     throw std::runtime_error("ORA-01979: missing or invalid password for role 'NORDA_USER'");
   resultNull(context);
 }
@@ -76,7 +85,7 @@ std::vector<RoutineSpec> sessionRoutines() {
   return {
       {routineName({"NORDA", "PKG_NORDA", "SET_EMPRESA"}), 1, setEmpresa},
       {routineName({"NORDA", "PKG_NORDA", "GET_EMPRESA"}), 0, getEmpresa},
-      {routineName({"NORDA", "PKG_NORDA", "HABILITA_ROLE"}), 2, habilitaRole},
+      {routineName({"DBMS_SESSION", "SET_ROLE"}), 1, setRole},
       {routineName({"NORDA", "PERMISSAO_EMPRESA"}), 1, permissaoEmpresa},
       {routineName({"NORDA", "SET_NLS_PARAMETERS"}), 0, setNlsParameters},
       {"ora_sysdate", 0, sysdate},

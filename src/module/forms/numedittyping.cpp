@@ -72,9 +72,11 @@ Typing typeCharacter(const EditState& before, QChar typed, int decimals) {
       state.selectionLength = 0;
       return result;
     }
+    // Cut to `decimals` characters after the caret, then insert the separator there:
+    // the selected digits become decimals instead of being replaced.
     if (state.text.size() - state.caret > decimals) {
       state.text.truncate(state.caret + decimals);
-      state.selectionLength = qMin(state.selectionLength, int(state.text.size()) - state.caret);
+      state.selectionLength = 0;
     }
   }
   if (insertsText(c) && !makeRoomAmongDecimals(state, separator, decimals)) {

@@ -1,5 +1,8 @@
 #include "module/forms/relatoriodefault.h"
 
+#include <QPointer>
+#include <QScopeGuard>
+
 #include "module/frame/dbroutines.h"
 #include "platform/report/previewwindow.h"
 #include "platform/report/printerexport.h"
@@ -58,8 +61,11 @@ void TF_Relatorio_Default::CarregaLogotipo() {
 }
 
 void TF_Relatorio_Default::PreviewModal(ui::Dialogs& dialogs) {
-  report::PreviewWindow window(report::runReport(*this));
-  dialogs.showModal(window);
+  // On the heap and watched: closing every preview window (QRDestroi) while this one
+  // is shown deletes it.
+  const QPointer<report::PreviewWindow> window = new report::PreviewWindow(report::runReport(*this));
+  const auto release = qScopeGuard([&window] { delete window.data(); });
+  dialogs.showModal(*window);
 }
 
 bool TF_Relatorio_Default::Print(QPrinter& printer) {

@@ -1,27 +1,40 @@
 #include "module/frame/datamodule.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
+
 #include "module/frame/modulesettings.h"
+#include "platform/db/dberror.h"
 #include "platform/db/formatsettings.h"
 #include "platform/db/query.h"
 #include "platform/ui/moduleapplication.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-
 namespace norda::module {
+
+namespace {
+
+// A password inside double quotes ends at the next double quote; control characters
+// have no place in one.
+bool isQuotablePassword(const QString& password) {
+  return std::none_of(password.begin(), password.end(),
+                      [](QChar c) { return c == QLatin1Char('"') || c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+}  // namespace
 
 TDataModule_Library::TDataModule_Library(ui::ModuleApplication& application, QObject* parent)
     : QObject(parent), application_(application) {
   Database1.setDatabaseName(QStringLiteral("Data_Base"));
   Database1.setParams(storedParams());
+  Database1.beforeConnect = [this](db::Database& sender) { Database1BeforeConnect(sender); };
   Database1.afterConnect = [this](db::Database& sender) { Database1AfterConnect(sender); };
   DataModuleCreate();
 }
 
 QStringList TDataModule_Library::storedParams() {
-  const ConnectionSettings settings = loadConnectionSettings();
-  return {QStringLiteral("SERVER NAME=") + settings.server,
+  return {QStringLiteral("SERVER NAME="),
           QStringLiteral("NET PROTOCOL=TNS"),
           QStringLiteral("OPEN MODE=READ/WRITE"),
           QStringLiteral("SCHEMA CACHE SIZE=8"),
@@ -39,8 +52,8 @@ QStringList TDataModule_Library::storedParams() {
           QStringLiteral("ROWSET SIZE=20"),
           QStringLiteral("BLOBS TO CACHE=6144"),
           QStringLiteral("BLOB SIZE=8192"),
-          QStringLiteral("USER NAME=") + settings.user,
-          QStringLiteral("PASSWORD=") + settings.password,
+          QStringLiteral("USER NAME="),
+          QStringLiteral("PASSWORD="),
           QStringLiteral("DEFAULT COMPANY=1")};
 }
 
@@ -60,11 +73,32 @@ void TDataModule_Library::DataModuleCreate() {
   }
 }
 
+void TDataModule_Library::Database1BeforeConnect(db::Database& sender) {
+  const ConnectionSettings settings = loadConnectionSettings();
+  QStringList params = sender.params();
+  for (const auto& [key, value] : {std::pair{QStringLiteral("SERVER NAME"), settings.server},
+                                   std::pair{QStringLiteral("USER NAME"), settings.user},
+                                   std::pair{QStringLiteral("PASSWORD"), settings.password}}) {
+    if (!sender.paramValue(key).isEmpty()) continue;
+    params.removeIf([&key](const QString& line) {
+      return line.section(QLatin1Char('='), 0, 0).trimmed().compare(key, Qt::CaseInsensitive) == 0;
+    });
+    params << key + QLatin1Char('=') + value;
+  }
+  sender.setParams(params);
+}
+
 void TDataModule_Library::Database1AfterConnect(db::Database& sender) {
+  // SET ROLE takes no binds, so the password travels as a bind to DBMS_SESSION.SET_ROLE,
+  // which builds the command on the server with the password quoted.
+  const QString rolePassword = loadConnectionSettings().rolePassword;
+  if (!isQuotablePassword(rolePassword))
+    throw db::DatabaseError(
+        QStringLiteral("The role password in the module's settings holds a double quote or a "
+                       "control character, which a role password cannot hold"));
   db::Query q(QStringLiteral("Data_Base"));
-  q.sql() << QStringLiteral("BEGIN NORDA.PKG_NORDA.HABILITA_ROLE(:papel, :senha); END;");
-  q.paramByName(QStringLiteral("papel")).setAsString(QStringLiteral("NORDA_USER"));
-  q.paramByName(QStringLiteral("senha")).setAsString(loadConnectionSettings().rolePassword);
+  q.sql() << QStringLiteral("BEGIN DBMS_SESSION.SET_ROLE('NORDA_USER IDENTIFIED BY \"' || :senha || '\"'); END;");
+  q.paramByName(QStringLiteral("senha")).setAsString(rolePassword);
   q.execSql();
 
   q.sql() = QStringList{QStringLiteral("BEGIN NORDA.SET_NLS_PARAMETERS; END;")};

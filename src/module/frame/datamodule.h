@@ -3,11 +3,11 @@
 // of the component suite's texts.
 #pragma once
 
+#include <QObject>
+
 #include "module/frame/languagedispatcher.h"
 #include "module/frame/suitelocalizer.h"
 #include "platform/db/database.h"
-
-#include <QObject>
 
 namespace norda::ui {
 class ModuleApplication;
@@ -26,10 +26,14 @@ class TDataModule_Library : public QObject {
   SuiteLocalizer cxLocalizer;
 
   void DataModuleCreate();
+  // Completes the server, user and password that the parameters leave empty from the
+  // module's settings, which are read only now.
+  void Database1BeforeConnect(db::Database& sender);
   void Database1AfterConnect(db::Database& sender);
   void SetEmpresa(double codigoEmpresa);
 
-  // The parameters of a connection Database1 would open by itself.
+  // The parameters of a connection Database1 would open by itself; the server, user
+  // and password are left to Database1BeforeConnect.
   static QStringList storedParams();
 
   // Where the localizer file is looked for: beside the host's program file.

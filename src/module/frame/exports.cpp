@@ -1,28 +1,42 @@
 // The exported functions and the library's load hook.
 #include "module/frame/exports.h"
 
+#include <exception>
+
 #include "module/frame/lifecycle.h"
 #include "module/frame/manifestentry.h"
 
 namespace {
 
-__attribute__((constructor)) void onLibraryLoad() { norda::module::loadLibrary(); }
+// A load that fails (no display) leaves the module uncreated; the first export tries
+// again and gives the reason to the host.
+__attribute__((constructor)) void onLibraryLoad() {
+  try {
+    norda::module::loadLibrary();
+  } catch (const std::exception&) {
+  }
+}
+
+// A library linked to Qt is usually kept in memory by dlclose, so a host that loads
+// it again after LibExit gets no second load hook: the module is created here then.
+void requireModule() {
+  if (!norda::module::moduleApplication()) norda::module::loadLibrary();
+}
 
 }  // namespace
 
 extern "C" {
 
 __attribute__((visibility("default"))) void NORDA_EXPORT_CALL DBSync(int32_t, void* connection, int32_t) {
-  // A library linked to Qt is usually kept in memory by dlclose, so a host that loads
-  // it again after LibExit gets no second load hook: the module is created here then.
-  if (!norda::module::moduleApplication()) norda::module::loadLibrary();
+  requireModule();
   norda::module::bindToHost(static_cast<sqlite3*>(connection));
 }
 
 __attribute__((visibility("default"))) void NORDA_EXPORT_CALL LibExit(void) { norda::module::releaseModule(); }
 
-__attribute__((visibility("default"))) void NORDA_EXPORT_CALL ex_rel_expedicao(int32_t, bool modal) {
-  norda::module::AbreRomaneioParaCarregamento(modal);
+__attribute__((visibility("default"))) void NORDA_EXPORT_CALL ex_rel_expedicao(int32_t, uint8_t modal) {
+  requireModule();
+  norda::module::AbreRomaneioParaCarregamento(modal != 0);
 }
 
 }  // extern "C"

@@ -21,12 +21,13 @@ extern "C" {
 // arguments are accepted and not used.
 typedef void(NORDA_EXPORT_CALL* DBSyncFunction)(int32_t ignored1, void* connection, int32_t ignored3);
 typedef void(NORDA_EXPORT_CALL* LibExitFunction)(void);
-// modal: only its low byte counts, zero is false; the first argument is not used.
-typedef void(NORDA_EXPORT_CALL* ExRelExpedicaoFunction)(int32_t ignored, bool modal);
+// modal: a byte, zero is false (only the low byte of its register counts); the first
+// argument is not used.
+typedef void(NORDA_EXPORT_CALL* ExRelExpedicaoFunction)(int32_t ignored, uint8_t modal);
 
 void NORDA_EXPORT_CALL DBSync(int32_t ignored1, void* connection, int32_t ignored3);
 void NORDA_EXPORT_CALL LibExit(void);
-void NORDA_EXPORT_CALL ex_rel_expedicao(int32_t ignored, bool modal);
+void NORDA_EXPORT_CALL ex_rel_expedicao(int32_t ignored, uint8_t modal);
 
 #ifdef __cplusplus
 }

@@ -1,8 +1,8 @@
 // The settings of a connection the module opens by itself: server (the host database
 // directory here), user, password and the password of the role NORDA_USER. They live
-// in an INI file readable by its owner only ($NORDA_EXPEDICAO_SETTINGS, or
-// "norda/expedicao.ini" in the user's configuration folder). Passwords are never
-// logged or shown.
+// in an INI file private to its owner ($NORDA_EXPEDICAO_SETTINGS, or
+// "norda/expedicao.ini" in the user's configuration folder), read only when that
+// connection is opened. Passwords are never logged or shown.
 #pragma once
 
 #include <QString>
@@ -18,11 +18,8 @@ struct ConnectionSettings {
 
 QString moduleSettingsPath();
 
-// Missing file or keys give empty values. A file that others may read has its
-// permissions narrowed to the owner before anything is read from it.
+// A missing file or missing keys give empty values. Throws std::runtime_error for a
+// file that is not private to the user (see platform/settings/privatefile.h).
 ConnectionSettings loadConnectionSettings();
-
-// Writes the file with owner-only permissions from the start.
-void saveConnectionSettings(const ConnectionSettings& settings);
 
 }  // namespace norda::module

@@ -1,11 +1,12 @@
 #include "platform/db/database.h"
 
+#include <sqlite3.h>
+
+#include <QHash>
+
 #include "platform/db/dberror.h"
 #include "platform/db/oracle/runtime.h"
 #include "platform/db/schemas.h"
-
-#include <QHash>
-#include <sqlite3.h>
 
 namespace norda::db {
 namespace {
@@ -68,6 +69,7 @@ void Database::detach() {
 
 void Database::open() {
   if (connected()) return;
+  if (beforeConnect) beforeConnect(*this);
   const QString directory = paramValue(QStringLiteral("SERVER NAME"));
   if (directory.isEmpty())
     throw DatabaseError(QStringLiteral("Database '%1': the parameter SERVER NAME is not set").arg(alias_));

@@ -35,8 +35,9 @@ class Database {
   void attach(sqlite3* handle);
   void detach();
 
-  // Opens a connection of its own: the host database directory named by the
-  // "SERVER NAME" parameter, every schema attached; then runs the after-connect event.
+  // Opens a connection of its own: runs the before-connect event (which may complete
+  // the parameters), opens the host database directory named by the "SERVER NAME"
+  // parameter with every schema attached, then runs the after-connect event.
   void open();
   void close();  // detaches an attached handle, closes an own connection
 
@@ -44,6 +45,7 @@ class Database {
   bool ownsConnection() const { return owned_; }
   sqlite3* handle() const { return handle_; }
 
+  std::function<void(Database&)> beforeConnect;
   std::function<void(Database&)> afterConnect;
 
  private:

@@ -1,10 +1,11 @@
 #include "platform/db/query.h"
 
+#include <sqlite3.h>
+
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/oracle/translation.h"
-
-#include <sqlite3.h>
+#include "platform/db/schemas.h"
 
 namespace norda::db {
 namespace {
@@ -45,10 +46,11 @@ Query::Query(QString databaseName) : databaseName_(std::move(databaseName)) {}
 
 Query::~Query() = default;
 
-void Query::syncParams() {
-  const QString current = text();
-  if (current == paramText_ && !params_.empty()) return;
-  const auto translation = oracle::translate(current.toStdString());
+// Comparing the lines costs nothing while they were not touched: they still share
+// their data with the copy taken at the last translation.
+void Query::syncTranslation() {
+  if (translation_ && sql_ == translatedSql_) return;
+  auto translation = oracle::translate(text().toStdString());
   std::vector<std::unique_ptr<Param>> fresh;
   for (const std::string& bind : translation->binds) {
     const QString name = QString::fromStdString(bind);
@@ -58,18 +60,19 @@ void Query::syncParams() {
     fresh.push_back(param ? std::move(param) : std::make_unique<Param>(name));
   }
   params_ = std::move(fresh);
-  paramText_ = current;
+  translation_ = std::move(translation);
+  translatedSql_ = sql_;
 }
 
 Param& Query::paramByName(const QString& name) {
-  syncParams();
+  syncTranslation();
   for (auto& p : params_)
     if (p->name().compare(name, Qt::CaseInsensitive) == 0) return *p;
   throw DatabaseError(QStringLiteral("Parameter '%1' not found").arg(name), text());
 }
 
 int Query::paramCount() {
-  syncParams();
+  syncTranslation();
   return static_cast<int>(params_.size());
 }
 
@@ -99,8 +102,10 @@ void Query::bindParams(sqlite3_stmt* stmt) {
       sqlite3_bind_int(stmt, i, v.toBool() ? 1 : 0);
     } else if (v.isText()) {
       const QByteArray utf8 = v.toText().toUtf8();
-      if (utf8.isEmpty()) sqlite3_bind_null(stmt, i);
-      else sqlite3_bind_text(stmt, i, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+      if (utf8.isEmpty())
+        sqlite3_bind_null(stmt, i);
+      else
+        sqlite3_bind_text(stmt, i, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
     } else if (v.kind() == VariantKind::Bytes) {
       const QByteArray bytes = v.toBytes();
       sqlite3_bind_blob(stmt, i, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
@@ -134,13 +139,14 @@ void Query::readRow(sqlite3_stmt* stmt) {
         break;
       }
       case SQLITE_TEXT:
-        cells_.push_back(Variant::fromString(
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)), sqlite3_column_bytes(stmt, i)),
-            VariantKind::AnsiString));
+        cells_.push_back(
+            Variant::fromString(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                                  sqlite3_column_bytes(stmt, i)),
+                                VariantKind::AnsiString));
         break;
       default:
-        cells_.push_back(Variant::fromBytes(QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)),
-                                                        sqlite3_column_bytes(stmt, i))));
+        cells_.push_back(Variant::fromBytes(
+            QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i))));
         break;
     }
   }
@@ -152,17 +158,15 @@ void Query::readRow(sqlite3_stmt* stmt) {
 void Query::run(bool keepRows) {
   close();
   sqlite3* db = connection();
-  syncParams();
-  const QString oracleText = text();
-  const auto translation = oracle::translate(oracleText.toStdString());
-  const std::string& sql = translation->sqlite;
+  syncTranslation();
+  const std::string& sql = translation_->sqlite;
   const char* cursor = sql.c_str();
   const char* end = cursor + sql.size();
   while (cursor < end) {
     StatementGuard guard;
     const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, cursor, static_cast<int>(end - cursor), &guard.stmt, &tail) != SQLITE_OK)
-      throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)), oracleText);
+    const int prepared = sqlite3_prepare_v2(db, cursor, static_cast<int>(end - cursor), &guard.stmt, &tail);
+    if (prepared != SQLITE_OK) throw DatabaseError(connectionError(db, prepared), text());
     cursor = tail;
     if (!guard.stmt) continue;  // blank or comment only
     bindParams(guard.stmt);
@@ -175,7 +179,10 @@ void Query::run(bool keepRows) {
     int rc;
     while ((rc = sqlite3_step(guard.stmt)) == SQLITE_ROW)
       if (rows) readRow(guard.stmt);
-    if (rc != SQLITE_DONE) throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(db)), oracleText);
+    if (rc != SQLITE_DONE) {
+      sqlite3_reset(guard.stmt);  // gives up the statement's own locks before others' are looked for
+      throw DatabaseError(connectionError(db, rc), text());
+    }
   }
 }
 

@@ -3,16 +3,20 @@
 // Statements are written in Oracle's dialect and translated before they run.
 #pragma once
 
-#include "platform/db/datetime.h"
-#include "platform/db/variant.h"
-
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
 
+#include "platform/db/datetime.h"
+#include "platform/db/variant.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
+
+namespace norda::db::oracle {
+struct Translation;
+}
 
 namespace norda::db {
 
@@ -113,7 +117,9 @@ class Query {
   const Variant& cell(int column) const;  // current row
 
  private:
-  void syncParams();
+  // Translates the text again, and makes its parameter list, only when the lines
+  // changed since the last translation.
+  void syncTranslation();
   sqlite3* connection() const;
   void bindParams(sqlite3_stmt* stmt);
   void run(bool keepRows);
@@ -122,7 +128,8 @@ class Query {
 
   QString databaseName_;
   QStringList sql_;
-  QString paramText_;  // the text the parameter list was made for
+  QStringList translatedSql_;  // the lines translation_ and params_ were made for
+  std::shared_ptr<const oracle::Translation> translation_;
   std::vector<std::unique_ptr<Param>> params_;
 
   bool active_ = false;

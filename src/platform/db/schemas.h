@@ -19,7 +19,15 @@ QString schemaFile(const QString& directory, const QString& schema);
 void attachSchemas(sqlite3* handle, const QString& directory, bool createMissing = false);
 
 // Opens a connection with every schema of the directory attached and the Oracle
-// runtime functions registered. The caller closes it with sqlite3_close.
-sqlite3* openHostDatabase(const QString& directory, bool createMissing = false);
+// runtime functions registered. A statement that finds a file locked waits up to
+// busyTimeoutMs for it. The caller closes it with sqlite3_close.
+constexpr int kDefaultBusyTimeoutMs = 5000;
+sqlite3* openHostDatabase(const QString& directory, bool createMissing = false,
+                          int busyTimeoutMs = kDefaultBusyTimeoutMs);
+
+// SQLite's message for a failure on the connection; when the failure is a lock that
+// did not come free in time, it also names the schema file that another connection
+// holds.
+QString connectionError(sqlite3* handle, int resultCode);
 
 }  // namespace norda::db

@@ -28,6 +28,8 @@ using ExceptionHandler = std::function<void(const std::exception&)>;
 
 class ModuleApplication {
  public:
+  // Throws std::runtime_error, saying why, when no Qt widget application can run in
+  // this process: the host runs a non-graphic Qt application, or there is no display.
   ModuleApplication();
   ~ModuleApplication();  // frees every adopted object still alive, newest first
   ModuleApplication(const ModuleApplication&) = delete;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_set>
 
 #include "platform/db/oracle/translationerror.h"
 #include "platform/db/oracle/words.h"
@@ -115,8 +116,7 @@ class Generator {
   void bind(const std::string& n) {
     out_ += ':';
     out_ += n;
-    const bool seen = std::any_of(binds_.begin(), binds_.end(), [&](const std::string& b) { return sameWord(b, n); });
-    if (!seen) binds_.push_back(n);
+    if (bindKeys_.insert(wordKey(n)).second) binds_.push_back(n);
   }
 
   void stringLiteral(const std::string& value) {
@@ -461,6 +461,7 @@ class Generator {
   const std::string& source_;
   std::string out_;
   std::vector<std::string> binds_;
+  std::unordered_set<std::string> bindKeys_;  // the word keys of binds_
 };
 
 }  // namespace

@@ -15,6 +15,9 @@
 #include "platform/db/oracle/outerjoin.h"
 
 #include <algorithm>
+#include <functional>
+#include <queue>
+#include <unordered_map>
 
 #include "platform/db/oracle/astwalk.h"
 #include "platform/db/oracle/translationerror.h"
@@ -66,7 +69,11 @@ ExprPtr conjunction(std::vector<ExprPtr> terms) {
 class OuterJoinRewrite {
  public:
   OuterJoinRewrite(SelectCore& core, const std::string& source)
-      : core_(core), source_(source), conditions_(core.from.size()), after_(core.from.size()) {}
+      : core_(core),
+        source_(source),
+        tableByName_(indexTables(core)),
+        conditions_(core.from.size()),
+        after_(core.from.size()) {}
 
   void run() {
     if (!core_.where || !hasMark(core_.where.get())) return;
@@ -103,13 +110,19 @@ class OuterJoinRewrite {
   // The FROM entry a qualified column names, by alias or else by table name.
   int tableOf(const Expr& column) const {
     if (column.names.size() != 2) return kNoTable;
-    const std::string& qualifier = column.names.front().text;
-    for (size_t i = 0; i < core_.from.size(); ++i) {
-      const TableRef& ref = core_.from[i];
+    const auto found = tableByName_.find(wordKey(column.names.front().text));
+    return found == tableByName_.end() ? kNoTable : found->second;
+  }
+
+  // The first FROM entry of each name, by its word key.
+  static std::unordered_map<std::string, int> indexTables(const SelectCore& core) {
+    std::unordered_map<std::string, int> byName;
+    for (size_t i = 0; i < core.from.size(); ++i) {
+      const TableRef& ref = core.from[i];
       const std::string& name = !ref.alias.empty() ? ref.alias.text : (ref.names.empty() ? "" : ref.names.back().text);
-      if (!name.empty() && sameWord(name, qualifier)) return static_cast<int>(i);
+      if (!name.empty()) byName.emplace(wordKey(name), static_cast<int>(i));
     }
-    return kNoTable;
+    return byName;
   }
 
   // The outer table of a (+) condition, with the tables it must follow; kNoTable for
@@ -135,21 +148,35 @@ class OuterJoinRewrite {
 
   bool isOuter(size_t i) const { return !conditions_[i].empty(); }
 
-  // Inner tables first as written, then outer tables once everything they follow is placed.
+  // Inner tables first as written, then outer tables once everything they follow is
+  // placed, the first written of those that can be placed each time.
   void reorderFrom() {
+    const size_t count = core_.from.size();
     std::vector<size_t> order;
-    std::vector<bool> placed(core_.from.size(), false);
-    for (size_t i = 0; i < core_.from.size(); ++i) {
-      if (isOuter(i)) continue;
-      order.push_back(i);
-      placed[i] = true;
+    std::vector<size_t> waitingOn(count, 0);            // unplaced tables each one follows
+    std::vector<std::vector<size_t>> followers(count);  // tables that follow each one
+    std::priority_queue<size_t, std::vector<size_t>, std::greater<>> placeable;
+    for (size_t i = 0; i < count; ++i) {
+      if (!isOuter(i)) {
+        order.push_back(i);
+        continue;
+      }
+      for (const int d : after_[i]) {
+        if (!isOuter(static_cast<size_t>(d))) continue;
+        ++waitingOn[i];
+        followers[static_cast<size_t>(d)].push_back(i);
+      }
+      if (waitingOn[i] == 0) placeable.push(i);
     }
     if (order.empty()) fail("(+) with no table to join to", core_.offset);
-    while (order.size() < core_.from.size()) {
-      const size_t next = nextPlaceable(placed);
+    while (!placeable.empty()) {
+      const size_t next = placeable.top();
+      placeable.pop();
       order.push_back(next);
-      placed[next] = true;
+      for (const size_t follower : followers[next])
+        if (--waitingOn[follower] == 0) placeable.push(follower);
     }
+    if (order.size() < count) fail("Two tables outer-joined to each other", core_.offset);
     if (!std::is_sorted(order.begin(), order.end()) && hasBareStar())
       fail("SELECT * over an outer join whose optional table is listed first", core_.offset);
     std::vector<TableRef> from;
@@ -164,15 +191,6 @@ class OuterJoinRewrite {
     core_.from = std::move(from);
   }
 
-  size_t nextPlaceable(const std::vector<bool>& placed) const {
-    for (size_t i = 0; i < core_.from.size(); ++i) {
-      if (placed[i]) continue;
-      const auto& deps = after_[i];
-      if (std::all_of(deps.begin(), deps.end(), [&](int d) { return placed[static_cast<size_t>(d)]; })) return i;
-    }
-    fail("Two tables outer-joined to each other", core_.offset);
-  }
-
   bool hasBareStar() const {
     return std::any_of(core_.items.begin(), core_.items.end(), [](const SelectItem& item) {
       return item.expr->kind == ExprKind::Star && item.expr->names.empty();
@@ -181,6 +199,7 @@ class OuterJoinRewrite {
 
   SelectCore& core_;
   const std::string& source_;
+  const std::unordered_map<std::string, int> tableByName_;
   std::vector<std::vector<ExprPtr>> conditions_;  // per FROM entry: its (+) conditions
   std::vector<std::vector<int>> after_;           // per FROM entry: entries its conditions refer to
 };

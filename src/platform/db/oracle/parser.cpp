@@ -162,11 +162,12 @@ Delete Parser::parseDelete() {
   return del;
 }
 
-// A procedure of the host: SCHEMA.PROCEDURE or SCHEMA.PACKAGE.PROCEDURE, arguments optional.
+// A procedure of the host: SCHEMA.PROCEDURE or SCHEMA.PACKAGE.PROCEDURE, arguments
+// optional; or DBMS_SESSION.PROCEDURE.
 Call Parser::parseCall() {
   const Token& start = peek();
   std::vector<Name> parts = parseDottedName();
-  if (parts.size() < 2 || parts.size() > 3 || !isSchemaName(parts.front().text))
+  if (parts.size() < 2 || parts.size() > 3 || !isProcedureOwner(parts.front().text))
     fail("Not a procedure of a host schema", start);
   return Call{parseRoutine(std::move(parts), start.offset)};
 }

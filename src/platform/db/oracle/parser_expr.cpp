@@ -37,19 +37,21 @@ ExprPtr Parser::node(ExprKind kind, size_t offset, std::vector<ExprPtr> args) {
 ExprPtr Parser::parseExpr() {
   Nesting nesting(*this);
   const size_t offset = peek().offset;
+  ExprPtr first = parseAnd();
+  if (!isWord("OR")) return first;  // most expressions: no list to build
   std::vector<ExprPtr> terms;
-  terms.push_back(parseAnd());
+  terms.push_back(std::move(first));
   while (acceptWord("OR")) terms.push_back(parseAnd());
-  if (terms.size() == 1) return std::move(terms.front());
   return node(ExprKind::Or, offset, std::move(terms));
 }
 
 ExprPtr Parser::parseAnd() {
   const size_t offset = peek().offset;
+  ExprPtr first = parseNot();
+  if (!isWord("AND")) return first;
   std::vector<ExprPtr> terms;
-  terms.push_back(parseNot());
+  terms.push_back(std::move(first));
   while (acceptWord("AND")) terms.push_back(parseNot());
-  if (terms.size() == 1) return std::move(terms.front());
   return node(ExprKind::And, offset, std::move(terms));
 }
 
@@ -91,23 +93,20 @@ ExprPtr Parser::parseComparison() {
 // LIKE, BETWEEN and IN after their left operand; anything else ends the predicate.
 ExprPtr Parser::parsePredicateTail(ExprPtr left, bool negated) {
   const size_t offset = left->offset;
+  if (acceptWord("IN")) return parseIn(std::move(left), negated, offset);
+  const bool like = isWord("LIKE");
+  if (!like && !isWord("BETWEEN")) return left;
+  advance();
   std::vector<ExprPtr> args;
   args.push_back(std::move(left));
-  ExprPtr e;
-  if (acceptWord("LIKE")) {
-    args.push_back(parseAdditive());
+  args.push_back(parseAdditive());
+  if (like) {
     if (acceptWord("ESCAPE")) args.push_back(parseAdditive());
-    e = node(ExprKind::Like, offset, std::move(args));
-  } else if (acceptWord("BETWEEN")) {
-    args.push_back(parseAdditive());
+  } else {
     expectWord("AND");
     args.push_back(parseAdditive());
-    e = node(ExprKind::Between, offset, std::move(args));
-  } else if (acceptWord("IN")) {
-    return parseIn(std::move(args.front()), negated, offset);
-  } else {
-    return std::move(args.front());
   }
+  ExprPtr e = node(like ? ExprKind::Like : ExprKind::Between, offset, std::move(args));
   e->negated = negated;
   return e;
 }

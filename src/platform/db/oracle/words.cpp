@@ -2,6 +2,7 @@
 // read once from schemaNames().
 #include "platform/db/oracle/words.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string>
@@ -15,6 +16,7 @@ namespace {
 
 // Words of the grammar, and words of constructs it does not translate, so that an
 // unknown clause is reported where it starts instead of being read as an alias.
+// Sorted, for a binary search.
 constexpr std::array<std::string_view, 46> kReserved{
     "ALL",    "AND",   "AS",       "ASC",    "BEGIN",     "BETWEEN", "BY",   "CASE",      "CONNECT", "CROSS",
     "DELETE", "DESC",  "DISTINCT", "ELSE",   "END",       "EXISTS",  "FOR",  "FROM",      "FULL",    "GROUP",
@@ -22,6 +24,8 @@ constexpr std::array<std::string_view, 46> kReserved{
     "MINUS",  "NOT",   "NULL",     "ON",     "OR",        "ORDER",   "OVER", "PARTITION", "RIGHT",   "SELECT",
     "SET",    "START", "THEN",     "UNION",  "WHEN",      "WHERE",
 };
+
+static_assert(std::is_sorted(kReserved.begin(), kReserved.end()));
 
 }  // namespace
 
@@ -32,10 +36,19 @@ bool sameWord(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string wordKey(std::string_view word) {
+  std::string key(word);
+  for (char& c : key) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return key;
+}
+
 bool isReservedWord(std::string_view word) {
-  for (const std::string_view r : kReserved)
-    if (sameWord(r, word)) return true;
-  return false;
+  constexpr size_t kLongest = 9;  // INTERSECT, PARTITION
+  if (word.size() > kLongest) return false;
+  char upper[kLongest];
+  for (size_t i = 0; i < word.size(); ++i)
+    upper[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[i])));
+  return std::binary_search(kReserved.begin(), kReserved.end(), std::string_view(upper, word.size()));
 }
 
 bool isSchemaName(std::string_view word) {
@@ -48,5 +61,7 @@ bool isSchemaName(std::string_view word) {
     if (sameWord(schema, word)) return true;
   return false;
 }
+
+bool isProcedureOwner(std::string_view word) { return isSchemaName(word) || sameWord(word, "DBMS_SESSION"); }
 
 }  // namespace norda::db::oracle

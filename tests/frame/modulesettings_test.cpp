@@ -1,0 +1,80 @@
+// The module's own connection settings: read only when Database1 connects by itself,
+// refused unless private to the user, and never touched.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "module/frame/datamodule.h"
+#include "module/frame/lifecycle.h"
+#include "platform/db/dberror.h"
+
+using namespace norda::module;
+
+namespace {
+
+mode_t modeOf(const QString& path) {
+  struct stat status {};
+  return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// Loads the module with the settings path, opens Database1's own connection and
+// returns the error it gave.
+std::string connectWithSettings(const QString& path) {
+  qputenv("NORDA_EXPEDICAO_SETTINGS", QFile::encodeName(path));
+  loadLibrary();
+  std::string error;
+  try {
+    DataModule_Library->Database1.open();
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  releaseModule();
+  qunsetenv("NORDA_EXPEDICAO_SETTINGS");
+  return error;
+}
+
+TEST(ModuleSettings, AreReadOnlyWhenPrivateAndNeverChanged) {
+  QTemporaryDir folder;
+  const auto writeFile = [&](const QString& name, mode_t mode, const QByteArray& text) {
+    QFile file(folder.filePath(name));
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    file.close();
+    ::chmod(QFile::encodeName(file.fileName()).constData(), mode);
+    return file.fileName();
+  };
+  const QByteArray missingServer = "[connection]\nserver=" + QFile::encodeName(folder.filePath("no-such-db")) + "\n";
+  const QString shared = writeFile("shared.ini", 0644, missingServer);
+  const QString groupWritable = writeFile("group.ini", 0620, missingServer);
+  const QString priv = writeFile("private.ini", 0600, missingServer);
+  const QString fifo = folder.filePath("fifo.ini");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString directory = folder.filePath("folder");
+  ASSERT_TRUE(QDir().mkpath(directory));
+  ::chmod(QFile::encodeName(directory).constData(), 0755);
+  const QString link = folder.filePath("link.ini");
+  ASSERT_TRUE(QFile::link(directory, link));
+
+  const struct {
+    QString path;
+    const char* error;
+  } cases[] = {
+      {shared, "can be read or written by others"},
+      {groupWritable, "can be read or written by others"},
+      {fifo, "is not a regular file"},
+      {link, "is not a regular file"},
+      {priv, "Not a directory"},  // read, and its server is tried
+  };
+  for (const auto& c : cases) {
+    const mode_t before = modeOf(c.path);
+    const std::string error = connectWithSettings(c.path);
+    EXPECT_NE(error.find(c.error), std::string::npos) << c.path.toStdString() << ": " << error;
+    EXPECT_EQ(modeOf(c.path), before) << c.path.toStdString();
+  }
+  EXPECT_EQ(modeOf(directory), 0755u);
+}
+
+}  // namespace
