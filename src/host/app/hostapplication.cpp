@@ -4,8 +4,8 @@
 #include <QScopeGuard>
 #include <stdexcept>
 
-#include "host/app/handover.h"
 #include "host/app/lookupdemo.h"
+#include "host/app/modulebinding.h"
 #include "host/routines/routine.h"
 #include "module/frame/exports.h"
 
@@ -44,11 +44,7 @@ HostApplication::~HostApplication() {
   connection_.reset();
 }
 
-void HostApplication::bind() {
-  const HostSession& session = connection_->session();
-  writeHandOver(connection_->handle(), sessionHandOver(options_.language, session.company, session.settings.login));
-  module_->dbSync(connection_->handle());
-}
+void HostApplication::bind() { bindModule(*module_, *connection_, options_.language); }
 
 // The load list of the manifest window asks the database for each load's agents; the
 // host makes that call fail once, so the error reaches the module's error window. The

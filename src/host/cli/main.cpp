@@ -1,10 +1,10 @@
 // norda-host: the stand-in for the host application. Verbs: init (create a demo
 // database), query (run an Oracle statement on one), translate (show the SQLite text
 // of an Oracle statement), run (open the host window with the module bound) and demo
-// (run on the demo database, created on first use). Bad input ends with one line on
-// standard error and exit status 2. The window verbs check their arguments before
-// they start the window system.
-#include <QCoreApplication>
+// (run on the demo database, created on first use) and print (headless output of a
+// printed document). Bad input ends with one line on standard error and exit status 2.
+// The window verbs check their arguments before they start the window system.
+#include <QApplication>
 #include <cstdio>
 #include <exception>
 #include <map>
@@ -16,19 +16,27 @@
 namespace norda::host::cli {
 namespace {
 
+// Which Qt application a verb runs in.
+enum class Application {
+  Core,       // no widgets
+  Offscreen,  // widgets that are never shown: pages made by the module's forms
+  Own,        // a window verb: makes its own QApplication once its arguments are checked
+};
+
 struct Verb {
   int (*run)(const QStringList&);
   const VerbHelp& help;
-  bool window;  // makes its own QApplication
+  Application application;
 };
 
 const std::map<QString, Verb>& verbs() {
   static const std::map<QString, Verb> table{
-      {QStringLiteral("init"), {initVerb, kInitHelp, false}},
-      {QStringLiteral("query"), {queryVerb, kQueryHelp, false}},
-      {QStringLiteral("translate"), {translateVerb, kTranslateHelp, false}},
-      {QStringLiteral("run"), {runVerb, kRunHelp, true}},
-      {QStringLiteral("demo"), {demoVerb, kDemoHelp, true}},
+      {QStringLiteral("init"), {initVerb, kInitHelp, Application::Core}},
+      {QStringLiteral("query"), {queryVerb, kQueryHelp, Application::Core}},
+      {QStringLiteral("translate"), {translateVerb, kTranslateHelp, Application::Core}},
+      {QStringLiteral("run"), {runVerb, kRunHelp, Application::Own}},
+      {QStringLiteral("demo"), {demoVerb, kDemoHelp, Application::Own}},
+      {QStringLiteral("print"), {printVerb, kPrintHelp, Application::Offscreen}},
   };
   return table;
 }
@@ -55,12 +63,21 @@ int dispatch(const QString& verb, const QStringList& arguments) {
     std::printf("usage: %s\n\n%s", found->second.help.synopsis, found->second.help.description);
     return 0;
   }
-  // The window verbs start their own QApplication once their arguments are checked.
   int argc = 1;
   char name[] = "norda-host";
   char* argv[] = {name, nullptr};
   std::unique_ptr<QCoreApplication> application;
-  if (!found->second.window) application = std::make_unique<QCoreApplication>(argc, argv);
+  switch (found->second.application) {
+    case Application::Core:
+      application = std::make_unique<QCoreApplication>(argc, argv);
+      break;
+    case Application::Offscreen:
+      if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+      application = std::make_unique<QApplication>(argc, argv);
+      break;
+    case Application::Own:
+      break;
+  }
   return found->second.run(arguments);
 }
 

@@ -15,14 +15,16 @@ struct VerbHelp {
 int initVerb(const QStringList& arguments);
 int queryVerb(const QStringList& arguments);
 int translateVerb(const QStringList& arguments);
-int runVerb(const QStringList& arguments);   // makes its own QApplication
-int demoVerb(const QStringList& arguments);  // makes its own QApplication
+int runVerb(const QStringList& arguments);    // makes its own QApplication
+int demoVerb(const QStringList& arguments);   // makes its own QApplication
+int printVerb(const QStringList& arguments);  // in a QApplication without display (see printverbs.h)
 
 extern const VerbHelp kInitHelp;
 extern const VerbHelp kQueryHelp;
 extern const VerbHelp kTranslateHelp;
 extern const VerbHelp kRunHelp;
 extern const VerbHelp kDemoHelp;
+extern const VerbHelp kPrintHelp;
 
 // The statement on standard input, without the terminator that Oracle's command-line
 // tools take (a final ";" after a statement that is no PL/SQL block, or a line "/").

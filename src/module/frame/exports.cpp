@@ -2,7 +2,9 @@
 #include "module/frame/exports.h"
 
 #include <exception>
+#include <string>
 
+#include "module/frame/impressaolote.h"
 #include "module/frame/lifecycle.h"
 #include "module/frame/manifestentry.h"
 
@@ -37,6 +39,22 @@ __attribute__((visibility("default"))) void NORDA_EXPORT_CALL LibExit(void) { no
 __attribute__((visibility("default"))) void NORDA_EXPORT_CALL ex_rel_expedicao(int32_t, uint8_t modal) {
   requireModule();
   norda::module::AbreRomaneioParaCarregamento(modal != 0);
+}
+
+__attribute__((visibility("default"))) const char* NORDA_EXPORT_CALL
+ex_imprime_romaneio_arquivo(const NordaImpressaoRomaneio* pedido) {
+  norda::module::ImpressaoRomaneios impressao;
+  impressao.empresa = pedido->empresa;
+  impressao.dataInicial = pedido->dataInicial;
+  impressao.dataFinal = pedido->dataFinal;
+  impressao.romaneios.assign(pedido->romaneios, pedido->romaneios + pedido->quantidadeRomaneios);
+  impressao.resumoLinha = pedido->resumoLinha;
+  impressao.ordenarResumo = pedido->ordenarResumo;
+  impressao.preferenciasLinha = pedido->preferenciasLinha;
+  impressao.obsPedido = pedido->obsPedido;
+  static std::string mensagem;
+  mensagem = norda::module::ImprimeRomaneioEmArquivo(impressao, QString::fromUtf8(pedido->arquivoPdf)).toStdString();
+  return mensagem.empty() ? nullptr : mensagem.c_str();
 }
 
 }  // extern "C"

@@ -1,0 +1,30 @@
+// norda-host print SUBVERB ...: headless output of the module's printed documents,
+// one sub-verb per document, each in a file of its own (print*.cpp).
+#include <QApplication>
+#include <functional>
+#include <map>
+
+#include "host/cli/arguments.h"
+#include "host/cli/printverbs.h"
+#include "host/cli/verbs.h"
+
+namespace norda::host::cli {
+
+const VerbHelp kPrintHelp{
+    "norda-host print sheet --db DIR --loads N,N... [--company N] [--from dd/mm/yyyy --to dd/mm/yyyy]\n"
+    "                  [--resumo-linha] [--ordenar-codigo] [--preferencias] [--obs-pedido] --pdf FILE",
+    "Prints a document of the module without a window, by the same code its buttons run.\n"
+    "sheet: the graphic loading sheet of the loads, as PDF. The file is written whole or not\n"
+    "at all.\n"};
+
+int printVerb(const QStringList& arguments) {
+  static const std::map<QString, std::function<int(const QStringList&)>> documents{
+      {QStringLiteral("sheet"), printSheetVerb},
+  };
+  if (arguments.isEmpty()) throw UsageError(QStringLiteral("print needs a document: sheet"));
+  const auto found = documents.find(arguments.first());
+  if (found == documents.end()) throw UsageError(QStringLiteral("unknown document: %1").arg(arguments.first()));
+  return found->second(arguments.mid(1));
+}
+
+}  // namespace norda::host::cli
