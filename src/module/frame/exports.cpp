@@ -3,10 +3,16 @@
 
 #include "module/frame/lifecycle.h"
 #include "module/frame/manifestentry.h"
+#include "module/mirror/layouts.h"
 
 namespace {
 
 __attribute__((constructor)) void onLibraryLoad() { norda::module::loadLibrary(); }
+
+void printMirror(void* invoiceWindow, const norda::module::LayoutEspelho& layout) {
+  using norda::hostcontract::TF_Espelho_Nota_Saida;
+  norda::module::ImpressaoEspelho(static_cast<TF_Espelho_Nota_Saida* const*>(invoiceWindow), layout).Executa();
+}
 
 }  // namespace
 
@@ -23,6 +29,27 @@ __attribute__((visibility("default"))) void NORDA_EXPORT_CALL LibExit(void) { no
 
 __attribute__((visibility("default"))) void NORDA_EXPORT_CALL ex_rel_expedicao(int32_t, bool modal) {
   norda::module::AbreRomaneioParaCarregamento(modal);
+}
+
+__attribute__((visibility("default"))) void NORDA_EXPORT_CALL ex_impressao_nota_espelho_dovesca(void* invoiceWindow) {
+  printMirror(invoiceWindow, norda::module::LayoutDovesca);
+}
+
+__attribute__((visibility("default"))) void NORDA_EXPORT_CALL
+ex_impressao_nota_espelho_lastroviva(void* invoiceWindow) {
+  printMirror(invoiceWindow, norda::module::LayoutLastroviva);
+}
+
+__attribute__((visibility("default"))) void NORDA_EXPORT_CALL ex_impressaonotaespelhopinel(void* invoiceWindow) {
+  printMirror(invoiceWindow, norda::module::LayoutPinel);
+}
+
+__attribute__((visibility("default"))) void NORDA_EXPORT_CALL ex_impressao_nota_espelho_bruncato(void* invoiceWindow) {
+  printMirror(invoiceWindow, norda::module::LayoutBruncato);
+}
+
+__attribute__((visibility("default"))) void NORDA_EXPORT_CALL ex_impressao_nota_espelho_colmeda(void* invoiceWindow) {
+  printMirror(invoiceWindow, norda::module::LayoutColmeda);
 }
 
 }  // extern "C"

@@ -23,10 +23,19 @@ typedef void(NORDA_EXPORT_CALL* DBSyncFunction)(int32_t ignored1, void* connecti
 typedef void(NORDA_EXPORT_CALL* LibExitFunction)(void);
 // modal: only its low byte counts, zero is false; the first argument is not used.
 typedef void(NORDA_EXPORT_CALL* ExRelExpedicaoFunction)(int32_t ignored, bool modal);
+// invoiceWindow: the address of the host's variable that holds its invoice window
+// (TF_Espelho_Nota_Saida*); the variable must stay valid for the whole call. Prints the
+// invoices of key list 1 with one installation's layout.
+typedef void(NORDA_EXPORT_CALL* ExImpressaoNotaEspelhoFunction)(void* invoiceWindow);
 
 void NORDA_EXPORT_CALL DBSync(int32_t ignored1, void* connection, int32_t ignored3);
 void NORDA_EXPORT_CALL LibExit(void);
 void NORDA_EXPORT_CALL ex_rel_expedicao(int32_t ignored, bool modal);
+void NORDA_EXPORT_CALL ex_impressao_nota_espelho_dovesca(void* invoiceWindow);
+void NORDA_EXPORT_CALL ex_impressao_nota_espelho_lastroviva(void* invoiceWindow);
+void NORDA_EXPORT_CALL ex_impressaonotaespelhopinel(void* invoiceWindow);
+void NORDA_EXPORT_CALL ex_impressao_nota_espelho_bruncato(void* invoiceWindow);
+void NORDA_EXPORT_CALL ex_impressao_nota_espelho_colmeda(void* invoiceWindow);
 
 #ifdef __cplusplus
 }
