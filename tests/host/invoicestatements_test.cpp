@@ -377,11 +377,6 @@ TEST_F(InvoiceStatements, CountsOfMarchantOrdersAndDistributionLoads) {
   }
   EXPECT_GT(marchant, 0);
   EXPECT_GT(distribution, 0);
-  // The distribution load has an invoice to print.
-  EXPECT_GT(number(handle,
-                   "SELECT COUNT(*) FROM NORDA_MAT.NOTA_SAIDA N JOIN NORDA_VEN.ROMANEIO R"
-                   " USING (SEQUENCIAL_ROMANEIO) WHERE R.DISTRIBUIR = 'C'"),
-            0);
 }
 
 TEST_F(InvoiceStatements, IcmsSummaryParametersAndFreightRow) {

@@ -1,8 +1,8 @@
 // Invoices the invoice-mirror layouts need beyond those of the orders: a sale abroad
-// to the foreign importer (no registrations, no zip code) and a sale on the
-// distribution load, both entered by hand. They are written after all other demo
-// rows, with numbers after the existing ones and a random source of their own, so
-// that the rows written before them stay exactly as they were.
+// to the foreign importer (no registrations, no zip code), entered by hand by company
+// 2. They are written after all other demo rows, with numbers after the existing ones
+// and a random source of their own, so that the rows written before them stay
+// exactly as they were (and company 1's invoices keep one accounting posting each).
 #include <cmath>
 
 #include "host/demo/democontext.h"
@@ -24,7 +24,6 @@ struct HandLine {
 struct HandInvoice {
   int company;
   std::int64_t customer;
-  std::int64_t load;  // 0 none
   int category;
   int nature;
   const char* freightType;
@@ -44,13 +43,9 @@ double money(double value) { return std::round(value * 100) / 100; }
 
 void writeMirrorInvoices(DemoContext& c) {
   DemoRandom random(0x5EED0F13A1B2C3D4ull);
-  SqlStatement distributionLoad(c.handle,
-                                "SELECT SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA FROM NORDA_VEN.ROMANEIO"
-                                " WHERE DISTRIBUIR = 'C' ORDER BY SEQUENCIAL_ROMANEIO");
-  std::vector<HandInvoice> invoices{
-      {1,
+  const std::vector<HandInvoice> invoices{
+      {2,
        1,
-       0,
        3,
        7101,
        "F",
@@ -58,24 +53,12 @@ void writeMirrorInvoices(DemoContext& c) {
        {{"Contrafilé bovino resfriado peça", 3, "KG", 24.5, 0.0},
         {"Picanha bovina resfriada peça", 1, "KG", 41.9, 0.0}}},
   };
-  if (distributionLoad.next())
-    invoices.push_back(
-        {static_cast<int>(distributionLoad.asInteger(1)),
-         6,
-         distributionLoad.asInteger(0),
-         1,
-         5101,
-         "C",
-         "Entrega em rota de distribuição.",
-         {{"Bacon em manta defumado", 21, "KG", 16.8, 12.0}, {"Caixas plásticas retornáveis", 0, "UN", 18.0, 0.0}}});
-
   TableWriter notes(c.handle, "NORDA_MAT.NOTA_SAIDA",
                     {"SEQUENCIAL_NOTA_SAIDA",
                      "NOTA_SAIDA",
                      "SERIE",
                      "CODIGO_EMPRESA",
                      "CODIGO_CLIENTE",
-                     "SEQUENCIAL_ROMANEIO",
                      "ID_CATEGORIA_PEDIDO",
                      "CODIGO_NATUREZA_OPERACAO",
                      "ORIGEM",
@@ -131,7 +114,6 @@ void writeMirrorInvoices(DemoContext& c) {
                   "1",
                   h.company,
                   h.customer,
-                  h.load ? Cell(h.load) : Cell(),
                   h.category,
                   h.nature,
                   "M",
