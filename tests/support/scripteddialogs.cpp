@@ -1,9 +1,9 @@
 #include "support/scripteddialogs.h"
 
-#include "platform/ui/printdialog.h"
-
 #include <QDialog>
 #include <QPrinter>
+
+#include "platform/ui/printdialog.h"
 
 namespace norda::test {
 
@@ -16,6 +16,7 @@ bool ScriptedDialogs::executePrintDialog(ui::PrintDialog& dialog, QWidget*) {
   printAnswers.pop_front();
   if (!answer.accept) return false;
   QPrinter& printer = dialog.printer();
+  if (!answer.printerName.isEmpty()) printer.setPrinterName(answer.printerName);
   printer.setCopyCount(answer.copies);
   if (answer.fromPage > 0 && dialog.pageRangeEnabled) {
     printer.setPrintRange(QPrinter::PageRange);

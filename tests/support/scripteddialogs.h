@@ -4,12 +4,13 @@
 // the user. Install it with ModuleApplication::setDialogs.
 #pragma once
 
-#include "platform/ui/dialogs.h"
-
+#include <QString>
 #include <QStringList>
 #include <deque>
 #include <functional>
 #include <vector>
+
+#include "platform/ui/dialogs.h"
 
 namespace norda::test {
 
@@ -18,6 +19,7 @@ struct PrintAnswer {
   int fromPage = 0;  // 0: all pages
   int toPage = 0;
   int copies = 1;
+  QString printerName;  // empty: the printer the dialog proposes
 };
 
 class ScriptedDialogs : public ui::Dialogs {

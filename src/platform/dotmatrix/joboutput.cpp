@@ -51,7 +51,7 @@ class TargetFile {
     auto* saveFile = dynamic_cast<QSaveFile*>(file_.get());
     const bool written = saveFile ? saveFile->commit() : file_->flush();
     if (!written) throw fileError(path_, file_->errorString());
-    file_->close();
+    if (!saveFile) file_->close();
   }
 
  private:

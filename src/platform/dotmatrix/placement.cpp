@@ -25,17 +25,24 @@ QList<char32_t> cellCharacters(const QString& text) {
 // How many characters of a text at this column fit on the line, by cells and by width.
 qsizetype fittingCharacters(const PageSetup& setup, int column, const TextPitch& pitch) {
   const int cells = setup.columns - column + 1;
-  const int columnWidth = defaultPitch(setup.pitch).widthUnits();
-  const int room = (setup.columns - column + 1) * columnWidth / pitch.widthUnits();
+  const int room = cells * defaultPitch(setup.pitch).widthUnits() / pitch.widthUnits();
   return std::max(0, std::min(cells, room));
+}
+
+// The characters the printer lacks, in the order they come; empty when it has them all.
+QList<char32_t> missingCharacters(const QList<char32_t>& cells) {
+  QList<char32_t> missing;
+  for (char32_t c : cells)
+    if (!printerCharacter(c)) missing.append(c);
+  return missing;
 }
 
 }  // namespace
 
 void placeText(Page& page, int pageNumber, const PageSetup& setup, PlacedText text, QStringList& warnings) {
+  if (text.text.isEmpty()) return;
   const QString where =
       QStringLiteral("Página %1, linha %2, coluna %3: ").arg(pageNumber).arg(text.row).arg(text.column);
-  if (text.text.isEmpty()) return;
   if (text.row < 1 || text.row > setup.lines) {
     warnings << where + QStringLiteral("texto fora da página de %1 linhas, não impresso: \"%2\"")
                             .arg(setup.lines)
@@ -53,17 +60,11 @@ void placeText(Page& page, int pageNumber, const PageSetup& setup, PlacedText te
     warnings << where + QStringLiteral("texto cortado na borda da página: \"%1\"").arg(text.text);
   if (cells.isEmpty()) return;
 
-  QString missing;
-  int missingCount = 0;
-  for (char32_t c : cells) {
-    if (printerCharacter(c)) continue;
-    missing += QString::fromUcs4(&c, 1);
-    ++missingCount;
-  }
-  if (missingCount > 0)
+  const QList<char32_t> missing = missingCharacters(cells);
+  if (!missing.isEmpty())
     warnings << where + QStringLiteral("%1 caractere(s) sem correspondência na impressora, impresso(s) como \"?\": %2")
-                            .arg(missingCount)
-                            .arg(missing);
+                            .arg(missing.size())
+                            .arg(QString::fromUcs4(missing.constData(), missing.size()));
   text.column = column;
   text.text = QString::fromUcs4(cells.constData(), cells.size());
   page.texts.push_back(std::move(text));
