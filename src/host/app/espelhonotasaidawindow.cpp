@@ -42,7 +42,8 @@ EspelhoNotaSaidaWindow::EspelhoNotaSaidaWindow(sqlite3* connection, ui::Dialogs&
   DBGrid1->setModel(model_);
   DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
   DBGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  DBGrid1->horizontalHeader()->setStretchLastSection(true);
+  DBGrid1->resizeColumnsToContents();
+  DBGrid1->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);  // the customer
   DBGrid1->verticalHeader()->hide();
   connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) { LinhaAtualMudou(current.row()); });
