@@ -43,11 +43,20 @@ typedef struct NordaImpressaoRomaneio {
 // Returns NULL when the file is written, else the message that ended the run (valid
 // until the next call).
 typedef const char*(NORDA_EXPORT_CALL* ExImprimeRomaneioArquivoFunction)(const NordaImpressaoRomaneio* pedido);
+// invoiceWindow: the address of the host's variable that holds its invoice window
+// (TF_Espelho_Nota_Saida*); the variable must stay valid for the whole call. Prints the
+// invoices of key list 1 with one installation's layout.
+typedef void(NORDA_EXPORT_CALL* ExImpressaoNotaEspelhoFunction)(void* invoiceWindow);
 
 void NORDA_EXPORT_CALL DBSync(int32_t ignored1, void* connection, int32_t ignored3);
 void NORDA_EXPORT_CALL LibExit(void);
 void NORDA_EXPORT_CALL ex_rel_expedicao(int32_t ignored, uint8_t modal);
 const char* NORDA_EXPORT_CALL ex_imprime_romaneio_arquivo(const NordaImpressaoRomaneio* pedido);
+void NORDA_EXPORT_CALL ex_impressao_nota_espelho_dovesca(void* invoiceWindow);
+void NORDA_EXPORT_CALL ex_impressao_nota_espelho_lastroviva(void* invoiceWindow);
+void NORDA_EXPORT_CALL ex_impressaonotaespelhopinel(void* invoiceWindow);
+void NORDA_EXPORT_CALL ex_impressao_nota_espelho_bruncato(void* invoiceWindow);
+void NORDA_EXPORT_CALL ex_impressao_nota_espelho_colmeda(void* invoiceWindow);
 
 #ifdef __cplusplus
 }
