@@ -13,87 +13,17 @@
 //   at column 10 and the order lines on rows 59-62.
 // - manual (hand-entered invoice 20015): items of the service statement, no ICMS
 //   summary, no guideline list and no order lines.
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include <QFile>
-#include <QTemporaryDir>
-
-#include "host/hostfixture.h"
-#include "host/invoicewindow/espelhonotasaida.h"
+#include "mirror/layoutfixture.h"
 #include "module/mirror/layouts.h"
-#include "platform/db/database.h"
-#include "platform/db/formatsettings.h"
-#include "support/scripteddialogs.h"
 
 namespace norda::module {
 namespace {
 
 using host::test::run;
 
-QByteArray readAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Compares a job with its golden file; NORDA_UPDATE_GOLDEN=1 rewrites the file instead
-// (to be checked by hand before it is committed).
-void expectGolden(const QString& job, const QString& name) {
-  const QString path = QStringLiteral(NORDA_TEST_DATA "/golden/dovesca/") + name;
-  const QByteArray printed = readAll(job);
-  ASSERT_FALSE(printed.isEmpty()) << "no job written";
-  if (qEnvironmentVariableIntValue("NORDA_UPDATE_GOLDEN") == 1) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(printed);
-    return;
-  }
-  EXPECT_EQ(printed, readAll(path)) << "differs from " << path.toStdString();
-}
-
-class Dovesca : public ::testing::Test {
+class Dovesca : public test::LayoutFixture {
  protected:
-  void SetUp() override {
-    savedFormats = db::formatSettings();
-    db::formatSettings().decimalSeparator = u',';  // the installations' separators
-    db::formatSettings().thousandSeparator = u'.';
-    database.setDatabaseName(QStringLiteral("Data_Base"));
-    database.attach(handle);
-    ASSERT_EQ(run(handle, "BEGIN"), "");
-    window.RDprint.OpcoesPreview.Preview = false;
-    window.RDprint.destination = dotmatrix::Destination::textFile(output);
-  }
-  void TearDown() override {
-    run(handle, "ROLLBACK");
-    database.detach();
-    db::formatSettings() = savedFormats;
-  }
-
-  // As the host does: the user stands on the first invoice, selects these and prints.
-  void print(const std::vector<double>& invoices) {
-    window.LocalizaNota(invoices.front());
-    window.CarregaNotaAtual();
-    window.GravaSelecao(invoices);
-    dialogs.printAnswers.push_back({true});
-    ImpressaoEspelho(&variable, LayoutDovesca).Executa();
-  }
-  double invoice(int number) {
-    return host::test::number(
-        handle,
-        QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA FROM NORDA_MAT.NOTA_SAIDA WHERE NOTA_SAIDA = %1").arg(number));
-  }
-  // The lines of the first page of the text grid.
-  QStringList page() const { return QString::fromUtf8(readAll(output)).split(QLatin1Char('\n')).mid(0, 72); }
-
-  db::FormatSettings savedFormats;
-  host::HostConnection connection{host::test::demoDirectory(), host::test::testSettings()};
-  sqlite3* handle = connection.handle();
-  db::Database database;
-  test::ScriptedDialogs dialogs;
-  host::EspelhoNotaSaida window{handle, dialogs};
-  hostcontract::TF_Espelho_Nota_Saida* variable = &window;
-  QTemporaryDir directory;
-  QString output = directory.filePath(QStringLiteral("job.txt"));
+  Dovesca() : LayoutFixture(LayoutDovesca, "dovesca") {}
 };
 
 TEST_F(Dovesca, InvoiceFromAnOrder) {
@@ -105,12 +35,41 @@ TEST_F(Dovesca, InvoiceFromAnOrder) {
                              "char(13, 10) || 'Portão 2, doca refrigerada.' WHERE SEQUENCIAL_NOTA_SAIDA = %1")
                   .arg(sequencial));
   print({sequencial});
-  expectGolden(output, QStringLiteral("pedido.txt"));
+  expectGolden(QStringLiteral("pedido.txt"));
 }
 
 TEST_F(Dovesca, HandEnteredInvoice) {
   print({invoice(20015)});
-  expectGolden(output, QStringLiteral("manual.txt"));
+  expectGolden(QStringLiteral("manual.txt"));
+}
+
+// Invoice 10012 has 25 items, every one priced below its guideline price here: the
+// items run on to row 45 over the totals (the body has no limit of its own), and the
+// guideline list stops after twelve entries, three columns of four under their own
+// headings.
+TEST_F(Dovesca, LongInvoiceOverprintsTotalsAndListsTwelveGuidelinePrices) {
+  const double sequencial = invoice(10012);
+  run(handle, QStringLiteral("DELETE FROM NORDA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = "
+                             "(SELECT TABELA_PAUTA FROM NORDA.CONFIG_NORDA)"));
+  run(handle, QStringLiteral("INSERT INTO NORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) "
+                             "SELECT DISTINCT (SELECT TABELA_PAUTA FROM NORDA.CONFIG_NORDA), SEQUENCIAL_PRODUTO, 99999 "
+                             "FROM NORDA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = %1")
+                  .arg(sequencial));
+  ASSERT_GE(host::test::number(handle, QStringLiteral("SELECT COUNT(DISTINCT SEQUENCIAL_PRODUTO) FROM "
+                                                      "NORDA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = %1")
+                                           .arg(sequencial)),
+            13);
+  print({sequencial});
+  const QStringList lines = page();
+  const auto cell = [&](int row, int column, int width) { return lines.value(row - 1).mid(column - 1, width); };
+  EXPECT_NE(cell(45, 15, 40).trimmed(), "");  // the 25th item, on the row of the second totals line
+  EXPECT_EQ(cell(53, 10, 13), "Pauta Fiscal:");
+  for (const int column : {10, 34, 58}) {
+    SCOPED_TRACE(column);
+    EXPECT_EQ(cell(54, column, 21), "Produto   Valor Pauta");
+    for (int row = 55; row <= 58; ++row) EXPECT_EQ(cell(row, column + 9, 12), "   99.999,00") << row;
+  }
+  for (int row = 54; row <= 58; ++row) EXPECT_EQ(cell(row, 82, 3).trimmed(), "") << row;  // no fourth column
 }
 
 }  // namespace
