@@ -11,8 +11,14 @@
 //   totals on rows 43 and 45 (freight or "0,00" at 45/26), carrier and volumes on rows
 //   48-52, the ICMS summary from row 54 at column 85, the guideline list from row 53
 //   at column 10 and the order lines on rows 59-62.
+// - suframa (invoice 10010 of the free-zone customer, both discounts): the Suframa
+//   row as a text row, its text at column 9 and its value right-aligned in 10 at
+//   column 140 on row 25, the discounts on rows 27-28 computed on the products' total
+//   of the items query, the guideline list skipping the row without a product.
 // - manual (hand-entered invoice 20015): items of the service statement, no ICMS
-//   summary, no guideline list and no order lines.
+//   summary, no guideline list and no order lines; an empty personal document number
+//   still prints its punctuation at 13/115; the body remark's lines (CR LF) on rows
+//   24-25 without accents.
 #include "mirror/layoutfixture.h"
 #include "module/mirror/layouts.h"
 
@@ -41,6 +47,14 @@ TEST_F(Dovesca, InvoiceFromAnOrder) {
 TEST_F(Dovesca, HandEnteredInvoice) {
   print({invoice(20015)});
   expectGolden(QStringLiteral("manual.txt"));
+}
+
+// The free-zone customer's invoice: its Suframa discount row prints as a text row.
+TEST_F(Dovesca, SuframaDiscountRow) {
+  print(
+      {host::test::number(handle, QStringLiteral("SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM NORDA_MAT.NOTA_SAIDA_DESCONTO "
+                                                 "WHERE TIPO_DESCONTO = 'SF'"))});
+  expectGolden(QStringLiteral("suframa.txt"));
 }
 
 // Invoice 10012 has 25 items, every one priced below its guideline price here: the
