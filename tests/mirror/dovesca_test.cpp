@@ -4,13 +4,14 @@
 //
 // The goldens were checked by hand against the layout's tables when written:
 // - pedido (invoice 30014, made from an order, with a 2.5 % promotional and a 1.5 %
-//   granted discount, a body remark of two lines and freight): header rows 4-17 at their columns (the
-//   company and invoice number expanded), product rows from 21 at columns 5, 15, 60,
-//   70, 76, 84, 97, 113, 135, 149, the discount row after one blank row, the body
-//   remark from column 9, the tax-group remarks, the blank row and the freight clause,
-//   totals on rows 43 and 45 (freight or "0,00" at 45/26), carrier and volumes on rows
-//   48-52, the ICMS summary from row 54 at column 85, the guideline list from row 53
-//   at column 10 and the order lines on rows 59-62.
+//   granted discount, a body remark of two lines and freight): header rows 4-17 at
+//   their columns; product rows 21-25 at columns 5, 15, 60, 70, 76, 84, 97 (quantity
+//   for an item with a billing unit, else net weight), 113, 135, 149; row 26 blank;
+//   the discounts on rows 27-28; the body remark on rows 29-30 and the tax-group
+//   remarks on rows 31-32 at column 9; row 33 blank and the freight clause on row 34;
+//   totals on rows 43 and 45; carrier and volumes on rows 48-52; the guideline title
+//   at 53/10, its heading at 54/10 and four entries on rows 55-58; the ICMS summary
+//   heading at 54/85 and its lines from row 55; the order lines on rows 59-62.
 // - suframa (invoice 10010 of the free-zone customer, both discounts): the Suframa
 //   row as a text row, its text at column 9 and its value right-aligned in 10 at
 //   column 140 on row 25, the discounts on rows 27-28 computed on the products' total
