@@ -1,0 +1,53 @@
+// A layout's test over the host's invoice window on the demo database: the invoices are
+// selected and printed as the host does, the job goes to a text grid, and whole pages
+// are compared with golden files under tests/golden/<layout>/.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <QTemporaryDir>
+
+#include "host/hostfixture.h"
+#include "host/invoicewindow/espelhonotasaida.h"
+#include "module/mirror/impressaoespelho.h"
+#include "platform/db/database.h"
+#include "platform/db/formatsettings.h"
+#include "support/scripteddialogs.h"
+
+namespace norda::module::test {
+
+class LayoutFixture : public ::testing::Test {
+ protected:
+  // pasta: the layout's folder under tests/golden.
+  LayoutFixture(const LayoutEspelho& layout, const char* pasta) : layout_(layout), pasta_(pasta) {}
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // The user stands on the first invoice, selects these and prints.
+  void print(const std::vector<double>& invoices);
+  // The internal number of an invoice number.
+  double invoice(int number);
+  // The lines of the job's first page.
+  QStringList page() const;
+  // Compares the job with its golden file; NORDA_UPDATE_GOLDEN=1 rewrites the file
+  // instead (to be checked by hand before it is committed).
+  void expectGolden(const QString& name) const;
+
+  db::FormatSettings savedFormats;
+  host::HostConnection connection{host::test::demoDirectory(), host::test::testSettings()};
+  sqlite3* handle = connection.handle();
+  db::Database database;
+  norda::test::ScriptedDialogs dialogs;
+  host::EspelhoNotaSaida window{handle, dialogs};
+  hostcontract::TF_Espelho_Nota_Saida* variable = &window;
+  QTemporaryDir directory;
+  QString output = directory.filePath(QStringLiteral("job.txt"));
+
+ private:
+  const LayoutEspelho& layout_;
+  const char* pasta_;
+};
+
+}  // namespace norda::module::test
