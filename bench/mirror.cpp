@@ -2,14 +2,14 @@
 // file through the run, with a layout that opens each invoice's items and places their
 // fields as the layouts do, next to the same statements run through the query
 // component alone (the invoices, then each invoice's items, every field read). Both are
-// timed in the same iteration, so the ratio holds on a busy machine. Runs of 250 and
+// timed in the same iteration in processor time, so the ratio holds on a busy machine. Runs of 250 and
 // 1,000 invoices in that order show whether the peak memory grows with the invoices.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <QTemporaryDir>
-#include <chrono>
+#include <ctime>
 
 #include "host/createdatabase.h"
 #include "host/hostconnection.h"
@@ -125,6 +125,13 @@ double databaseAlone(host::EspelhoNotaSaida& janela) {
   return sum;
 }
 
+// The process's processor time: what the run costs, whatever else the machine does.
+double cpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 long peakMemoryKb() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -149,21 +156,19 @@ void mirrorRun(benchmark::State& state) {
   janela.RDprint.destination = dotmatrix::Destination::escpFile(dir.filePath(QStringLiteral("job.prn")));
   hostcontract::TF_Espelho_Nota_Saida* variavel = &janela;
 
-  using Clock = std::chrono::steady_clock;
   double databaseSeconds = 0;
   double runSeconds = 0;
   for (auto _ : state) {
-    const auto start = Clock::now();
+    const double start = cpuSeconds();
     benchmark::DoNotOptimize(databaseAlone(janela));
-    const auto middle = Clock::now();
+    const double middle = cpuSeconds();
     module::ImpressaoEspelho(&variavel, kItens).Executa();
-    const auto end = Clock::now();
-    databaseSeconds += std::chrono::duration<double>(middle - start).count();
-    runSeconds += std::chrono::duration<double>(end - middle).count();
+    databaseSeconds += middle - start;
+    runSeconds += cpuSeconds() - middle;
   }
   module.detach();
-  state.counters["db_ms"] = databaseSeconds * 1000 / static_cast<double>(state.iterations());
-  state.counters["run_ms"] = runSeconds * 1000 / static_cast<double>(state.iterations());
+  state.counters["db_cpu_ms"] = databaseSeconds * 1000 / static_cast<double>(state.iterations());
+  state.counters["run_cpu_ms"] = runSeconds * 1000 / static_cast<double>(state.iterations());
   state.counters["run_per_db"] = runSeconds / databaseSeconds;
   state.counters["peak_MB"] = static_cast<double>(peakMemoryKb()) / 1024;
 }

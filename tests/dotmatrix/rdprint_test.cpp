@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "dotmatrix/jobrunner.h"
+#include "support/scripteddialogs.h"
 
 namespace norda::test {
 
@@ -71,6 +72,24 @@ TEST(RDprint, FilesAppearOnlyWhenTheJobIsComplete) {
   printer.Fechar();
   EXPECT_TRUE(readAll(path).startsWith("kept\n"));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"job.prn"});  // no temporary left
+}
+
+// Batch runs send the job to a file even when the component is set to preview.
+TEST(RDprint, ARedirectTakesTheJobInsteadOfThePreviewOrThePrinter) {
+  QTemporaryDir dir;
+  ScriptedDialogs dialogs;
+  TRDprint printer;
+  printer.setDialogs(&dialogs);
+  printer.TamanhoQteLinhas = 1;
+  printer.redirect = Destination::textFile(dir.filePath("job.txt"));
+  for (bool preview : {true, false}) {
+    printer.OpcoesPreview.Preview = preview;
+    printer.Abrir();
+    printer.Imp(1, 1, preview ? "previewed" : "printed");
+    printer.Fechar();
+    EXPECT_EQ(readAll(dir.filePath("job.txt")), QByteArray(preview ? "previewed" : "printed") + "\n\f\n");
+  }
+  EXPECT_TRUE(dialogs.modalWindows.isEmpty());
 }
 
 TEST(RDprint, AFileThatCannotBeWrittenIsAnErrorNamingIt) {

@@ -2,9 +2,7 @@
 #include "platform/dotmatrix/joboutput.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <functional>
 
@@ -12,6 +10,7 @@
 #include "platform/dotmatrix/jobpicture.h"
 #include "platform/dotmatrix/printerqueue.h"
 #include "platform/dotmatrix/printerror.h"
+#include "platform/dotmatrix/targetfile.h"
 #include "platform/dotmatrix/textgrid.h"
 #include "platform/report/pdfexport.h"
 #include "platform/report/previewwindow.h"
@@ -23,41 +22,6 @@ namespace norda::dotmatrix {
 namespace {
 
 const QString kJobTitle = QStringLiteral("Norda - impressão matricial");
-
-PrintError fileError(const QString& path, const QString& reason) {
-  return PrintError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path, reason));
-}
-
-// A file written under a temporary name and renamed into place by commit(), so that a
-// failed run leaves no half-written file; a device (a printer port) is written directly.
-class TargetFile {
- public:
-  explicit TargetFile(const QString& path) : path_(path) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-      file_ = std::make_unique<QFile>(path);
-    else
-      file_ = std::make_unique<QSaveFile>(path);
-    if (!file_->open(QIODevice::WriteOnly)) throw fileError(path_, file_->errorString());
-  }
-
-  QIODevice& device() { return *file_; }
-
-  void write(const QByteArray& bytes) {
-    if (file_->write(bytes) != bytes.size()) throw fileError(path_, file_->errorString());
-  }
-
-  void commit() {
-    auto* saveFile = dynamic_cast<QSaveFile*>(file_.get());
-    const bool written = saveFile ? saveFile->commit() : file_->flush();
-    if (!written) throw fileError(path_, file_->errorString());
-    if (!saveFile) file_->close();
-  }
-
- private:
-  QString path_;
-  std::unique_ptr<QFileDevice> file_;
-};
 
 // ESC/P bytes or the text grid, page by page.
 class ByteFileOutput : public JobOutput {

@@ -32,8 +32,8 @@ void TRDprint::Abrir() {
   warnings_.clear();
   const PageSetup setup{TamanhoQteLinhas, TamanhoQteColunas, TamanhoQteLPP, FonteTamanhoPadrao};
   checkPageSetup(setup);  // refused in preview too, so that a previewed job also prints
-  run_ = std::make_unique<JobRun>(
-      setup, openOutput(OpcoesPreview.Preview ? Destination::preview() : destination, setup, dialogs()));
+  const Destination target = redirect ? *redirect : OpcoesPreview.Preview ? Destination::preview() : destination;
+  run_ = std::make_unique<JobRun>(setup, openOutput(target, setup, dialogs()));
 }
 
 void TRDprint::Imp(int Linha, int Coluna, const QString& texto, TColor Cor) { ImpF(Linha, Coluna, texto, {}, Cor); }

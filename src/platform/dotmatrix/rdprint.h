@@ -2,14 +2,17 @@
 // with Abrir, filled with texts placed at absolute rows and columns (Imp, ImpF), broken
 // into pages with Novapagina and completed with Fechar, which shows it in the preview
 // window when OpcoesPreview.Preview is on and otherwise sends it to `destination` (by
-// default the system's default printer queue). Batch runs set another destination
-// before the run. Pages go to the destination as they are completed, so a long job
-// written to a file or queue takes no more memory than one page.
+// default the system's default printer queue; a print dialog's choice of printer is
+// set as Destination::queue(printer.printerName())). Batch runs set `redirect`, which
+// takes every job instead of the printer or the preview. Pages go to the destination as
+// they are completed, so a long job written to a file or queue takes no more memory
+// than one page.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "platform/dotmatrix/destination.h"
 #include "platform/dotmatrix/fonte.h"
@@ -43,6 +46,8 @@ class TRDprint {
 
   // Where Fechar sends a job when the preview is off.
   Destination destination;
+  // When set, where every job goes, whatever the preview flag says.
+  std::optional<Destination> redirect;
 
   // The seam that shows the preview and the print dialog; null (the default) shows Qt's
   // own. The caller keeps it alive.

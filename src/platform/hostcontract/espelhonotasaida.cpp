@@ -12,7 +12,7 @@ TF_Espelho_Nota_Saida::~TF_Espelho_Nota_Saida() = default;
 
 bool TF_Espelho_Nota_Saida::ExecutaPrintDialog1() {
   if (!dialogs_.executePrintDialog(PrintDialog1, nullptr)) return false;
-  if (RDprint.destination.kind == dotmatrix::Destination::Kind::Queue)
+  if (RDprint.destination.kind == dotmatrix::Destination::Kind::Queue && RDprint.destination.target.isEmpty())
     RDprint.destination.target = PrintDialog1.printer().printerName();
   return true;
 }

@@ -48,8 +48,8 @@ class TF_Espelho_Nota_Saida {
   QString SQLBaseImprimeNota;  // the invoice statement, ending inside its WHERE clause
   double NumeroContinuacao = 0;
 
-  // PrintDialog1.Execute: false when the user cancels. A job that goes to a printer
-  // queue goes to the printer chosen here.
+  // PrintDialog1.Execute: false when the user cancels. A job meant for the default
+  // printer queue goes to the printer chosen here; a named queue or a file is kept.
   bool ExecutaPrintDialog1();
 
  private:
