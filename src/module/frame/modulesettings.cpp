@@ -33,6 +33,11 @@ ConnectionSettings loadConnectionSettings() {
           ini.value(QStringLiteral("connection/role_password")).toString()};
 }
 
+QString ResponsavelIcmsColmeda() {
+  const QSettings ini(moduleSettingsPath(), QSettings::IniFormat);
+  return ini.value(QStringLiteral("colmeda/responsavel_icms"), QStringLiteral("COLMEDA ALIMENTOS LTDA")).toString();
+}
+
 void saveConnectionSettings(const ConnectionSettings& settings) {
   const QString path = moduleSettingsPath();
   QDir().mkpath(QFileInfo(path).absolutePath());

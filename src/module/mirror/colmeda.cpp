@@ -2,8 +2,6 @@
 // columns at 20 characters per inch). The blocks of the form are tables of placements
 // (row, column, attributes, text) in the order they stand on the sheet; the items, the
 // discount and the additional information run on from row 28 by the number of items.
-#include <QSettings>
-
 #include "module/frame/dbroutines.h"
 #include "module/frame/modulesettings.h"
 #include "module/mirror/documentnumber.h"
@@ -18,12 +16,6 @@ namespace {
 using dotmatrix::TFonte;
 
 constexpr auto kMoeda = "###,###,##0.00";
-
-// The legal name that follows "RESPONSAVEL PELO ICMS - " on the freight service notice.
-QString ResponsavelIcms() {
-  const QSettings ini(moduleSettingsPath(), QSettings::IniFormat);
-  return ini.value(QStringLiteral("colmeda/responsavel_icms"), QStringLiteral("COLMEDA ALIMENTOS LTDA")).toString();
-}
 
 QString Mascara(const char* mascara, double valor) { return report::formatNumber(QString::fromLatin1(mascara), valor); }
 
@@ -327,9 +319,9 @@ class NotaColmeda {
       linhaResponsavel = 61;
     }
     const bool pagoPeloDestinatario = Texto(Janela().Q_Nota_Saida, "tipo_frete") == QLatin1String("F");
-    Rdprint().Imp(
-        linhaResponsavel, 10,
-        pagoPeloDestinatario ? QStringLiteral(" ") : QStringLiteral("RESPONSAVEL PELO ICMS - ") + ResponsavelIcms());
+    Rdprint().Imp(linhaResponsavel, 10,
+                  pagoPeloDestinatario ? QStringLiteral(" ")
+                                       : QStringLiteral("RESPONSAVEL PELO ICMS - ") + ResponsavelIcmsColmeda());
   }
 
   // Invoices made from an order name the order, the load, the due dates and the agent.
