@@ -3,7 +3,7 @@
 // Prints invoice mirrors without a window, through the module's export: the invoice
 // window's components are set up as the window does (hidden), the invoices (internal
 // numbers) are written as key 1, and the job goes to the destination instead of the
-// printer dialog's choice. A file is written under a temporary name and put in place
+// printer or the preview. A file is written under a temporary name and put in place
 // only when the whole job succeeded.
 #include <QDir>
 #include <QFile>
@@ -93,8 +93,7 @@ int printMirrorVerb(const QStringList& arguments) {
     if (!window.LocalizaNota(invoice)) throw UsageError(QStringLiteral("unknown invoice: %1").arg(invoice));
   window.LocalizaNota(invoices.front());
   window.CarregaNotaAtual();
-  window.RDprint.OpcoesPreview.Preview = false;
-  window.RDprint.destination = given.front().second(toQueue ? target : file.partial);
+  window.RDprint.redirect = given.front().second(toQueue ? target : file.partial);
   window.GravaSelecao(invoices);
 
   hostcontract::TF_Espelho_Nota_Saida* F_Espelho_Nota_Saida = &window;
