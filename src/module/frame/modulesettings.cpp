@@ -27,4 +27,13 @@ ConnectionSettings loadConnectionSettings() {
           ini.value(QStringLiteral("connection/role_password")).toString()};
 }
 
+QString ResponsavelIcmsColmeda() {
+  const QString path = moduleSettingsPath();
+  const QString installation = QStringLiteral("COLMEDA ALIMENTOS LTDA");
+  if (!QFileInfo::exists(path)) return installation;
+  settings::requirePrivateFile(path);
+  const QSettings ini(path, QSettings::IniFormat);
+  return ini.value(QStringLiteral("colmeda/responsavel_icms"), installation).toString();
+}
+
 }  // namespace norda::module

@@ -2,7 +2,8 @@
 // directory here), user, password and the password of the role NORDA_USER. They live
 // in an INI file private to its owner ($NORDA_EXPEDICAO_SETTINGS, or
 // "norda/expedicao.ini" in the user's configuration folder), read only when that
-// connection is opened. Passwords are never logged or shown.
+// connection is opened. Passwords are never logged or shown. The same file holds the
+// installation texts of the invoice-mirror layouts.
 #pragma once
 
 #include <QString>
@@ -21,5 +22,9 @@ QString moduleSettingsPath();
 // A missing file or missing keys give empty values. Throws std::runtime_error for a
 // file that is not private to the user (see platform/settings/privatefile.h).
 ConnectionSettings loadConnectionSettings();
+
+// The legal name that the colmeda layout prints after "RESPONSAVEL PELO ICMS - " (key
+// colmeda/responsavel_icms of the same file); the installation's company by default.
+QString ResponsavelIcmsColmeda();
 
 }  // namespace norda::module
