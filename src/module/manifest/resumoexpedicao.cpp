@@ -169,10 +169,10 @@ double acumulados(db::Query& a, db::Query& b, const QString& campo) {
 }  // namespace
 
 TF_Relatorio_Resumo_Expedicao::TF_Relatorio_Resumo_Expedicao(QString clausulaIn) : clausula_in(std::move(clausulaIn)) {
-  Q_ProdutoCaixa.setSql(Instrucao(QStringLiteral("summary_product_boxes")));
-  Q_ProdutoPeca.setSql(Instrucao(QStringLiteral("summary_product_pieces")));
-  Q_LinhaCaixa.setSql(Instrucao(QStringLiteral("summary_line_boxes")));
-  Q_LinhaPeca.setSql(Instrucao(QStringLiteral("summary_line_pieces")));
+  Q_ProdutoCaixa.setSql(Instrucao(QStringLiteral("summary_products_boxes")));
+  Q_ProdutoPeca.setSql(Instrucao(QStringLiteral("summary_products_pieces")));
+  Q_LinhaCaixa.setSql(Instrucao(QStringLiteral("summary_lines_boxes")));
+  Q_LinhaPeca.setSql(Instrucao(QStringLiteral("summary_lines_pieces")));
   QRLabel1.setText(QStringLiteral("Resumo por Produto"));
   setPipeline(&produtoCaixa);
 

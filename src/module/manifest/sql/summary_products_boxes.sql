@@ -83,7 +83,7 @@ SELECT /*PRG #4630*/ TMP.*,
                                                                     WHERE EU.ID_EQUIPE_VENDA = P.ID_EQUIPE_VENDA
                                                                       AND EU.USERNAME = TRIM(USER))
                   OR (P.ID_EQUIPE_VENDA IS NULL))
-                 AND P.SEQUENCIAL_ROMANEIO IN (120,118,95)
+                 /*FILTRO*/
                  AND I.ROTULO IS NULL /*ITENS NÃO CANCELADOS*/   )
               UNION ALL
               SELECT CODIGO_PRODUTO,
@@ -157,7 +157,7 @@ SELECT /*PRG #4630*/ TMP.*,
                                                                     WHERE EU.ID_EQUIPE_VENDA = P.ID_EQUIPE_VENDA
                                                                       AND EU.USERNAME = TRIM(USER))
                   OR (P.ID_EQUIPE_VENDA IS NULL))
-                 AND P.SEQUENCIAL_ROMANEIO IN (120,118,95)
+                 /*FILTRO*/
                  AND I.ROTULO IS NULL /*ITENS NÃO CANCELADOS*/   )
         )
         GROUP BY CODIGO_PRODUTO,DESCRICAO_PRODUTO
