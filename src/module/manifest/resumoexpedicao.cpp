@@ -1,5 +1,7 @@
 #include "module/manifest/resumoexpedicao.h"
 
+#include <initializer_list>
+
 #include "module/frame/dbroutines.h"
 #include "module/manifest/instrucoes.h"
 #include "platform/report/displayformat.h"
@@ -58,9 +60,8 @@ constexpr Coluna kPeso{112.2, 20.6};
 constexpr Coluna kUnidadesRestricao{135.7, 20.6};
 constexpr Coluna kPesoRestricao{168.8, 20.6};
 
-// The titles of a product section ("Caixa" or "Peça"), 79 pixels high. Returns the
-// labels in the order "Caixa"/"Peça", "Produto", "Unidades", "Descrição", "Peso" and
-// the rule below the section name.
+// The titles of a product section ("Caixa" or "Peça"), 79 pixels high, with the
+// elements the box section hides when it has no rows.
 struct TitulosProduto {
   Label* secao;
   Label* produto;
