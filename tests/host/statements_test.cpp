@@ -38,9 +38,9 @@ QStringList statementLines(const QString& name) {
   return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
 }
 
-// The summary statements of several loads carry the load list of the run in place of
-// their filter marker; the stored texts hold the list of an example run.
-const QString kExampleLoads = QStringLiteral("IN (120,118,95)");
+// The summary statements of several loads carry a marker the run replaces by its
+// load filter.
+const QString kLoadFilterMarker = QStringLiteral("/*FILTRO*/");
 
 class ModuleStatements : public ::testing::Test {
  protected:
@@ -54,11 +54,12 @@ class ModuleStatements : public ::testing::Test {
     database.detach();
   }
 
-  // The statement with its binds; `loads` replaces the example load list.
+  // The statement with its binds; `loads` goes in place of the load filter marker.
   std::unique_ptr<db::Query> prepare(const QString& name, const std::vector<Bind>& binds, const QString& loads = {}) {
     auto query = std::make_unique<db::Query>();
     QStringList lines = statementLines(name);
-    if (!loads.isEmpty()) lines.replaceInStrings(kExampleLoads, QStringLiteral("IN (%1)").arg(loads));
+    if (!loads.isEmpty())
+      lines.replaceInStrings(kLoadFilterMarker, QStringLiteral("AND P.SEQUENCIAL_ROMANEIO IN (%1)").arg(loads));
     query->setSql(lines);
     for (const Bind& bind : binds) query->paramByName(QString::fromUtf8(bind.name)).setValue(bind.value);
     return query;

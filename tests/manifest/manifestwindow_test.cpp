@@ -10,8 +10,10 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "forms/formtesting.h"
@@ -205,6 +207,11 @@ TEST_F(ManifestWindow, SelectAllOnAnEmptyAndOnAFullList) {
   EXPECT_TRUE(
       form->DBGrid1->viewport()->rect().intersects(form->DBGrid1->visualRect(form->DS_Romaneio->index(rows - 1, 0))));
 
+  // The expedition summary of all these loads would divide by a product's zero net
+  // weight; it is printed into a file.
+  exec(QStringLiteral("UPDATE NORDA_VEN.PRODUTO SET PESO_LIQUIDO = 1 WHERE PESO_LIQUIDO = 0"));
+  QTemporaryDir dir;
+  form->PrintDialog1.printer().setOutputFileName(dir.filePath(QStringLiteral("resumo.pdf")));
   dialogs.printAnswers.push_back({true});
   form->B_Imprime->click();
   EXPECT_EQ(form->clausulaIn(), joined(listedLoads(*form)));
@@ -220,6 +227,8 @@ TEST_F(ManifestWindow, PrintRunsCollectTheSelectedLoadsInListOrder) {
   rebuild(*form, kDemoToday - 1, kDemoToday, true, true);
   const auto listed = listedLoads(*form);
   ASSERT_GE(listed.size(), 5u);
+  QTemporaryDir dir;  // the expedition summary of the chosen loads is printed into a file
+  form->PrintDialog1.printer().setOutputFileName(dir.filePath(QStringLiteral("resumo.pdf")));
   for (QToolButton* button : {form->B_Visualiza, form->B_Imprime, form->SpeedButton1}) {
     SCOPED_TRACE(button->objectName().toStdString());
     exec(QStringLiteral("INSERT INTO NORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 999999), (1, 555)"));

@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 #include <stdexcept>
 
+#include "module/forms/relatoriodefault.h"
 #include "module/frame/lifecycle.h"
 #include "platform/report/pdfexport.h"
 #include "platform/report/runreport.h"
@@ -34,10 +35,12 @@ QString ImprimeRomaneioEmArquivo(const ImpressaoRomaneios& impressao, const QStr
   const auto restaura = qScopeGuard([&] { application.setDialogs(&anteriores); });
   try {
     TF_Rel_Expedicao form(application);
-    form.ImprimeRomaneios(impressao, [&arquivoPdf](report::Report& relatorio) {
-      if (!report::writePdf(report::runReport(relatorio), arquivoPdf))
-        throw std::runtime_error("Não foi possível gravar " + arquivoPdf.toStdString());
-    });
+    report::Document documento;
+    form.ImprimeRomaneios(
+        impressao, [&documento](report::Report& relatorio) { documento = report::runReport(relatorio); },
+        [&documento](report::Report& resumo) { report::appendPages(documento, report::runReport(resumo)); });
+    if (!report::writePdf(documento, arquivoPdf))
+      throw std::runtime_error("Não foi possível gravar " + arquivoPdf.toStdString());
     return {};
   } catch (const ui::SilentAbort&) {
     return dialogos.mensagem.isEmpty() ? QStringLiteral("Impressão cancelada.") : dialogos.mensagem;

@@ -9,7 +9,8 @@
 
 namespace norda::module {
 
-// Writes the loading sheet as a PDF file. Empty when the file is written; else the
+// Writes the loading sheet as a PDF file, followed, for more than one load, by the
+// expedition summary of the loads (its pages after the sheet's). Empty when the file is written; else the
 // message that ended the run.
 QString ImprimeRomaneioEmArquivo(const ImpressaoRomaneios& impressao, const QString& arquivoPdf);
 

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTableView>
 #include <QToolBar>
@@ -19,6 +20,7 @@
 #include "module/manifest/indicadorlinha.h"
 #include "module/manifest/instrucoes.h"
 #include "module/manifest/manifeststatements.h"
+#include "module/manifest/resumoexpedicao.h"
 #include "module/manifest/romaneiodelegate.h"
 #include "module/manifest/romaneiomodel.h"
 #include "module/manifest/selecaoromaneios.h"
@@ -265,19 +267,29 @@ void TF_Rel_Expedicao::b_selecionaClick() {
 void TF_Rel_Expedicao::B_VisualizaClick(QObject* sender) { B_ImprimeClick(sender); }
 
 // The graphic run: the print button asks for the printer first; both buttons show the
-// sheet in the preview window, from which it is printed.
+// sheet in the preview window, from which it is printed. The expedition summary of
+// several loads is previewed in the engine's own window, or printed directly with the
+// copies chosen in the print dialog.
 void TF_Rel_Expedicao::B_ImprimeClick(QObject* sender) {
   VerificaSelecao();
-  if (sender != B_Visualiza && !dialogs().executePrintDialog(PrintDialog1, this)) return;
+  const bool visualiza = sender == B_Visualiza;
+  if (!visualiza && !dialogs().executePrintDialog(PrintDialog1, this)) return;
   ColetaRomaneiosSelecionados();
-  ImprimeRomaneio([this](report::Report& relatorio) {
-    TF_Preview preview(application(), this);
-    preview.Execute(relatorio);
-  });
+  ImprimeRomaneio(
+      [this](report::Report& relatorio) {
+        TF_Preview preview(application(), this);
+        preview.Execute(relatorio);
+      },
+      [this, visualiza](TF_Relatorio_Default& resumo) {
+        if (visualiza)
+          resumo.PreviewModal(dialogs());
+        else if (!resumo.Print(PrintDialog1.printer()))
+          throw std::runtime_error("Não foi possível abrir a impressora.");
+      });
 }
 
-void TF_Rel_Expedicao::ImprimeRomaneios(const ImpressaoRomaneios& impressao,
-                                        const std::function<void(report::Report&)>& saida) {
+void TF_Rel_Expedicao::ImprimeRomaneios(const ImpressaoRomaneios& impressao, const SaidaRelatorio& saida,
+                                        const SaidaResumo& saidaResumo) {
   carregaEmpresas();
   defineEmpresa(db::Variant::fromDouble(impressao.empresa));
   if (combo_empresas->currentIndex() < 0)
@@ -291,16 +303,33 @@ void TF_Rel_Expedicao::ImprimeRomaneios(const ImpressaoRomaneios& impressao,
   CHK_ImprimirPorPedido->setChecked(impressao.obsPedido);
   LimpaClausulaIn(kChaveRomaneios);
   clausula_in = InsereRomaneios(impressao.romaneios);
-  ImprimeRomaneio(saida);
+  ImprimeRomaneio(saida, saidaResumo);
 }
 
 // Everything after the selection collection; `saida` shows or writes the sheet.
-void TF_Rel_Expedicao::ImprimeRomaneio(const std::function<void(report::Report&)>& saida) {
+void TF_Rel_Expedicao::ImprimeRomaneio(const SaidaRelatorio& saida, const SaidaResumo& saidaResumo) {
   ppRpt_Romaneio_Carregamento.opcoes = opcoesImpressao();
   const PeriodoEstoque periodo{combo_empresas->currentData().toDouble(), paraDia(*AdrockDateTimeEdit1),
                                paraDia(*AdrockDateTimeEdit2)};
   AbreRelatorioRomaneio(ppRpt_Romaneio_Carregamento, TextoSQL, periodo, dialogs());
   saida(ppRpt_Romaneio_Carregamento);
+  if (saidaResumo && clausula_in.contains(QLatin1Char(','))) ImprimeResumoExpedicao(saidaResumo);
+}
+
+// The summary report lives for this step only; it is freed and the preview windows it
+// may have left are closed whatever happens.
+void TF_Rel_Expedicao::ImprimeResumoExpedicao(const SaidaResumo& saida) {
+  const auto fechaVisualizacoes = qScopeGuard([this] { QRDestroi(); });
+  TF_Relatorio_Resumo_Expedicao resumo(clausula_in);
+  resumo.AbreComFiltro(resumo.Q_ProdutoCaixa);
+  resumo.AbreComFiltro(resumo.Q_ProdutoPeca);
+  resumo.PosicionaTotaisProduto();
+  if (cbxResumoLinha->isChecked()) {
+    resumo.AbreComFiltro(resumo.Q_LinhaCaixa);
+    resumo.AbreComFiltro(resumo.Q_LinhaPeca);
+    resumo.PosicionaTotaisLinha();
+  }
+  saida(resumo);
 }
 
 OpcoesRomaneio TF_Rel_Expedicao::opcoesImpressao() const {

@@ -22,6 +22,11 @@ class QTableView;
 namespace norda::module {
 
 class RomaneioModel;
+class TF_Relatorio_Default;
+
+// Receives a prepared report of the print run: shows, prints or writes it.
+using SaidaRelatorio = std::function<void(report::Report&)>;
+using SaidaResumo = std::function<void(TF_Relatorio_Default&)>;
 
 // A graphic run without the window's grid: what a person would choose in the window,
 // with the loads in place of the grid's selection.
@@ -85,9 +90,11 @@ class TF_Rel_Expedicao : public TF_Print_Form {
 
   // The graphic run of B_ImprimeClick from the selection collection on, with the loads
   // and options of `impressao`; `saida` receives the prepared sheet in place of the
-  // preview window. Refusals are shown through the dialogs seam and end with a silent
-  // abort; throws when the company is not one the user may see.
-  void ImprimeRomaneios(const ImpressaoRomaneios& impressao, const std::function<void(report::Report&)>& saida);
+  // preview window and, for more than one load, `saidaResumo` the expedition summary
+  // (none is made without it). Refusals are shown through the dialogs seam and end
+  // with a silent abort; throws when the company is not one the user may see.
+  void ImprimeRomaneios(const ImpressaoRomaneios& impressao, const SaidaRelatorio& saida,
+                        const SaidaResumo& saidaResumo = {});
 
  protected:
   void FormShow() override;
@@ -102,7 +109,8 @@ class TF_Rel_Expedicao : public TF_Print_Form {
   void abreRomaneios();
   void fechaRomaneios();
   std::vector<bool> linhasSelecionadas() const;
-  void ImprimeRomaneio(const std::function<void(report::Report&)>& saida);
+  void ImprimeRomaneio(const SaidaRelatorio& saida, const SaidaResumo& saidaResumo);
+  void ImprimeResumoExpedicao(const SaidaResumo& saida);
   OpcoesRomaneio opcoesImpressao() const;
 
   std::function<db::DateTime()> hoje_;

@@ -51,4 +51,14 @@ double itemTopMm(const Item& item) {
       item);
 }
 
+void appendPages(Document& into, Document from) {
+  const int fontOffset = static_cast<int>(into.fonts.size());
+  into.fonts.insert(into.fonts.end(), from.fonts.begin(), from.fonts.end());
+  for (Page& page : from.pages) {
+    for (Item& item : page.items)
+      if (auto* text = std::get_if<TextItem>(&item)) text->font += fontOffset;
+    into.pages.push_back(std::move(page));
+  }
+}
+
 }  // namespace norda::report

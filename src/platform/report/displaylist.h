@@ -67,4 +67,8 @@ struct Document {
   std::vector<Page> pages;
 };
 
+// Adds the pages of `from` after those of `into` (documents of the same paper size),
+// their texts keeping their fonts.
+void appendPages(Document& into, Document from);
+
 }  // namespace norda::report

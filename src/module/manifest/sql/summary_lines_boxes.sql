@@ -34,7 +34,7 @@ SELECT L.CODIGO_LINHA,
                                                       WHERE EU.ID_EQUIPE_VENDA = P.ID_EQUIPE_VENDA
                                                         AND EU.USERNAME = TRIM(USER))
     OR (P.ID_EQUIPE_VENDA IS NULL))
-   AND P.SEQUENCIAL_ROMANEIO IN (120,118,95)
+   /*FILTRO*/
    AND I.ROTULO IS NULL /*ITENS NÃO CANCELADOS*/   )
 UNION ALL
 SELECT CODIGO_LINHA,
@@ -65,7 +65,7 @@ SELECT L.CODIGO_LINHA,
                                                       WHERE EU.ID_EQUIPE_VENDA = P.ID_EQUIPE_VENDA
                                                         AND EU.USERNAME = TRIM(USER))
     OR (P.ID_EQUIPE_VENDA IS NULL))
-   AND P.SEQUENCIAL_ROMANEIO IN (120,118,95)
+   /*FILTRO*/
    AND I.ROTULO IS NULL /*ITENS NÃO CANCELADOS*/   )
 )
 GROUP BY CODIGO_LINHA, DESCRICAO_LINHA

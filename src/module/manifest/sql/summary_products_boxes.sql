@@ -22,8 +22,10 @@ SELECT /*PRG #4630*/ TMP.*,
                      PR.DESCRICAO DESCRICAO_PRODUTO,
                      DECODE(I.EXPEDIDO,1, I.QUANTIDADE_EXPEDIDO, I.QUANTIDADE) QUANTIDADE,
                      PR.PESO_LIQUIDO,
-                     NVL((SELECT SUM(IP.PESO) FROM NORDA_VEN.ITEM_PEDIDO_LOTE IP
-                                  WHERE IP.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO),0) PESO,
+                     CASE WHEN (I.MODO_EMBARQUE = 'L') THEN
+                            NVL((SELECT SUM(IP.PESO) FROM NORDA_VEN.ITEM_PEDIDO_LOTE IP
+                                  WHERE IP.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO),0)
+                     ELSE NVL(I.QUANTIDADE_PESO,0) END PESO,
                      DECODE(I.EXPEDIDO,1,(SELECT COUNT(LT.ID_LOTE_ENTRADA)
                                             FROM NORDA_PCP.LOTE_ENTRADA LT, NORDA_VEN.ITEM_PEDIDO_LOTE IL, NORDA_VEN.PRODUTO PR2, NORDA_VEN.LINHA_CLIENTE LC2
                                            WHERE LT.ID_ITEM_PEDIDO_LOTE = IL.ID_ITEM_PEDIDO_LOTE
@@ -73,7 +75,7 @@ SELECT /*PRG #4630*/ TMP.*,
                WHERE I.SEQUENCIAL_PEDIDO   = P.SEQUENCIAL_PEDIDO
                  AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
                  AND I.TIPO_UNIDADE_MEDIDA = 'U'
-                 AND PR.ESPECIE_VOLUME     LIKE 'PC'
+                 AND PR.ESPECIE_VOLUME     <> 'PC'
                  AND P.SITUACAO NOT IN ('E','C')
                  AND ((P.ID_EQUIPE_VENDA IS NOT NULL) AND EXISTS ( SELECT EU.ID_EQUIPE_VENDA
                                                                          ,EU.USERNAME
@@ -81,7 +83,7 @@ SELECT /*PRG #4630*/ TMP.*,
                                                                     WHERE EU.ID_EQUIPE_VENDA = P.ID_EQUIPE_VENDA
                                                                       AND EU.USERNAME = TRIM(USER))
                   OR (P.ID_EQUIPE_VENDA IS NULL))
-                 AND P.SEQUENCIAL_ROMANEIO IN (120,118,95)
+                 /*FILTRO*/
                  AND I.ROTULO IS NULL /*ITENS NÃO CANCELADOS*/   )
               UNION ALL
               SELECT CODIGO_PRODUTO,
@@ -147,7 +149,7 @@ SELECT /*PRG #4630*/ TMP.*,
                WHERE I.SEQUENCIAL_PEDIDO   = P.SEQUENCIAL_PEDIDO
                  AND PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
                  AND I.TIPO_UNIDADE_MEDIDA = 'P'
-                 AND PR.ESPECIE_VOLUME     LIKE 'PC'
+                 AND PR.ESPECIE_VOLUME     <> 'PC'
                  AND P.SITUACAO NOT IN ('E','C')
                  AND ((P.ID_EQUIPE_VENDA IS NOT NULL) AND EXISTS ( SELECT EU.ID_EQUIPE_VENDA
                                                                          ,EU.USERNAME
@@ -155,7 +157,7 @@ SELECT /*PRG #4630*/ TMP.*,
                                                                     WHERE EU.ID_EQUIPE_VENDA = P.ID_EQUIPE_VENDA
                                                                       AND EU.USERNAME = TRIM(USER))
                   OR (P.ID_EQUIPE_VENDA IS NULL))
-                 AND P.SEQUENCIAL_ROMANEIO IN (120,118,95)
+                 /*FILTRO*/
                  AND I.ROTULO IS NULL /*ITENS NÃO CANCELADOS*/   )
         )
         GROUP BY CODIGO_PRODUTO,DESCRICAO_PRODUTO
