@@ -11,7 +11,7 @@
 namespace {
 
 std::string largeStatement() {
-  std::ifstream file(NORDA_TEST_DATA "/oracle/statements/production_date_summary.sql");
+  std::ifstream file(NORDA_MODULE_STATEMENTS "/production_date_summary.sql");
   std::stringstream text;
   text << file.rdbuf();
   return text.str();

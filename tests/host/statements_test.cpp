@@ -1,4 +1,4 @@
-// Runs the module's statements (tests/oracle/statements, one Oracle text per file)
+// Runs the module's statements (one Oracle text per file, see statementfiles.h)
 // through the query component against the demo database, with values bound from the
 // demo data: every statement executes, and the key ones return the rows that plain
 // SQL over the raw tables gives. Each test runs in a transaction that is rolled back.
@@ -14,6 +14,7 @@
 #include "hostfixture.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "support/statementfiles.h"
 
 namespace norda::host {
 namespace {
@@ -32,7 +33,7 @@ Variant txt(const char* value) { return Variant::fromString(QString::fromUtf8(va
 const Variant kToday = Variant::fromDateTime(test::kDemoToday);
 
 QStringList statementLines(const QString& name) {
-  QFile file(QStringLiteral(NORDA_TEST_DATA "/oracle/statements/") + name + QStringLiteral(".sql"));
+  QFile file(norda::test::statementPath(name));
   if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << "no statement " << name.toStdString();
   return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
 }
@@ -209,9 +210,8 @@ TEST_F(ModuleStatements, EveryStatementRunsOnTheDemoData) {
       ADD_FAILURE() << e.what();
     }
   }
-  const QDir dir(QStringLiteral(NORDA_TEST_DATA "/oracle/statements"));
-  for (const QString& file : dir.entryList({QStringLiteral("*.sql")}, QDir::Files))
-    EXPECT_TRUE(covered.count(file.chopped(4))) << "not run: " << file.toStdString();
+  for (const QString& file : norda::test::statementFiles())
+    EXPECT_TRUE(covered.count(QFileInfo(file).completeBaseName())) << "not run: " << file.toStdString();
 }
 
 // ---- The load list -------------------------------------------------------------------
@@ -491,7 +491,7 @@ TEST_F(ModuleStatements, LoadingSheetReadsTheLoadsOfKeyZero) {
   exec(QStringLiteral("key_list_clear"), {{"Chave", Variant::fromInt(0)}});
   for (const char* load : {"1", "7"})  // the module binds the values as texts
     exec(QStringLiteral("key_list_insert_number"), {{"CHAVE", Variant::fromInt(0)}, {"DADOS", txt(load)}});
-  auto query = open(QStringLiteral("manifest_report"), {});  // with the run's ordering lines
+  auto query = open(QStringLiteral("manifest_report"), {});
   // Load 7's orders have no agent, so it gives no rows.
   const double items =
       number(handle,
@@ -505,11 +505,6 @@ TEST_F(ModuleStatements, LoadingSheetReadsTheLoadsOfKeyZero) {
                    "SELECT COUNT(*) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 7"
                    " AND CODIGO_REPRESENTANTE IS NOT NULL"),
             0);
-  double lastPlace = -1;
-  for (const Variant& place : column(*query, "LOCAL_EMBARQUE")) {
-    EXPECT_GE(place.toDouble(), lastPlace);
-    lastPlace = place.toDouble();
-  }
   for (const Variant& load : column(*query, "SEQUENCIAL_ROMANEIO")) EXPECT_EQ(load.toInt(), 1);
 }
 

@@ -203,6 +203,7 @@ TEST_F(ManifestWindow, SelectAllOnAnEmptyAndOnAFullList) {
   EXPECT_TRUE(
       form->DBGrid1->viewport()->rect().intersects(form->DBGrid1->visualRect(form->DS_Romaneio->index(rows - 1, 0))));
 
+  dialogs.printAnswers.push_back({true});
   form->B_Imprime->click();
   EXPECT_EQ(form->clausulaIn(), joined(listedLoads(*form)));
   EXPECT_EQ(keyList(handle(), 0), listedLoads(*form));
@@ -224,6 +225,7 @@ TEST_F(ManifestWindow, PrintRunsCollectTheSelectedLoadsInListOrder) {
     selection.clearSelection();
     for (const int row : {4, 0, 2})
       selection.select(form->DS_Romaneio->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (button == form->B_Imprime) dialogs.printAnswers.push_back({true});
     button->click();
     const std::vector<std::int64_t> chosen{listed[0], listed[2], listed[4]};
     EXPECT_EQ(form->clausulaIn(), joined(chosen));
@@ -239,8 +241,10 @@ TEST_F(ManifestWindow, PrintRunWithNothingSelectedIsRefused) {
   auto form = openWindow();
   rebuild(*form, kDemoToday, kDemoToday, true, true);
   form->DBGrid1->selectRow(0);
+  dialogs.printAnswers.push_back({true});
   form->B_Imprime->click();
   ASSERT_FALSE(form->clausulaIn().isEmpty());
+  dialogs.messages.clear();  // what the run said about the load
 
   form->DBGrid1->clearSelection();
   form->combo_empresas->setFocus();

@@ -1,5 +1,5 @@
-// Walks every statement of the module kept in statements/ (one Oracle text per
-// file) and checks that it translates into SQLite text that SQLite's parser
+// Walks every statement of the module (one Oracle text per file, see
+// statementfiles.h) and checks that it translates into SQLite text that SQLite's parser
 // accepts. Without the host schema, preparing stops at the first missing table,
 // column or function; those are listed, every other prepare error fails.
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/oracle/translation.h"
 #include "platform/db/schemas.h"
+#include "support/statementfiles.h"
 
 using norda::db::oracle::translate;
 
@@ -44,18 +45,17 @@ TEST(OracleStatements, EveryStatementTranslatesAndParses) {
   sqlite3_open(":memory:", &db);
   for (const QString& schema : norda::db::schemaNames())
     sqlite3_exec(db, ("ATTACH ':memory:' AS " + schema.toStdString()).c_str(), nullptr, nullptr, nullptr);
-  const QDir dir(QStringLiteral(NORDA_TEST_DATA "/oracle/statements"));
-  const QStringList files = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
-  ASSERT_FALSE(files.isEmpty()) << dir.path().toStdString();
+  const QStringList files = norda::test::statementFiles();
+  ASSERT_FALSE(files.isEmpty());
   for (const QString& file : files) {
     SCOPED_TRACE(file.toStdString());
-    QFile f(dir.filePath(file));
+    QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const std::string oracle = f.readAll().toStdString();
     try {
       const std::string sql = translate(oracle)->sqlite;
       EXPECT_TRUE(sqlite3_complete((sql + ";").c_str())) << sql;
-      std::cout << "  " << file.toStdString() << ": " << prepareAll(db, sql) << "\n";
+      std::cout << "  " << QFileInfo(file).fileName().toStdString() << ": " << prepareAll(db, sql) << "\n";
     } catch (const std::exception& e) {
       ADD_FAILURE() << e.what();
     }

@@ -50,6 +50,9 @@ TEST_F(FormatTest, FieldValuesByKind) {
   EXPECT_EQ(formatValue(Variant::fromDateTime(day), QStringLiteral("dd/mm/yyyy")), QStringLiteral("05/03/2024"));
   EXPECT_EQ(formatValue(Variant::fromDateTime(norda::db::encodeDate(2024, 3, 5)), QString()),
             QStringLiteral("05/03/2024"));
+  // A computed date column (TRUNC of a date) reads as a day count.
+  EXPECT_EQ(formatValue(Variant::fromDouble(norda::db::encodeDate(2024, 3, 5)), QStringLiteral("dd/mm/yyyy")),
+            QStringLiteral("05/03/2024"));
   EXPECT_EQ(formatValue(Variant::fromDouble(12.5), QString()), QStringLiteral("12,5"));
   EXPECT_EQ(formatValue(Variant::fromInt(7), QStringLiteral("0.00")), QStringLiteral("7,00"));
   // A mask does not apply to text, and NULL prints nothing.

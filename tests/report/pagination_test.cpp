@@ -77,21 +77,45 @@ TEST_F(PaginationTest, GrowingMemoPushesItsBandToTheNextPage) {
   expectNothingOverFooter(doc);
 }
 
-TEST_F(PaginationTest, BandTallerThanAPageIsCutAtTheFooter) {
-  auto& data = rows(QStringLiteral("SELECT 'x' t"));
+// A memo taller than the rest of the page continues on the next pages, below the
+// page header, with every line printed once and none over the footer; a shading box
+// stretched to the band shows its part on each page.
+TEST_F(PaginationTest, BandTallerThanAPageContinuesOnTheNextPages) {
+  auto& data = rows(QStringLiteral("SELECT 'x' t UNION ALL SELECT 'y'"));
   smallPages(data);
   report.detail().setHeightMm(5);
-  auto& memo = report.detail().add<Label>(RectMm{0, 0, 10, 5}, QString());
-  QStringList lines;
-  for (int i = 0; i < 30; ++i) lines << QStringLiteral("line%1").arg(i);
-  memo.setText(lines.join(u'\n'));
+  report.detail().add<Box>(RectMm{100, 0, 10, 5}, QColor(Qt::gray)).setStretchToBand(true);
+  auto& memo = report.detail().add<DataField>(RectMm{0, 0, 40, 5}, data, QStringLiteral("t"));
   memo.setWrap(Wrap::Words);
+  QStringList lines;
+  for (int i = 0; i < 40; ++i) lines << QStringLiteral("line%1").arg(i);
+  auto& tall = report.detail().add<Label>(RectMm{50, 0, 40, 5}, lines.join(u'\n'));
+  tall.setWrap(Wrap::Words);
+  tall.beforePrint = [&] { tall.setVisible(data.value(QStringLiteral("t")).toText() == QStringLiteral("x")); };
 
   const Document doc = runReport(report);
 
-  ASSERT_EQ(doc.pages.size(), 1u);
+  ASSERT_GE(doc.pages.size(), 3u);
+  int previousPage = 0;
+  for (int i = 0; i < 40; ++i) {
+    const QString line = QStringLiteral("line%1").arg(i);
+    const Found first = findText(doc, line);
+    ASSERT_GT(first.page, 0) << line.toStdString();
+    EXPECT_EQ(findText(doc, line, 1).page, 0) << line.toStdString();  // printed once
+    EXPECT_GE(first.page, previousPage);
+    previousPage = first.page;
+  }
   EXPECT_EQ(findText(doc, "line0").page, 1);
-  EXPECT_EQ(findText(doc, "line29").page, 0);
+  const Found continued = findText(doc, "line39");
+  EXPECT_GT(continued.page, 1);
+  // Each continuation page starts below its header; the second row follows the first.
+  for (size_t p = 1; p < doc.pages.size(); ++p) EXPECT_EQ(pageTexts(doc.pages[p]).count(QStringLiteral("HEADER")), 1);
+  EXPECT_GT(findText(doc, "y").page, 1);
+  int boxes = 0;
+  for (const Page& page : doc.pages)
+    for (const Item& item : page.items)
+      if (std::holds_alternative<BoxItem>(item)) ++boxes;
+  EXPECT_EQ(boxes, static_cast<int>(findText(doc, "line39").page) + 1);  // the first row's on each page, the second's
   expectNothingOverFooter(doc);
 }
 

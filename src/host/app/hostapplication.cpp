@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "host/app/handover.h"
+#include "host/app/modulebinding.h"
 #include "host/routines/routine.h"
 #include "module/frame/exports.h"
 
@@ -18,9 +18,8 @@ HostApplication::HostApplication(const HostRunOptions& options, ui::Dialogs& dia
   window_->addModuleAction(QStringLiteral("Sincronizar (DBSync)"), [this] { bind(); });
   window_->addModuleAction(QStringLiteral("Romaneio para Carregamento"), [this] { openManifest(true); });
   window_->addModuleAction(QStringLiteral("Romaneio para Carregamento (não modal)"), [this] { openManifest(false); });
-  window_->addModuleAction(QStringLiteral("Simular erro de banco"), [this] {
-    failNextLoadList("ORA-00942: table or view does not exist");
-  });
+  window_->addModuleAction(QStringLiteral("Simular erro de banco"),
+                           [this] { failNextLoadList("ORA-00942: table or view does not exist"); });
   window_->addModuleAction(QStringLiteral("Simular erro CTB_ONLINE"), [this] {
     failNextLoadList("ORA-20100: CTB_ONLINE - lançamento contábil on-line recusado");
   });
@@ -33,11 +32,7 @@ HostApplication::~HostApplication() {
   connection_.reset();
 }
 
-void HostApplication::bind() {
-  const HostSession& session = connection_->session();
-  writeHandOver(connection_->handle(), sessionHandOver(options_.language, session.company, session.settings.login));
-  module_->dbSync(connection_->handle());
-}
+void HostApplication::bind() { bindModule(*module_, *connection_, options_.language); }
 
 // The load list of the manifest window asks the database for each load's agents; the
 // host makes that call fail once, so the error reaches the module's error window.

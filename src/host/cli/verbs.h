@@ -9,8 +9,9 @@ namespace norda::host::cli {
 int initVerb(const QStringList& arguments);
 int queryVerb(const QStringList& arguments);
 int translateVerb(const QStringList& arguments);
-int runVerb(const QStringList& arguments);   // needs a QApplication
-int demoVerb(const QStringList& arguments);  // needs a QApplication
+int runVerb(const QStringList& arguments);    // needs a QApplication
+int demoVerb(const QStringList& arguments);   // needs a QApplication
+int printVerb(const QStringList& arguments);  // needs a QApplication (see printverbs.h)
 
 QString readStandardInput();
 

@@ -1,6 +1,9 @@
 // The exported functions and the library's load hook.
 #include "module/frame/exports.h"
 
+#include <string>
+
+#include "module/frame/impressaolote.h"
 #include "module/frame/lifecycle.h"
 #include "module/frame/manifestentry.h"
 
@@ -23,6 +26,22 @@ __attribute__((visibility("default"))) void NORDA_EXPORT_CALL LibExit(void) { no
 
 __attribute__((visibility("default"))) void NORDA_EXPORT_CALL ex_rel_expedicao(int32_t, bool modal) {
   norda::module::AbreRomaneioParaCarregamento(modal);
+}
+
+__attribute__((visibility("default"))) const char* NORDA_EXPORT_CALL
+ex_imprime_romaneio_arquivo(const NordaImpressaoRomaneio* pedido) {
+  norda::module::ImpressaoRomaneios impressao;
+  impressao.empresa = pedido->empresa;
+  impressao.dataInicial = pedido->dataInicial;
+  impressao.dataFinal = pedido->dataFinal;
+  impressao.romaneios.assign(pedido->romaneios, pedido->romaneios + pedido->quantidadeRomaneios);
+  impressao.resumoLinha = pedido->resumoLinha;
+  impressao.ordenarResumo = pedido->ordenarResumo;
+  impressao.preferenciasLinha = pedido->preferenciasLinha;
+  impressao.obsPedido = pedido->obsPedido;
+  static std::string mensagem;
+  mensagem = norda::module::ImprimeRomaneioEmArquivo(impressao, QString::fromUtf8(pedido->arquivoPdf)).toStdString();
+  return mensagem.empty() ? nullptr : mensagem.c_str();
 }
 
 }  // extern "C"

@@ -24,9 +24,29 @@ typedef void(NORDA_EXPORT_CALL* LibExitFunction)(void);
 // modal: only its low byte counts, zero is false; the first argument is not used.
 typedef void(NORDA_EXPORT_CALL* ExRelExpedicaoFunction)(int32_t ignored, bool modal);
 
+// The graphic loading sheet of some loads written as a PDF file, without a window:
+// what the manifest window's preview button runs, with the loads and options given
+// here instead of chosen in the window. Texts are UTF-8; dates are day counts.
+typedef struct NordaImpressaoRomaneio {
+  double empresa;  // CODIGO_EMPRESA
+  double dataInicial;
+  double dataFinal;
+  const double* romaneios;
+  int32_t quantidadeRomaneios;
+  bool resumoLinha;
+  bool ordenarResumo;
+  bool preferenciasLinha;
+  bool obsPedido;
+  const char* arquivoPdf;
+} NordaImpressaoRomaneio;
+// Returns NULL when the file is written, else the message that ended the run (valid
+// until the next call).
+typedef const char*(NORDA_EXPORT_CALL* ExImprimeRomaneioArquivoFunction)(const NordaImpressaoRomaneio* pedido);
+
 void NORDA_EXPORT_CALL DBSync(int32_t ignored1, void* connection, int32_t ignored3);
 void NORDA_EXPORT_CALL LibExit(void);
 void NORDA_EXPORT_CALL ex_rel_expedicao(int32_t ignored, bool modal);
+const char* NORDA_EXPORT_CALL ex_imprime_romaneio_arquivo(const NordaImpressaoRomaneio* pedido);
 
 #ifdef __cplusplus
 }

@@ -12,8 +12,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <iterator>
+#include <stdexcept>
 
+#include "module/forms/preview.h"
 #include "module/frame/dbroutines.h"
+#include "module/manifest/execucaoromaneio.h"
+#include "module/manifest/instrucoes.h"
 #include "module/manifest/manifeststatements.h"
 #include "module/manifest/romaneiodelegate.h"
 #include "module/manifest/romaneiomodel.h"
@@ -71,6 +75,8 @@ TF_Rel_Expedicao::TF_Rel_Expedicao(ui::ModuleApplication& application, std::func
   setFixedSize(840, 560);
   Q_Empresa.setSql(sqlEmpresas());
   Q_Romaneio.setSql(sqlRomaneios());
+  ppRpt_Romaneio_Carregamento.Q_Relatorio.setSql(Instrucao(QStringLiteral("manifest_report")));
+  TextoSQL = ppRpt_Romaneio_Carregamento.Q_Relatorio.sql();
   montaBarraFerramentas();
   montaControles();
   conectaEventos();
@@ -262,11 +268,57 @@ void TF_Rel_Expedicao::b_selecionaClick() {
 
 void TF_Rel_Expedicao::B_VisualizaClick(QObject* sender) { B_ImprimeClick(sender); }
 
-// The graphic run (preview when sender is B_Visualiza) attaches after the collection;
-// until it does, the run ends there and nothing is printed.
-void TF_Rel_Expedicao::B_ImprimeClick(QObject*) {
+// The graphic run: the print button asks for the printer first; both buttons show the
+// sheet in the preview window, from which it is printed.
+void TF_Rel_Expedicao::B_ImprimeClick(QObject* sender) {
   VerificaSelecao();
+  if (sender != B_Visualiza && !dialogs().executePrintDialog(PrintDialog1, this)) return;
   ColetaRomaneiosSelecionados();
+  ImprimeRomaneio([this](report::Report& relatorio) {
+    TF_Preview preview(application(), this);
+    preview.Execute(relatorio);
+  });
+}
+
+void TF_Rel_Expedicao::ImprimeRomaneios(const ImpressaoRomaneios& impressao,
+                                        const std::function<void(report::Report&)>& saida) {
+  carregaEmpresas();
+  defineEmpresa(db::Variant::fromDouble(impressao.empresa));
+  if (combo_empresas->currentIndex() < 0)
+    throw std::runtime_error(
+        QStringLiteral("A empresa %1 não está entre as empresas do usuário.").arg(impressao.empresa).toStdString());
+  AdrockDateTimeEdit1->setDate(paraQDate(impressao.dataInicial));
+  AdrockDateTimeEdit2->setDate(paraQDate(impressao.dataFinal));
+  cbxResumoLinha->setChecked(impressao.resumoLinha);
+  chkOrdenarResumo->setChecked(impressao.ordenarResumo);
+  chkPreferenciasLinha->setChecked(impressao.preferenciasLinha);
+  CHK_ImprimirPorPedido->setChecked(impressao.obsPedido);
+  LimpaClausulaIn(kChaveRomaneios);
+  clausula_in = InsereRomaneios(impressao.romaneios);
+  ImprimeRomaneio(saida);
+}
+
+// Everything after the selection collection; `saida` shows or writes the sheet.
+void TF_Rel_Expedicao::ImprimeRomaneio(const std::function<void(report::Report&)>& saida) {
+  ppRpt_Romaneio_Carregamento.opcoes = opcoesImpressao();
+  const PeriodoEstoque periodo{combo_empresas->currentData().toDouble(), paraDia(*AdrockDateTimeEdit1),
+                               paraDia(*AdrockDateTimeEdit2)};
+  AbreRelatorioRomaneio(ppRpt_Romaneio_Carregamento, TextoSQL, periodo, dialogs());
+  saida(ppRpt_Romaneio_Carregamento);
+}
+
+OpcoesRomaneio TF_Rel_Expedicao::opcoesImpressao() const {
+  OpcoesRomaneio opcoes;
+  opcoes.empresa = combo_empresas->currentText();
+  opcoes.dataInicial = AdrockDateTimeEdit1->text();
+  opcoes.dataFinal = AdrockDateTimeEdit2->text();
+  opcoes.naoExpedidos = CheckBox1->isChecked();
+  opcoes.expedidos = CheckBox2->isChecked();
+  opcoes.resumoLinha = cbxResumoLinha->isChecked();
+  opcoes.ordenarResumo = chkOrdenarResumo->isChecked();
+  opcoes.preferenciasLinha = chkPreferenciasLinha->isChecked();
+  opcoes.obsPedido = CHK_ImprimirPorPedido->isChecked();
+  return opcoes;
 }
 
 // The dot-matrix run attaches after the collection; until it does, nothing is printed.

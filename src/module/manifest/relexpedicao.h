@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "module/forms/printform.h"
+#include "module/manifest/romaneiocarregamento.h"
 #include "platform/db/datetime.h"
 #include "platform/db/query.h"
 
@@ -21,6 +22,19 @@ class QTableView;
 namespace norda::module {
 
 class RomaneioModel;
+
+// A graphic run without the window's grid: what a person would choose in the window,
+// with the loads in place of the grid's selection.
+struct ImpressaoRomaneios {
+  double empresa = 0;  // CODIGO_EMPRESA
+  db::DateTime dataInicial = 0;
+  db::DateTime dataFinal = 0;
+  std::vector<double> romaneios;
+  bool resumoLinha = false;
+  bool ordenarResumo = false;
+  bool preferenciasLinha = false;
+  bool obsPedido = false;
+};
 
 class TF_Rel_Expedicao : public TF_Print_Form {
   Q_OBJECT
@@ -49,6 +63,8 @@ class TF_Rel_Expedicao : public TF_Print_Form {
 
   db::Query Q_Empresa;
   db::Query Q_Romaneio;
+  TppRomaneioCarregamento ppRpt_Romaneio_Carregamento;  // its query Q_Relatorio is the sheet's rows
+  QStringList TextoSQL;                                 // Q_Relatorio's base statement
 
   // The loads of the last print run, joined by ","; the print paths read it.
   const QString& clausulaIn() const { return clausula_in; }
@@ -67,6 +83,12 @@ class TF_Rel_Expedicao : public TF_Print_Form {
   // Closes the report preview windows left open.
   void QRDestroi();
 
+  // The graphic run of B_ImprimeClick from the selection collection on, with the loads
+  // and options of `impressao`; `saida` receives the prepared sheet in place of the
+  // preview window. Refusals are shown through the dialogs seam and end with a silent
+  // abort; throws when the company is not one the user may see.
+  void ImprimeRomaneios(const ImpressaoRomaneios& impressao, const std::function<void(report::Report&)>& saida);
+
  protected:
   void FormShow() override;
 
@@ -80,6 +102,8 @@ class TF_Rel_Expedicao : public TF_Print_Form {
   void abreRomaneios();
   void fechaRomaneios();
   std::vector<bool> linhasSelecionadas() const;
+  void ImprimeRomaneio(const std::function<void(report::Report&)>& saida);
+  OpcoesRomaneio opcoesImpressao() const;
 
   std::function<db::DateTime()> hoje_;
   QStringList sql_original;  // Q_Romaneio's design statement; every rebuild starts from it

@@ -19,4 +19,7 @@ inline constexpr int kChaveRomaneios = 0;  // key of the selected loads in NORDA
 // query on its first row and returns the joined text.
 QString ColetaRomaneios(db::Query& romaneios, const std::vector<bool>& selecionadas);
 
+// Inserts each load under key 0, in the given order, and returns their numbers joined.
+QString InsereRomaneios(const std::vector<double>& romaneios);
+
 }  // namespace norda::module

@@ -139,9 +139,13 @@ QString formatNumber(const QString& mask, double value) {
   return text;
 }
 
+// A format without digit placeholders is a date format; a number given to it is a
+// day count (a computed date column such as TRUNC(DATA) reads as a number).
 QString formatValue(const db::Variant& value, const QString& format) {
   if (format.isEmpty() || value.isEmptyOrNull()) return value.toText();
-  if (value.kind() == db::VariantKind::DateTime) return db::formatDateTime(format, value.toDateTime());
+  const bool dateFormat = !format.contains(u'0') && !format.contains(u'#');
+  if (value.kind() == db::VariantKind::DateTime || (dateFormat && value.isNumber()))
+    return db::formatDateTime(format, value.toDouble());
   if (value.isNumber()) return formatNumber(format, value.toDouble());
   return value.toText();
 }

@@ -14,8 +14,9 @@ namespace norda::report {
 
 QString formatNumber(const QString& mask, double value);
 
-// A field's printed text: a number through its mask, a date through its format; with
-// no format (or a text value) the value's standard text form.
+// A field's printed text: a number through its mask, a date (or a number given a date
+// format, read as a day count) through its format; with no format (or a text value)
+// the value's standard text form.
 QString formatValue(const db::Variant& value, const QString& format);
 
 }  // namespace norda::report

@@ -40,4 +40,15 @@ double itemBottomMm(const Item& item) {
       item);
 }
 
+double itemTopMm(const Item& item) {
+  return std::visit(
+      [](const auto& it) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(it)>, LineItem>)
+          return std::min(it.y1Mm, it.y2Mm);
+        else
+          return it.box.topMm;
+      },
+      item);
+}
+
 }  // namespace norda::report

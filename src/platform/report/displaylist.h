@@ -53,6 +53,7 @@ using Item = std::variant<TextItem, LineItem, BoxItem, ImageItem, CheckItem>;
 
 // Moves an item by an offset in millimetres.
 void translate(Item& item, double dxMm, double dyMm);
+double itemTopMm(const Item& item);
 double itemBottomMm(const Item& item);
 
 struct Page {

@@ -9,11 +9,40 @@ namespace norda::report {
 
 namespace {
 
-void append(Page& page, Block& block, double leftMm, double topMm, double limitMm) {
-  for (Item& item : block.items) {
+void append(Page& page, std::vector<Item>& items, double leftMm, double topMm, double limitMm) {
+  for (Item& item : items) {
     translate(item, leftMm, topMm);
     if (itemBottomMm(item) <= limitMm + 0.001) page.items.push_back(std::move(item));
   }
+}
+
+// Splits items (in block coordinates) at cutMm: those that end above it stay in
+// `items`, the others move to `later`. A box across the cut (a band's shading) is
+// split in two, so both pages show their part.
+std::vector<Item> takeItemsBelow(std::vector<Item>& items, double cutMm) {
+  std::vector<Item> kept, later;
+  for (Item& item : items) {
+    if (itemBottomMm(item) <= cutMm + 0.001) {
+      kept.push_back(std::move(item));
+    } else if (auto* box = std::get_if<BoxItem>(&item); box && box->box.topMm < cutMm) {
+      BoxItem upper = *box;
+      upper.box.heightMm = cutMm - box->box.topMm;
+      box->box.heightMm -= upper.box.heightMm;
+      box->box.topMm = cutMm;
+      kept.emplace_back(std::move(upper));
+      later.push_back(std::move(item));
+    } else {
+      later.push_back(std::move(item));
+    }
+  }
+  items = std::move(kept);
+  return later;
+}
+
+double topOf(const std::vector<Item>& items) {
+  double top = 1e9;
+  for (const Item& item : items) top = std::min(top, itemTopMm(item));
+  return top;
 }
 
 }  // namespace
@@ -29,13 +58,13 @@ void Paginator::startPage() {
   Block header = bands_.pageHeader();
   lastHeaderMm_ = header.heightMm;
   bodyBottomMm_ = setup_.pageHeightMm() - setup_.bottomMarginMm - bands_.footerHeightMm();
-  append(page_, header, setup_.leftMarginMm, setup_.topMarginMm, bodyBottomMm_);
+  append(page_, header.items, setup_.leftMarginMm, setup_.topMarginMm, bodyBottomMm_);
   bodyTopMm_ = cursorMm_ = setup_.topMarginMm + header.heightMm;
 }
 
 void Paginator::endPage() {
   Block footer = bands_.pageFooter();
-  append(page_, footer, setup_.leftMarginMm, bodyBottomMm_, setup_.pageHeightMm());
+  append(page_, footer.items, setup_.leftMarginMm, bodyBottomMm_, setup_.pageHeightMm());
   pages_.push_back(std::move(page_));
   open_ = false;
 }
@@ -47,8 +76,29 @@ void Paginator::place(Block block) {
     startPage();
   }
   for (const PageSumShare& share : block.pageSums) share.sum->add(share.amount);
-  append(page_, block, setup_.leftMarginMm, cursorMm_, bodyBottomMm_);
-  cursorMm_ = std::min(cursorMm_ + block.heightMm, bodyBottomMm_);
+  std::vector<Item> items = std::move(block.items);
+  double heightMm = block.heightMm;
+  while (heightMm > remainingMm() + kToleranceMm) {
+    std::vector<Item> later = takeItemsBelow(items, remainingMm());
+    // The next page starts with the first item that did not fit, so nothing is lost.
+    const double shiftMm = std::min(remainingMm(), topOf(later));
+    if (shiftMm <= kToleranceMm && !pageHasBody()) {  // one item taller than a page
+      items.insert(items.end(), std::make_move_iterator(later.begin()), std::make_move_iterator(later.end()));
+      break;
+    }
+    appendAtCursor(items, remainingMm());
+    endPage();
+    startPage();
+    for (Item& item : later) translate(item, 0, -shiftMm);
+    items = std::move(later);
+    heightMm -= shiftMm;
+  }
+  appendAtCursor(items, heightMm);
+}
+
+void Paginator::appendAtCursor(std::vector<Item>& items, double heightMm) {
+  append(page_, items, setup_.leftMarginMm, cursorMm_, bodyBottomMm_);
+  cursorMm_ = std::min(cursorMm_ + heightMm, bodyBottomMm_);
 }
 
 void Paginator::finish() {

@@ -1,8 +1,10 @@
 // The page flow: places blocks one below the other between the page header and the
 // page footer, starting a new page when a block does not fit on the rest of the
 // current one (or asks for a new page). Nothing is ever placed over the footer: a
-// block taller than a whole page is cut at the footer. The page bands are laid out
-// through PageBands as each page starts and ends, so they know the page number.
+// block taller than the rest of a page (a long memo) continues on the next pages
+// below their headers, each item whole on one page; only a single item taller than
+// a whole page is cut at the footer. The page bands are laid out through PageBands
+// as each page starts and ends, so they know the page number.
 #pragma once
 
 #include "platform/report/block.h"
@@ -36,6 +38,7 @@ class Paginator : public BlockSink {
   static constexpr double kToleranceMm = 0.001;
   void startPage();
   void endPage();
+  void appendAtCursor(std::vector<Item>& items, double heightMm);
 
   const PageSetup& setup_;
   PageBands& bands_;

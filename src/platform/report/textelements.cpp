@@ -29,6 +29,10 @@ TextElement& TextElement::setAutoSize(bool autoSize) {
   autoSize_ = autoSize;
   return *this;
 }
+TextElement& TextElement::setClip(bool clip) {
+  clip_ = clip;
+  return *this;
+}
 TextElement& TextElement::setDisplayFormat(const QString& format) {
   displayFormat_ = format;
   return *this;
@@ -41,7 +45,8 @@ double TextElement::layout(LayoutContext& ctx, double topMm, std::vector<Item>& 
   const RectMm& r = rect();
   if (wrap_ == Wrap::None) {
     const double widthMm = autoSize_ ? measure.widthMm(value) : r.widthMm;
-    if (!value.isEmpty()) out.push_back(TextItem{{r.leftMm, topMm, widthMm, r.heightMm}, value, font, align_, color_});
+    if (!value.isEmpty())
+      out.push_back(TextItem{{r.leftMm, topMm, widthMm, r.heightMm}, value, font, align_, color_, clip_});
     return r.heightMm;
   }
   const QStringList lines = wrapText(value, r.widthMm, wrap_, measure);

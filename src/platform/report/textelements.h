@@ -24,6 +24,7 @@ class TextElement : public Element {
   TextElement& setWrap(Wrap wrap);                       // a memo: grows with its lines
   TextElement& setAutoSize(bool autoSize);               // the width follows the text
   TextElement& setDisplayFormat(const QString& format);  // see displayformat.h
+  TextElement& setClip(bool clip);                       // false: a line may run past its box
   const FontSpec& font() const { return font_; }
   const QString& displayFormat() const { return displayFormat_; }
 
@@ -38,6 +39,7 @@ class TextElement : public Element {
   QColor color_ = Qt::black;
   Wrap wrap_ = Wrap::None;
   bool autoSize_ = false;
+  bool clip_ = true;
   QString displayFormat_;
 };
 

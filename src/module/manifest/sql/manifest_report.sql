@@ -150,8 +150,3 @@ SELECT /*PRG #325*/ V2.*,
                 ) V, NORDA_FIN.REPRESENTANTE P
           WHERE P.CODIGO_REPRESENTANTE = V.CODIGO_AGENTE
 )V2
-Order By Sequencial_Romaneio, 
-         local_embarque, 
-         tipo_embalagem, 
-         ordem_carregamento,
-         sequencial_pedido 

@@ -1,0 +1,32 @@
+// What every print verb of norda-host shares: the --loads list and an output file
+// that is either written whole or not at all. The output goes to a temporary file
+// beside the target, renamed over it only when the job has succeeded; a failed job
+// leaves the target as it was.
+#pragma once
+
+#include <QString>
+#include <QTemporaryFile>
+#include <vector>
+
+namespace norda::host::cli {
+
+// "120,118": load numbers, in the order given. Throws UsageError for an empty list,
+// a number that is not a positive whole number, or a load given twice.
+std::vector<double> parseLoads(const QString& text);
+
+class OutputFile {
+ public:
+  // Throws UsageError when no temporary file can be made beside `target`.
+  explicit OutputFile(const QString& target);
+
+  // Where the job writes; it exists, empty, until commit() or destruction.
+  QString temporaryPath() const { return temporary_.fileName(); }
+  // Renames the temporary file over the target. Throws UsageError when it cannot.
+  void commit();
+
+ private:
+  QString target_;
+  QTemporaryFile temporary_;  // removed on destruction unless committed
+};
+
+}  // namespace norda::host::cli

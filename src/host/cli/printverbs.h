@@ -1,0 +1,11 @@
+// The documents of norda-host print. Each takes the arguments after its name and
+// returns the exit status; bad input throws UsageError.
+#pragma once
+
+#include <QStringList>
+
+namespace norda::host::cli {
+
+int printSheetVerb(const QStringList& arguments);  // the graphic loading sheet as PDF
+
+}  // namespace norda::host::cli

@@ -1,0 +1,49 @@
+#include "module/frame/impressaolote.h"
+
+#include <QDialog>
+#include <QScopeGuard>
+#include <stdexcept>
+
+#include "module/frame/lifecycle.h"
+#include "platform/report/pdfexport.h"
+#include "platform/report/runreport.h"
+#include "platform/ui/moduleapplication.h"
+#include "platform/ui/silentabort.h"
+
+namespace norda::module {
+namespace {
+
+// In place of the boxes and dialogs nobody would see: keeps the last message, cancels
+// print dialogs, closes modal windows at once.
+class DialogosSemJanela final : public ui::Dialogs {
+ public:
+  void showMessage(const ui::MessageRequest& request) override { mensagem = request.text; }
+  bool executePrintDialog(ui::PrintDialog&, QWidget*) override { return false; }
+  int showModal(QDialog&) override { return QDialog::Rejected; }
+
+  QString mensagem;
+};
+
+}  // namespace
+
+QString ImprimeRomaneioEmArquivo(const ImpressaoRomaneios& impressao, const QString& arquivoPdf) {
+  ui::ModuleApplication& application = *moduleApplication();
+  ui::Dialogs& anteriores = application.dialogs();
+  DialogosSemJanela dialogos;
+  application.setDialogs(&dialogos);
+  const auto restaura = qScopeGuard([&] { application.setDialogs(&anteriores); });
+  try {
+    TF_Rel_Expedicao form(application);
+    form.ImprimeRomaneios(impressao, [&arquivoPdf](report::Report& relatorio) {
+      if (!report::writePdf(report::runReport(relatorio), arquivoPdf))
+        throw std::runtime_error("Não foi possível gravar " + arquivoPdf.toStdString());
+    });
+    return {};
+  } catch (const ui::SilentAbort&) {
+    return dialogos.mensagem.isEmpty() ? QStringLiteral("Impressão cancelada.") : dialogos.mensagem;
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  }
+}
+
+}  // namespace norda::module

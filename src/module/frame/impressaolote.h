@@ -1,0 +1,16 @@
+// Output without a window, for hosts that print in batch: the manifest window is
+// created unshown, runs its graphic run on the given loads and is freed. A message
+// the run would show in a box (a refusal) becomes its result instead.
+#pragma once
+
+#include <QString>
+
+#include "module/manifest/relexpedicao.h"
+
+namespace norda::module {
+
+// Writes the loading sheet as a PDF file. Empty when the file is written; else the
+// message that ended the run.
+QString ImprimeRomaneioEmArquivo(const ImpressaoRomaneios& impressao, const QString& arquivoPdf);
+
+}  // namespace norda::module

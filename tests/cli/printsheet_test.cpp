@@ -1,0 +1,101 @@
+// norda-host print sheet, run as a script runs it: a three-load sheet of the demo data
+// written as PDF (kept in the test output for a person to look at), and bad input
+// ending with one line on standard error, exit status 2 and the target untouched.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Outcome {
+  int status;
+  QString errors;
+};
+
+Outcome norda(const QStringList& arguments) {
+  QProcess process;
+  process.start(QStringLiteral(NORDA_HOST_PROGRAM), arguments);
+  EXPECT_TRUE(process.waitForFinished(120000));
+  QString errors = QString::fromUtf8(process.readAllStandardError());
+  // The toolkit's own notice about a missing runtime folder is not the program's.
+  errors.remove(QRegularExpression(QStringLiteral("QStandardPaths: [^\n]*\n")));
+  return {process.exitCode(), errors};
+}
+
+class PrintSheet : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    database = new QTemporaryDir;
+    ASSERT_EQ(norda({QStringLiteral("init"), QStringLiteral("--db"), database->path(), QStringLiteral("--size"),
+                     QStringLiteral("3"), QStringLiteral("--today"), QStringLiteral("15/03/2024")})
+                  .status,
+              0);
+  }
+  static void TearDownTestSuite() { delete database; }
+
+  static Outcome printSheet(const QString& loads, const QString& pdf, QStringList options = {}) {
+    return norda(QStringList{QStringLiteral("print"), QStringLiteral("sheet"), QStringLiteral("--db"), database->path(),
+                             QStringLiteral("--loads"), loads, QStringLiteral("--pdf"), pdf} +
+                 options);
+  }
+
+  static QTemporaryDir* database;
+};
+
+QTemporaryDir* PrintSheet::database = nullptr;
+
+int pdfPages(const QByteArray& pdf) { return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ")); }
+
+}  // namespace
+
+TEST_F(PrintSheet, WritesThreeLoadsAsOnePdf) {
+  const QString folder = QStringLiteral(NORDA_TEST_OUTPUT "/cli");
+  QDir().mkpath(folder);
+  const QString pdf = folder + QStringLiteral("/loading-sheet.pdf");
+  QFile::remove(pdf);
+  const Outcome run = printSheet(QStringLiteral("1,4,6"), pdf,
+                                 {QStringLiteral("--from"), QStringLiteral("14/03/2024"), QStringLiteral("--to"),
+                                  QStringLiteral("15/03/2024"), QStringLiteral("--preferencias")});
+  EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_GE(pdfPages(bytes), 3);  // every load starts a page
+  EXPECT_EQ(QDir(folder).entryList({QStringLiteral("*.tmp")}, QDir::Files).size(), 0);
+}
+
+TEST_F(PrintSheet, BadInputEndsWithOneLineAndLeavesTheTargetAsItWas) {
+  QTemporaryDir out;
+  const QString pdf = out.filePath(QStringLiteral("sheet.pdf"));
+  {
+    QFile before(pdf);
+    ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+    before.write("previous");
+  }
+  const struct {
+    const char* loads;
+    const char* message;
+  } cases[] = {
+      {"9999", "unknown load: 9999"},
+      {"1,x", "--loads: not a load number: \"x\""},
+      {"7", "Não há pedidos a serem impressos para o(s) romaneio(s) selecionado(s) ou os mesmos não estão aprovados."},
+      {"8",
+       "O Peso Líquido do Produto \"Sebo bovino industrial a granel\" está zerado! Por favor, verifique no "
+       "Cadastro! "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.loads);
+    const Outcome run = printSheet(QString::fromUtf8(c.loads), pdf);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.errors, QStringLiteral("norda-host print: %1\n").arg(QString::fromUtf8(c.message)));
+    QFile after(pdf);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), QByteArray("previous"));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("sheet.pdf")});
+  }
+}

@@ -1,0 +1,385 @@
+// The graphic loading sheet over the demo data, asserted on its display list: the
+// print run's refusals and stock calculation, page starts per load, shipping place
+// and packaging type, the marks of the first and last loading order over the run,
+// the invoice lines, order observations, line preferences, the choice and order of
+// the packaging summaries and the slaughter-lot list. The buttons' own path (preview
+// and print) is driven through the window.
+#include <QCheckBox>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QToolButton>
+#include <algorithm>
+#include <set>
+
+#include "forms/formtesting.h"
+#include "host/hostfixture.h"
+#include "manifest/manifestfixture.h"
+#include "module/forms/preview.h"
+#include "module/frame/lifecycle.h"
+#include "module/manifest/relexpedicao.h"
+#include "module/manifest/romaneiomodel.h"
+#include "platform/report/displayformat.h"
+#include "platform/report/runreport.h"
+
+using namespace norda;
+using namespace norda::module;
+using norda::host::test::kDemoToday;
+using report::Document;
+using report::TextItem;
+
+namespace {
+
+constexpr double kMarginMm = 6.35;
+
+// Each text of the document with the (1-based) page it is on.
+struct Placed {
+  int page;
+  const TextItem* item;
+};
+
+std::vector<Placed> textsOf(const Document& doc) {
+  std::vector<Placed> all;
+  for (size_t p = 0; p < doc.pages.size(); ++p)
+    for (const report::Item& item : doc.pages[p].items)
+      if (const auto* t = std::get_if<TextItem>(&item)) all.push_back({static_cast<int>(p) + 1, t});
+  return all;
+}
+
+std::vector<Placed> where(const Document& doc, const QString& text) {
+  std::vector<Placed> found;
+  for (const Placed& p : textsOf(doc))
+    if (p.item->text == text) found.push_back(p);
+  return found;
+}
+
+std::vector<Placed> starting(const Document& doc, const QString& start) {
+  std::vector<Placed> found;
+  for (const Placed& p : textsOf(doc))
+    if (p.item->text.startsWith(start)) found.push_back(p);
+  return found;
+}
+
+std::set<int> pagesOf(const std::vector<Placed>& texts) {
+  std::set<int> pages;
+  for (const Placed& p : texts) pages.insert(p.page);
+  return pages;
+}
+
+class LoadingSheet : public norda::test::ModuleOverDemo {
+ protected:
+  static ImpressaoRomaneios of(std::vector<double> loads) {
+    ImpressaoRomaneios impressao;
+    impressao.empresa = 1;
+    impressao.dataInicial = kDemoToday - 1;
+    impressao.dataFinal = kDemoToday;
+    impressao.romaneios = std::move(loads);
+    return impressao;
+  }
+
+  // The sheet as the run prepares it; no pages when the run was refused.
+  Document sheet(const ImpressaoRomaneios& impressao) {
+    TF_Rel_Expedicao form(*moduleApplication(), [] { return kDemoToday; });
+    Document doc;
+    moduleApplication()->guard([&] {
+      form.ImprimeRomaneios(impressao, [&doc](report::Report& relatorio) { doc = report::runReport(relatorio); });
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    return doc;
+  }
+
+  double count(const char* sql) { return host::test::number(handle(), QString::fromUtf8(sql)); }
+};
+
+}  // namespace
+
+// ---- The print run -------------------------------------------------------------------
+
+TEST_F(LoadingSheet, RefusesLoadsWithoutRowsAndAZeroNetWeightOnTheFirstRow) {
+  const struct {
+    double load;
+    const char* message;
+  } cases[] = {
+      // Load 7's orders have no agent: no rows.
+      {7, "Não há pedidos a serem impressos para o(s) romaneio(s) selecionado(s) ou os mesmos não estão aprovados."},
+      // Load 8 holds a weighed item of a product without net weight.
+      {8, "O Peso Líquido do Produto \"%1\" está zerado! Por favor, verifique no Cadastro! "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.load);
+    dialogs.messages.clear();
+    const Document doc = sheet(of({c.load}));
+    EXPECT_TRUE(doc.pages.empty());
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].kind, ui::MessageKind::Information);
+    const QString product = host::test::text(
+        handle(),
+        QStringLiteral("SELECT SUBSTR(PR.DESCRICAO, 1, 38) FROM NORDA_VEN.ITEM_PEDIDO I JOIN NORDA_VEN.PEDIDO P"
+                       " USING (SEQUENCIAL_PEDIDO) JOIN NORDA_VEN.PRODUTO PR USING (SEQUENCIAL_PRODUTO)"
+                       " WHERE P.SEQUENCIAL_ROMANEIO = %1 LIMIT 1")
+            .arg(c.load));
+    const QString message = QString::fromUtf8(c.message);
+    EXPECT_EQ(dialogs.messages[0].text, message.contains(QLatin1String("%1")) ? message.arg(product) : message);
+  }
+}
+
+// The host's stock calculation runs for the company and period before the report.
+TEST_F(LoadingSheet, StockCalculationFillsTheWorkTablesBeforeTheReport) {
+  exec(QStringLiteral("DELETE FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP"));
+  ASSERT_FALSE(sheet(of({1})).pages.empty());
+  EXPECT_GT(count("SELECT COUNT(*) FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP T JOIN NORDA_VEN.PRODUTO P"
+                  " USING (SEQUENCIAL_PRODUTO) WHERE T.QUANTIDADE <= 0"),
+            0);
+}
+
+// ---- Pages, groups and the page bands ---------------------------------------------------
+
+// Load 1 carries products of three shipping places and several packaging types: each
+// place starts a page with the full load header, each packaging type a page with its
+// own title; every page has the page header and footer.
+TEST_F(LoadingSheet, PlacesAndPackagingTypesStartPages) {
+  const Document doc = sheet(of({1}));
+  ASSERT_GE(doc.pages.size(), 4u);
+  const auto places = starting(doc, QStringLiteral("Local "));
+  ASSERT_EQ(places.size(), 3u);
+  EXPECT_EQ(places[0].item->text, QStringLiteral("Local de Embarque Único"));
+  EXPECT_EQ(places[1].item->text, QStringLiteral("Local Embarque: 1"));
+  EXPECT_EQ(places[2].item->text, QStringLiteral("Local Embarque: 2"));
+  EXPECT_EQ(pagesOf(places).size(), 3u);
+  EXPECT_EQ(pagesOf(where(doc, QStringLiteral("Romaneio:"))), pagesOf(places));
+  const auto packaging = where(doc, QStringLiteral("Tipo Embalagem:"));
+  EXPECT_GT(packaging.size(), places.size());
+  EXPECT_EQ(pagesOf(packaging).size(), packaging.size());  // one packaging type per page
+  for (int page = 1; page <= static_cast<int>(doc.pages.size()); ++page) {
+    SCOPED_TRACE(page);
+    EXPECT_EQ(pagesOf(where(doc, QStringLiteral("Expedição - Romaneio:"))).count(page), 1u);
+    EXPECT_EQ(where(doc, QStringLiteral("Página:"))[static_cast<size_t>(page - 1)].page, page);
+  }
+  const auto user = where(doc, QStringLiteral("Usuário: NORDA"));
+  EXPECT_EQ(user.size(), doc.pages.size());
+  const auto company = where(doc, QStringLiteral("( 01) Frigorífico Vale do Taquari Ltda"));
+  EXPECT_EQ(company.size(), doc.pages.size());
+  EXPECT_DOUBLE_EQ(company[0].item->box.leftMm, kMarginMm + 17.7);
+  EXPECT_EQ(where(doc, QStringLiteral("14/03/2024 a 15/03/2024")).size(), doc.pages.size());
+}
+
+// The smallest loading order of the whole run is FUNDO and the largest PORTA, not per load.
+TEST_F(LoadingSheet, FirstAndLastLoadingOrderAreMarkedOverTheWholeRun) {
+  const double largest = count(
+      "SELECT MAX(ORDEM_CARREGAMENTO) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IN (1, 4)"
+      " AND SITUACAO NOT IN ('E', 'C')");
+  const double largestOf4 = count(
+      "SELECT MAX(ORDEM_CARREGAMENTO) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 4"
+      " AND SITUACAO NOT IN ('E', 'C')");
+  ASSERT_LT(largestOf4, largest);
+  const Document doc = sheet(of({1, 4}));
+  EXPECT_FALSE(where(doc, QStringLiteral("1 - FUNDO")).empty());
+  const auto porta = where(doc, QStringLiteral("%1 - PORTA").arg(largest));
+  ASSERT_FALSE(porta.empty());
+  EXPECT_TRUE(where(doc, QStringLiteral("%1 - PORTA").arg(largestOf4)).empty());
+  EXPECT_FALSE(where(doc, QString::number(largestOf4)).empty());
+  // Load 4 follows on a page of its own, after every page of load 1.
+  const auto loads = where(doc, QStringLiteral("Romaneio:"));
+  EXPECT_LT(porta.back().page, loads.back().page);
+}
+
+// ---- Invoice lines, observations and line preferences -------------------------------
+
+TEST_F(LoadingSheet, InvoiceLinesShowOnlyForLoadsWithAnInvoice) {
+  const Document withInvoice = sheet(of({6}));
+  ASSERT_FALSE(withInvoice.pages.empty());
+  EXPECT_FALSE(where(withInvoice, QStringLiteral("EXP-0158/PY")).empty());
+  const auto invoiceLabels = where(withInvoice, QStringLiteral("Invoice:"));
+  EXPECT_GE(invoiceLabels.size(), 2u);  // the load header and the packaging summary
+  const double observationTopWith = where(withInvoice, QStringLiteral("Observação:"))[0].item->box.topMm;
+
+  const Document without = sheet(of({1}));
+  EXPECT_TRUE(where(without, QStringLiteral("Invoice:")).empty());
+  EXPECT_TRUE(where(without, QStringLiteral("Ordem Venda:")).empty());
+  EXPECT_TRUE(where(without, QStringLiteral("Container:")).empty());
+  // The observation moves up into the place of the three export lines.
+  const double observationTopWithout = where(without, QStringLiteral("Observação:"))[0].item->box.topMm;
+  EXPECT_NEAR(observationTopWith - observationTopWithout, report::pixelsToMm(119 - 68), 0.01);
+}
+
+// With "Imprimir Observações por Pedido" only orders with an observation that is not
+// just blanks and control characters get an "Obs:" line; without it none does.
+TEST_F(LoadingSheet, OrderObservationsPrintOnlyWhenAskedAndNotBlank) {
+  exec(
+      QStringLiteral("UPDATE NORDA_VEN.PEDIDO SET OBSERVACAO = ' ' || char(9) || char(13) || char(10)"
+                     " WHERE SEQUENCIAL_ROMANEIO = 1"));
+  exec(
+      QStringLiteral("UPDATE NORDA_VEN.PEDIDO SET OBSERVACAO = 'Levar nota fiscal' WHERE SEQUENCIAL_PEDIDO ="
+                     " (SELECT MIN(SEQUENCIAL_PEDIDO) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1)"));
+  ImpressaoRomaneios impressao = of({1});
+  impressao.obsPedido = true;
+  const Document asked = sheet(impressao);
+  const auto obs = where(asked, QStringLiteral("Obs:"));
+  const auto text = where(asked, QStringLiteral("Levar nota fiscal"));
+  ASSERT_FALSE(obs.empty());
+  ASSERT_EQ(obs.size(), text.size());  // the blank observations print no line
+  for (size_t i = 0; i < obs.size(); ++i) {
+    EXPECT_EQ(obs[i].page, text[i].page);
+    EXPECT_DOUBLE_EQ(obs[i].item->box.topMm, text[i].item->box.topMm);
+  }
+
+  const Document notAsked = sheet(of({1}));
+  EXPECT_TRUE(where(notAsked, QStringLiteral("Obs:")).empty());
+}
+
+TEST_F(LoadingSheet, LinePreferenceColumnsAndTheDescriptionWidth) {
+  const QString description = host::test::text(
+      handle(), QStringLiteral("SELECT SUBSTR(PR.DESCRICAO, 1, 38) FROM NORDA_VEN.ITEM_PEDIDO I JOIN NORDA_VEN.PEDIDO P"
+                               " USING (SEQUENCIAL_PEDIDO) JOIN NORDA_VEN.PRODUTO PR USING (SEQUENCIAL_PRODUTO)"
+                               " WHERE P.SEQUENCIAL_ROMANEIO = 1 AND I.ROTULO IS NULL LIMIT 1"));
+  for (const bool preferences : {true, false}) {
+    SCOPED_TRACE(preferences);
+    ImpressaoRomaneios impressao = of({1});
+    impressao.preferenciasLinha = preferences;
+    const Document doc = sheet(impressao);
+    EXPECT_EQ(where(doc, QStringLiteral("Dias*")).empty(), !preferences);
+    EXPECT_EQ(where(doc, QStringLiteral("SIF ñ Permitidos")).empty(), !preferences);
+    EXPECT_EQ(where(doc, QStringLiteral("*Dias Máximo Produção")).empty(), !preferences);
+    const auto item = where(doc, description);
+    ASSERT_FALSE(item.empty());
+    EXPECT_NEAR(item[0].item->box.widthMm, preferences ? 45.5 : 70.1, 0.05);
+  }
+}
+
+// ---- The packaging summaries and the slaughter lots ------------------------------------
+
+// With FIFO lines, a first load without lot rows gets the summary by production date
+// (one date title per kind: "Data Validade" where the line's FIFO mode is 2), for
+// every load of the run; a first load with lot rows gets the summary by shipping place.
+TEST_F(LoadingSheet, FirstLoadOfTheRunChoosesTheSummaryKind) {
+  ASSERT_GT(count("SELECT COUNT(*) FROM NORDA_VEN.LINHA WHERE HABILITA_PEPS IN (1, 2)"), 0);
+  const char* lotRows =
+      "SELECT COUNT(*) FROM NORDA_VEN.ITEM_PEDIDO_LOTE L JOIN NORDA_VEN.ITEM_PEDIDO I USING"
+      " (SEQUENCIAL_ITEM_PEDIDO) JOIN NORDA_VEN.PEDIDO P USING (SEQUENCIAL_PEDIDO) WHERE P.SEQUENCIAL_ROMANEIO = %1";
+  ASSERT_EQ(count(QString::fromUtf8(lotRows).arg(1).toUtf8().constData()), 0);
+  ASSERT_GT(count(QString::fromUtf8(lotRows).arg(4).toUtf8().constData()), 0);
+
+  const Document byDate = sheet(of({1, 5}));
+  EXPECT_FALSE(where(byDate, QStringLiteral("Tipo Conservação:")).empty());
+  EXPECT_TRUE(where(byDate, QStringLiteral("Total (Unidades)")).empty());
+  const size_t produced = where(byDate, QStringLiteral("Data Produção")).size();
+  const size_t validity = where(byDate, QStringLiteral("Data Validade")).size();
+  EXPECT_EQ(produced + validity, where(byDate, QStringLiteral("Quantidade (Un)")).size());
+  EXPECT_GT(produced + validity, 0u);
+
+  const Document byPlace = sheet(of({4, 5}));
+  EXPECT_TRUE(where(byPlace, QStringLiteral("Tipo Conservação:")).empty());
+  EXPECT_EQ(where(byPlace, QStringLiteral("Total (Unidades)")).size(),
+            where(byPlace, QStringLiteral("Total (Quilos)")).size());
+  // A packaging type whose orders the user may not see has an empty summary.
+  const auto titles = where(byPlace, QStringLiteral("Resumo por Produto - Tipo Embalagem"));
+  EXPECT_GT(titles.size(), 0u);
+  EXPECT_LE(titles.size(), where(byPlace, QStringLiteral("Tipo Embalagem:")).size());
+}
+
+// The summary by shipping place lists each kind's products by description, or by
+// their code written as twelve digits when "Ordenar Resumo por Código Produto" is on.
+TEST_F(LoadingSheet, SummaryOrdersProductsByDescriptionOrByCode) {
+  for (const bool byCode : {false, true}) {
+    SCOPED_TRACE(byCode);
+    ImpressaoRomaneios impressao = of({4, 5});  // lot rows: the summary by shipping place
+    impressao.ordenarResumo = byCode;
+    const Document doc = sheet(impressao);
+    std::vector<std::vector<std::pair<qlonglong, QString>>> lists(1);  // one per kind of each summary
+    for (const Placed& p : textsOf(doc)) {
+      const report::RectMm& box = p.item->box;
+      if (p.item->text == QStringLiteral("Produto")) lists.emplace_back();
+      if (std::abs(box.leftMm - kMarginMm) < 0.01 && std::abs(box.widthMm - 18.5) < 0.01)
+        lists.back().push_back({p.item->text.toLongLong(), QString()});
+      else if (std::abs(box.leftMm - kMarginMm - 19.8) < 0.01 && std::abs(box.widthMm - 106.9) < 0.01)
+        lists.back().back().second = p.item->text;
+    }
+    size_t rows = 0;
+    for (const auto& list : lists) {
+      rows += list.size();
+      EXPECT_TRUE(std::is_sorted(list.begin(), list.end(), [byCode](const auto& a, const auto& b) {
+        return byCode ? a.first < b.first : a.second < b.second;
+      }));
+    }
+    EXPECT_GT(rows, 3u);
+  }
+}
+
+// In a load that counts as open, a weighed item of a piece product without net weight
+// counts 0 units in the summary and keeps its weight.
+TEST_F(LoadingSheet, WeighedPieceWithoutNetWeightCountsNoUnitsButItsWeight) {
+  const double weight = count(
+      "SELECT SUM(I.QUANTIDADE) FROM NORDA_VEN.ITEM_PEDIDO I JOIN NORDA_VEN.PEDIDO P USING (SEQUENCIAL_PEDIDO)"
+      " WHERE P.SEQUENCIAL_ROMANEIO = 8 AND I.ROTULO IS NULL");
+  const Document doc = sheet(of({4, 8}));  // load 4's lot rows choose the summary by place
+  const auto row = where(doc, QStringLiteral("Sebo bovino industrial a granel"));
+  ASSERT_FALSE(row.empty());
+  const Placed& summaryRow = row.back();
+  QStringList numbers;
+  for (const Placed& p : textsOf(doc))
+    if (p.page == summaryRow.page && std::abs(p.item->box.topMm - summaryRow.item->box.topMm) < 0.01 &&
+        p.item->box.leftMm > kMarginMm + 120)
+      numbers << p.item->text;
+  EXPECT_EQ(numbers, QStringList({QStringLiteral("0"), report::formatNumber(QStringLiteral("#,0.000"), weight)}));
+}
+
+// Only where the country code is 5860 does each load end with its slaughter lots and
+// the range of their validity dates.
+TEST_F(LoadingSheet, SlaughterLotsFollowEachLoadOnlyForCountry5860) {
+  const double lots = count(
+      "SELECT COUNT(DISTINCT NUMERO_LOTE) FROM NORDA_VEN.V_LOTE_ABATE_ROMANEIO"
+      " WHERE SEQUENCIAL_ROMANEIO = 4");
+  ASSERT_GT(lots, 0);
+  EXPECT_TRUE(where(sheet(of({4})), QStringLiteral("Fecha Prod.")).empty());
+
+  exec(QStringLiteral("UPDATE NORDA.CONFIG_NORDA SET CODIGO_PAIS_EMPRESA = 5860"));
+  const Document doc = sheet(of({4, 6}));  // load 6 has no lots: no list
+  EXPECT_EQ(where(doc, QStringLiteral("Fecha Prod.")).size(), 1u);
+  const auto from = where(doc, QStringLiteral("Fecha vencimiento desde:."));
+  ASSERT_EQ(from.size(), 1u);
+  const QString earliest =
+      host::test::text(handle(), QStringLiteral("SELECT strftime('%d/%m/%Y', MIN(DATA_VALIDADE) + 2415018.5) FROM"
+                                                " NORDA_VEN.V_LOTE_ABATE_ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 4"));
+  EXPECT_FALSE(where(doc, earliest).empty()) << earliest.toStdString();
+  EXPECT_FALSE(where(doc, QStringLiteral("hasta:")).empty());
+}
+
+// ---- The buttons ----------------------------------------------------------------------
+
+// Both buttons show the sheet in the module's preview window; the print button asks
+// for the printer first, and a cancelled dialog ends the run before the collection.
+TEST_F(LoadingSheet, ButtonsShowTheSheetInThePreviewWindow) {
+  auto form = std::make_unique<TF_Rel_Expedicao>(*moduleApplication(), [] { return kDemoToday; });
+  norda::test::showActive(*form);
+  int row = -1;
+  for (int r = 0; r < form->DS_Romaneio->rowCount(); ++r)
+    if (form->DS_Romaneio->index(r, RomaneioModel::Romaneio).data(RomaneioModel::RawValueRole).toLongLong() == 1)
+      row = r;
+  ASSERT_GE(row, 0);
+  form->DBGrid1->selectRow(row);
+  int previews = 0, pages = 0;
+  dialogs.onModal = [&](QDialog& window) {
+    auto* preview = qobject_cast<TF_Preview*>(&window);
+    if (!preview) return 0;
+    ++previews;
+    preview->NumEdit1Enter();
+    pages = preview->ppViewer1->pageCount();
+    return 0;
+  };
+  form->B_Visualiza->click();
+  EXPECT_EQ(previews, 1);
+  EXPECT_GT(pages, 0);
+  EXPECT_EQ(dialogs.printDialogsShown, 0);
+
+  form->B_Imprime->click();  // cancelled
+  EXPECT_EQ(dialogs.printDialogsShown, 1);
+  EXPECT_EQ(previews, 1);
+  EXPECT_TRUE(form->clausulaIn().isEmpty());
+
+  dialogs.printAnswers.push_back({true});
+  form->B_Imprime->click();
+  EXPECT_EQ(previews, 2);
+  EXPECT_EQ(form->clausulaIn(), QStringLiteral("1"));
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
