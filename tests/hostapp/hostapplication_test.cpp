@@ -1,7 +1,8 @@
 // The host binds the built module over a demo database, as a person runs it: the
 // hand-over rows are written and consumed, the window offers the exports, an error
 // raised by an export is shown and leaves the window usable, the manifest action opens
-// its window, and closing releases the module while the database stays the host's.
+// its window, the invoice window previews the selected invoices through each mirror
+// export, and closing releases the module while the database stays the host's.
 // One test only: the module's load hook runs once per process.
 #include "host/app/hostapplication.h"
 
@@ -9,7 +10,12 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QItemSelectionModel>
 #include <QPointer>
+#include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include "host/createdatabase.h"
@@ -77,6 +83,39 @@ TEST(HostApplication, BindsTheModuleShowsErrorsOfCallsAndOpensTheManifest) {
     ASSERT_FALSE(manifest.isNull());
     EXPECT_EQ(manifest->windowTitle(), QStringLiteral("Romaneio para Carregamento"));
     EXPECT_EQ(dialogs.messages.size(), 1u);
+
+    // The invoice window: two invoices selected, each layout's button previews their job.
+    EspelhoNotaSaidaWindow& invoices = host.openInvoiceWindow();
+    EXPECT_EQ(invoices.objectName(), QStringLiteral("F_Espelho_Nota_Saida"));
+    QItemSelectionModel& selection = *invoices.DBGrid1->selectionModel();
+    for (int row : {3, 1})
+      selection.select(invoices.DBGrid1->model()->index(row, 0),
+                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ASSERT_EQ(invoices.NotasSelecionadas().size(), 2u);
+    ASSERT_TRUE(invoices.CB_Visualizar->isChecked());
+    const qsizetype shownBefore = dialogs.modalWindows.size();
+    for (const QString& layout : {"dovesca", "lastroviva", "pinel", "bruncato", "colmeda"}) {
+      auto* button = invoices.findChild<QPushButton*>(QStringLiteral("B_Espelho_") + layout);
+      ASSERT_NE(button, nullptr) << layout.toStdString();
+      button->click();
+      EXPECT_TRUE(host.window().log().last().endsWith(QStringLiteral("Espelho %1: ok").arg(layout)))
+          << host.window().log().last().toStdString();
+    }
+    EXPECT_EQ(dialogs.modalWindows.size(), shownBefore + 5);  // one preview per export
+    EXPECT_EQ(dialogs.printDialogsShown, 0);
+    EXPECT_EQ(invoices.RDprint.TamanhoQteLinhas, 96);  // bruncato's page stays set
+
+    // An error of the run is shown and the window stays usable.
+    sqlite3_exec(host.connection().handle(), "ALTER TABLE NORDA_MAT.NOTA_SAIDA RENAME TO NOTA_ANTIGA", nullptr, nullptr,
+                 nullptr);
+    EXPECT_FALSE(invoices.ImprimeEspelho(QStringLiteral("colmeda")));
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_FALSE(invoices.RDprint.isOpen());
+    sqlite3_exec(host.connection().handle(), "ALTER TABLE NORDA_MAT.NOTA_ANTIGA RENAME TO NOTA_SAIDA", nullptr, nullptr,
+                 nullptr);
+    EXPECT_TRUE(invoices.ImprimeEspelho(QStringLiteral("colmeda")));
+    QDir().mkpath(QStringLiteral(NORDA_TEST_OUTPUT));
+    invoices.grab().save(QStringLiteral(NORDA_TEST_OUTPUT "/invoice-window.png"));
   }
   EXPECT_TRUE(manifest.isNull());
   // After the host closed, its database is intact and opens again.

@@ -9,7 +9,7 @@
 namespace norda::host {
 
 HostApplication::HostApplication(const HostRunOptions& options, ui::Dialogs& dialogs)
-    : options_(options), connection_(std::make_unique<HostConnection>(options.databaseDirectory)) {
+    : options_(options), dialogs_(dialogs), connection_(std::make_unique<HostConnection>(options.databaseDirectory)) {
   module_ = std::make_unique<ModuleLoader>(options.modulePath.isEmpty() ? ModuleLoader::defaultLibraryPath()
                                                                         : options.modulePath);
   const HostSettings& settings = connection_->session().settings;
@@ -18,6 +18,7 @@ HostApplication::HostApplication(const HostRunOptions& options, ui::Dialogs& dia
   window_->addModuleAction(QStringLiteral("Sincronizar (DBSync)"), [this] { bind(); });
   window_->addModuleAction(QStringLiteral("Romaneio para Carregamento"), [this] { openManifest(true); });
   window_->addModuleAction(QStringLiteral("Romaneio para Carregamento (não modal)"), [this] { openManifest(false); });
+  window_->addModuleAction(QStringLiteral("Espelho de notas fiscais"), [this] { openInvoiceWindow(); });
   window_->addModuleAction(QStringLiteral("Simular erro de banco"),
                            [this] { failNextLoadList("ORA-00942: table or view does not exist"); });
   window_->addModuleAction(QStringLiteral("Simular erro CTB_ONLINE"), [this] {
@@ -27,12 +28,21 @@ HostApplication::HostApplication(const HostRunOptions& options, ui::Dialogs& dia
 }
 
 HostApplication::~HostApplication() {
+  invoiceWindow_.reset();
   window_.reset();
   module_.reset();  // LibExit, then unload, while the connection is still open
   connection_.reset();
 }
 
 void HostApplication::bind() { bindModule(*module_, *connection_, options_.language); }
+
+EspelhoNotaSaidaWindow& HostApplication::openInvoiceWindow() {
+  if (!invoiceWindow_)
+    invoiceWindow_ = std::make_unique<EspelhoNotaSaidaWindow>(connection_->handle(), dialogs_, *module_, *window_);
+  invoiceWindow_->show();
+  invoiceWindow_->raise();
+  return *invoiceWindow_;
+}
 
 // The load list of the manifest window asks the database for each load's agents; the
 // host makes that call fail once, so the error reaches the module's error window.

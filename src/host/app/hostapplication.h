@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "host/app/espelhonotasaidawindow.h"
 #include "host/app/hostwindow.h"
 #include "host/app/moduleloader.h"
 #include "host/hostconnection.h"
@@ -36,12 +37,16 @@ class HostApplication {
   // Opens the manifest window (modeless) with its load list failing once with this
   // database message, to show the module's error window or its accounting flow.
   void failNextLoadList(const std::string& message);
+  // The host's invoice window, from which the invoice-mirror exports are called.
+  EspelhoNotaSaidaWindow& openInvoiceWindow();
 
  private:
   HostRunOptions options_;
+  ui::Dialogs& dialogs_;
   std::unique_ptr<HostConnection> connection_;
   std::unique_ptr<ModuleLoader> module_;
   std::unique_ptr<HostWindow> window_;
+  std::unique_ptr<EspelhoNotaSaidaWindow> invoiceWindow_;
 };
 
 }  // namespace norda::host

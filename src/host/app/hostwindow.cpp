@@ -1,13 +1,13 @@
 #include "host/app/hostwindow.h"
 
-#include "platform/db/dberror.h"
-#include "platform/ui/dialogs.h"
-
 #include <QLabel>
 #include <QListWidget>
 #include <QTime>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include "platform/db/dberror.h"
+#include "platform/ui/dialogs.h"
 
 namespace norda::host {
 

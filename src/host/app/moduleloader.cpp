@@ -1,12 +1,13 @@
 #include "host/app/moduleloader.h"
 
-#include "module/frame/exports.h"
+#include <dlfcn.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <dlfcn.h>
 #include <stdexcept>
+
+#include "module/frame/exports.h"
 
 namespace norda::host {
 namespace {
@@ -41,9 +42,7 @@ ModuleLoader::~ModuleLoader() {
   dlclose(library_);
 }
 
-void ModuleLoader::dbSync(sqlite3* connection) {
-  requiredExport<DBSyncFunction>(library_, "DBSync")(0, connection, 0);
-}
+void ModuleLoader::dbSync(sqlite3* connection) { requiredExport<DBSyncFunction>(library_, "DBSync")(0, connection, 0); }
 
 void ModuleLoader::libExit() {
   if (released_) return;

@@ -31,7 +31,9 @@ const char* const kUsage =
     "       norda-host run --db DIR [--module PATH] [--language N]\n"
     "       norda-host demo [--db DIR] [--module PATH] [--size N]\n"
     "       norda-host print sheet --db DIR --loads N,N... [--company N] [--from dd/mm/yyyy --to dd/mm/yyyy]\n"
-    "                  [--resumo-linha] [--ordenar-codigo] [--preferencias] [--obs-pedido] --pdf FILE\n";
+    "                  [--resumo-linha] [--ordenar-codigo] [--preferencias] [--obs-pedido] --pdf FILE\n"
+    "       norda-host print mirror --db DIR --layout NAME --invoices N,N...\n"
+    "                               (--escp FILE | --text FILE | --pdf FILE | --printer QUEUE) [--module PATH]\n";
 
 int dispatch(const QString& verb, const QStringList& arguments) {
   static const std::map<QString, std::function<int(const QStringList&)>> verbs{

@@ -1,6 +1,5 @@
 // norda-host print SUBVERB ...: headless output of the module's printed documents,
 // one sub-verb per document, each in a file of its own (print*.cpp).
-#include <QApplication>
 #include <functional>
 #include <map>
 
@@ -13,8 +12,9 @@ namespace norda::host::cli {
 int printVerb(const QStringList& arguments) {
   static const std::map<QString, std::function<int(const QStringList&)>> documents{
       {QStringLiteral("sheet"), printSheetVerb},
+      {QStringLiteral("mirror"), printMirrorVerb},
   };
-  if (arguments.isEmpty()) throw UsageError(QStringLiteral("print needs a document: sheet"));
+  if (arguments.isEmpty()) throw UsageError(QStringLiteral("print needs a document: sheet, mirror"));
   const auto found = documents.find(arguments.first());
   if (found == documents.end()) throw UsageError(QStringLiteral("unknown document: %1").arg(arguments.first()));
   return found->second(arguments.mid(1));

@@ -6,6 +6,7 @@
 
 namespace norda::host::cli {
 
-int printSheetVerb(const QStringList& arguments);  // the graphic loading sheet as PDF
+int printSheetVerb(const QStringList& arguments);   // the graphic loading sheet as PDF
+int printMirrorVerb(const QStringList& arguments);  // invoice mirrors on the dot-matrix destinations
 
 }  // namespace norda::host::cli

@@ -46,8 +46,8 @@ int runVerb(const QStringList& arguments) {
 
 int demoVerb(const QStringList& arguments) {
   const Arguments args(arguments, {QStringLiteral("--db"), QStringLiteral("--module"), QStringLiteral("--size")}, {});
-  const QString defaultDirectory =
-      QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("norda/demo"));
+  const QString defaultDirectory = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                                       .filePath(QStringLiteral("norda/demo"));
   const QString directory = args.value(QStringLiteral("--db"), defaultDirectory);
   if (!QFileInfo::exists(db::schemaFile(directory, db::schemaNames().first()))) {
     CreateOptions create;

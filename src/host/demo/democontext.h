@@ -37,6 +37,7 @@ void writeStock(DemoContext& context);
 void writeLoads(DemoContext& context);
 void writeInvoices(DemoContext& context);
 void writeAccounting(DemoContext& context);
+void writeMirrorInvoices(DemoContext& context);  // after every other part
 
 // Keys shared between parts.
 inline constexpr int kCompanies = 3;  // companies 1-3 trade; 4 is dormant

@@ -37,6 +37,7 @@ void generateDemoData(sqlite3* handle, const DemoOptions& options) {
   writeInvoices(context);
   writeAccounting(context);
   materialiseSlaughterLotsOfLoads(handle);
+  writeMirrorInvoices(context);
 }
 
 }  // namespace norda::host

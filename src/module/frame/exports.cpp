@@ -6,10 +6,16 @@
 #include "module/frame/impressaolote.h"
 #include "module/frame/lifecycle.h"
 #include "module/frame/manifestentry.h"
+#include "module/mirror/layouts.h"
 
 namespace {
 
 __attribute__((constructor)) void onLibraryLoad() { norda::module::loadLibrary(); }
+
+void printMirror(void* invoiceWindow, const norda::module::LayoutEspelho& layout) {
+  using norda::hostcontract::TF_Espelho_Nota_Saida;
+  norda::module::ImpressaoEspelho(static_cast<TF_Espelho_Nota_Saida* const*>(invoiceWindow), layout).Executa();
+}
 
 }  // namespace
 
@@ -42,6 +48,26 @@ ex_imprime_romaneio_arquivo(const NordaImpressaoRomaneio* pedido) {
   static std::string mensagem;
   mensagem = norda::module::ImprimeRomaneioEmArquivo(impressao, QString::fromUtf8(pedido->arquivoPdf)).toStdString();
   return mensagem.empty() ? nullptr : mensagem.c_str();
-}
+  __attribute__((visibility("default"))) void NORDA_EXPORT_CALL ex_impressao_nota_espelho_dovesca(void* invoiceWindow) {
+    printMirror(invoiceWindow, norda::module::LayoutDovesca);
+  }
+
+  __attribute__((visibility("default"))) void NORDA_EXPORT_CALL ex_impressao_nota_espelho_lastroviva(
+      void* invoiceWindow) {
+    printMirror(invoiceWindow, norda::module::LayoutLastroviva);
+  }
+
+  __attribute__((visibility("default"))) void NORDA_EXPORT_CALL ex_impressaonotaespelhopinel(void* invoiceWindow) {
+    printMirror(invoiceWindow, norda::module::LayoutPinel);
+  }
+
+  __attribute__((visibility("default"))) void NORDA_EXPORT_CALL ex_impressao_nota_espelho_bruncato(
+      void* invoiceWindow) {
+    printMirror(invoiceWindow, norda::module::LayoutBruncato);
+  }
+
+  __attribute__((visibility("default"))) void NORDA_EXPORT_CALL ex_impressao_nota_espelho_colmeda(void* invoiceWindow) {
+    printMirror(invoiceWindow, norda::module::LayoutColmeda);
+  }
 
 }  // extern "C"

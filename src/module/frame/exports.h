@@ -23,6 +23,10 @@ typedef void(NORDA_EXPORT_CALL* DBSyncFunction)(int32_t ignored1, void* connecti
 typedef void(NORDA_EXPORT_CALL* LibExitFunction)(void);
 // modal: only its low byte counts, zero is false; the first argument is not used.
 typedef void(NORDA_EXPORT_CALL* ExRelExpedicaoFunction)(int32_t ignored, bool modal);
+// invoiceWindow: the address of the host's variable that holds its invoice window
+// (TF_Espelho_Nota_Saida*); the variable must stay valid for the whole call. Prints the
+// invoices of key list 1 with one installation's layout.
+typedef void(NORDA_EXPORT_CALL* ExImpressaoNotaEspelhoFunction)(void* invoiceWindow);
 
 // The graphic loading sheet of some loads written as a PDF file, without a window:
 // what the manifest window's preview button runs, with the loads and options given
@@ -47,6 +51,11 @@ void NORDA_EXPORT_CALL DBSync(int32_t ignored1, void* connection, int32_t ignore
 void NORDA_EXPORT_CALL LibExit(void);
 void NORDA_EXPORT_CALL ex_rel_expedicao(int32_t ignored, bool modal);
 const char* NORDA_EXPORT_CALL ex_imprime_romaneio_arquivo(const NordaImpressaoRomaneio* pedido);
+void NORDA_EXPORT_CALL ex_impressao_nota_espelho_dovesca(void* invoiceWindow);
+void NORDA_EXPORT_CALL ex_impressao_nota_espelho_lastroviva(void* invoiceWindow);
+void NORDA_EXPORT_CALL ex_impressaonotaespelhopinel(void* invoiceWindow);
+void NORDA_EXPORT_CALL ex_impressao_nota_espelho_bruncato(void* invoiceWindow);
+void NORDA_EXPORT_CALL ex_impressao_nota_espelho_colmeda(void* invoiceWindow);
 
 #ifdef __cplusplus
 }

@@ -48,6 +48,7 @@ NumberMask parseMask(const QString& section) {
   mask.suffix = literal(QStringView(section).mid(last + 1));
   bool afterPoint = false;
   int fractionDigits = 0;
+  bool zeroSeen = false;  // digits from the leftmost '0' to the point are always printed: "0#" prints 5 as "05"
   for (qsizetype i = first; i <= last; ++i) {
     const QChar c = section[i];
     if (c == u'.') {
@@ -57,7 +58,8 @@ NumberMask parseMask(const QString& section) {
     } else if (afterPoint && (c == u'0' || c == u'#')) {
       ++fractionDigits;
       if (c == u'0') mask.fractionZeros = fractionDigits;
-    } else if (c == u'0') {
+    } else if (c == u'0' || (c == u'#' && zeroSeen)) {
+      zeroSeen = true;
       ++mask.integerZeros;
     }
   }

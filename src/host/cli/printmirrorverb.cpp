@@ -1,0 +1,114 @@
+// norda-host print mirror --db DIR --layout NAME --invoices 95,120
+//                         (--escp FILE | --text FILE | --pdf FILE | --printer QUEUE) [--module PATH]
+// Prints invoice mirrors without a window, through the module's export: the invoice
+// window's components are set up as the window does (hidden), the invoices (internal
+// numbers) are written as key 1, and the job goes to the destination instead of the
+// printer or the preview. A file is written under a temporary name and put in place
+// only when the whole job succeeded.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "host/app/handover.h"
+#include "host/app/moduleloader.h"
+#include "host/cli/arguments.h"
+#include "host/cli/printverbs.h"
+#include "host/hostconnection.h"
+#include "host/invoicewindow/espelhonotasaida.h"
+#include "host/invoicewindow/mirrorexports.h"
+#include "platform/ui/dialogs.h"
+
+namespace norda::host::cli {
+namespace {
+
+// No one to ask: the print dialog is accepted as it stands, and nothing else may need
+// an answer.
+class BatchDialogs final : public ui::Dialogs {
+ public:
+  void showMessage(const ui::MessageRequest& request) override {
+    std::fprintf(stderr, "%s\n", qPrintable(request.text));
+  }
+  bool executePrintDialog(ui::PrintDialog&, QWidget*) override { return true; }
+  int showModal(QDialog&) override { return 0; }
+};
+
+std::vector<double> invoiceNumbers(const QString& list) {
+  std::vector<double> numbers;
+  for (const QString& item : list.split(QLatin1Char(','))) {
+    bool ok = false;
+    const qlonglong number = item.trimmed().toLongLong(&ok);
+    if (!ok || number <= 0) throw UsageError(QStringLiteral("--invoices takes internal invoice numbers: %1").arg(list));
+    numbers.push_back(static_cast<double>(number));
+  }
+  return numbers;
+}
+
+struct FileTarget {
+  QString path;
+  QString partial;  // where the job is written until it is complete
+};
+
+FileTarget fileTarget(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.dir().exists() || !QFileInfo(info.absolutePath()).isWritable() || info.isDir())
+    throw UsageError(QStringLiteral("cannot write %1").arg(path));
+  return {path, info.dir().filePath(QStringLiteral(".%1.partial").arg(info.fileName()))};
+}
+
+}  // namespace
+
+int printMirrorVerb(const QStringList& arguments) {
+  const Arguments args(
+      arguments,
+      {QStringLiteral("--db"), QStringLiteral("--layout"), QStringLiteral("--invoices"), QStringLiteral("--escp"),
+       QStringLiteral("--text"), QStringLiteral("--pdf"), QStringLiteral("--printer"), QStringLiteral("--module")},
+      {});
+  const QString layout = args.required(QStringLiteral("--layout"));
+  if (!isMirrorLayout(layout))
+    throw UsageError(
+        QStringLiteral("unknown layout: %1 (one of %2)").arg(layout, mirrorLayouts().join(QStringLiteral(", "))));
+  const std::vector<double> invoices = invoiceNumbers(args.required(QStringLiteral("--invoices")));
+
+  using Destination = dotmatrix::Destination;
+  std::vector<std::pair<QString, Destination (*)(const QString&)>> given;
+  for (const auto& [option, make] : std::initializer_list<std::pair<QString, Destination (*)(const QString&)>>{
+           {QStringLiteral("--escp"), Destination::escpFile},
+           {QStringLiteral("--text"), Destination::textFile},
+           {QStringLiteral("--pdf"), Destination::pdfFile},
+           {QStringLiteral("--printer"), Destination::queue}})
+    if (!args.value(option).isEmpty()) given.emplace_back(option, make);
+  if (given.size() != 1) throw UsageError(QStringLiteral("give one of --escp, --text, --pdf or --printer"));
+  const bool toQueue = given.front().first == QLatin1String("--printer");
+  const QString target = args.value(given.front().first);
+  const FileTarget file = toQueue ? FileTarget{} : fileTarget(target);
+
+  HostConnection connection(args.required(QStringLiteral("--db")));
+  ModuleLoader module(args.value(QStringLiteral("--module"), ModuleLoader::defaultLibraryPath()));
+  bindModule(module, connection, 1);
+
+  BatchDialogs dialogs;
+  EspelhoNotaSaida window(connection.handle(), dialogs);
+  for (double invoice : invoices)
+    if (!window.LocalizaNota(invoice)) throw UsageError(QStringLiteral("unknown invoice: %1").arg(invoice));
+  window.LocalizaNota(invoices.front());
+  window.CarregaNotaAtual();
+  window.RDprint.redirect = given.front().second(toQueue ? target : file.partial);
+  window.GravaSelecao(invoices);
+
+  hostcontract::TF_Espelho_Nota_Saida* F_Espelho_Nota_Saida = &window;
+  try {
+    callMirrorExport(module, layout, &F_Espelho_Nota_Saida);
+  } catch (...) {
+    if (!toQueue) QFile::remove(file.partial);
+    throw;
+  }
+  if (!toQueue &&
+      std::rename(QFile::encodeName(file.partial).constData(), QFile::encodeName(file.path).constData()) != 0) {
+    QFile::remove(file.partial);
+    throw UsageError(QStringLiteral("cannot write %1").arg(target));
+  }
+  return 0;
+}
+
+}  // namespace norda::host::cli

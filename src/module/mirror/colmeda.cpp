@@ -1,0 +1,15 @@
+// Layout colmeda: one page per invoice on the page the host set up.
+#include "module/mirror/layouts.h"
+
+namespace norda::module {
+
+namespace {
+
+// Prints nothing yet: the run still walks the invoices, one page each.
+void ImprimeNotaColmeda(ImpressaoEspelho&) {}
+
+}  // namespace
+
+const LayoutEspelho LayoutColmeda{nullptr, ImprimeNotaColmeda, false};
+
+}  // namespace norda::module
