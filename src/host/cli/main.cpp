@@ -32,6 +32,8 @@ const char* const kUsage =
     "       norda-host demo [--db DIR] [--module PATH] [--size N]\n"
     "       norda-host print sheet --db DIR --loads N,N... [--company N] [--from dd/mm/yyyy --to dd/mm/yyyy]\n"
     "                  [--resumo-linha] [--ordenar-codigo] [--preferencias] [--obs-pedido] --pdf FILE\n"
+    "       norda-host print manifest --db DIR --loads N,N... [--ordenar-codigo]\n"
+    "                                 (--escp FILE | --text FILE | --pdf FILE | --printer QUEUE) [--module PATH]\n"
     "       norda-host print mirror --db DIR --layout NAME --invoices N,N...\n"
     "                               (--escp FILE | --text FILE | --pdf FILE | --printer QUEUE) [--module PATH]\n";
 

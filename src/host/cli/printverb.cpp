@@ -13,8 +13,9 @@ int printVerb(const QStringList& arguments) {
   static const std::map<QString, std::function<int(const QStringList&)>> documents{
       {QStringLiteral("sheet"), printSheetVerb},
       {QStringLiteral("mirror"), printMirrorVerb},
+      {QStringLiteral("manifest"), printManifestVerb},
   };
-  if (arguments.isEmpty()) throw UsageError(QStringLiteral("print needs a document: sheet, mirror"));
+  if (arguments.isEmpty()) throw UsageError(QStringLiteral("print needs a document: sheet, mirror, manifest"));
   const auto found = documents.find(arguments.first());
   if (found == documents.end()) throw UsageError(QStringLiteral("unknown document: %1").arg(arguments.first()));
   return found->second(arguments.mid(1));
