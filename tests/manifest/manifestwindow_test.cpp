@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "forms/formtesting.h"
@@ -218,6 +219,8 @@ TEST_F(ManifestWindow, PrintRunsCollectTheSelectedLoadsInListOrder) {
   rebuild(*form, kDemoToday - 1, kDemoToday, true, true);
   const auto listed = listedLoads(*form);
   ASSERT_GE(listed.size(), 5u);
+  QTemporaryDir printed;
+  form->RDprint1.redirect = dotmatrix::Destination::textFile(printed.filePath(QStringLiteral("sheet.txt")));
   for (QToolButton* button : {form->B_Visualiza, form->B_Imprime, form->SpeedButton1}) {
     SCOPED_TRACE(button->objectName().toStdString());
     exec(QStringLiteral("INSERT INTO NORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 999999), (1, 555)"));

@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include "host/app/moduleloader.h"
-#include "host/hostconnection.h"
 #include "platform/db/dberror.h"
 
 namespace norda::host {
@@ -37,12 +35,6 @@ void writeHandOver(sqlite3* connection, const HandOver& parameters) {
   for (const auto& [key, value] : parameters)
     run(connection, "INSERT INTO NORDA.NORDA_SESSION (NAME, N_VALUE, C_VALUE) VALUES (?1, ?2, ?3)",
         QStringLiteral("*BDE*") + key, ++order, value);
-}
-
-void bindModule(ModuleLoader& module, HostConnection& connection, int language) {
-  const HostSession& session = connection.session();
-  writeHandOver(connection.handle(), sessionHandOver(language, session.company, session.settings.login));
-  module.dbSync(connection.handle());
 }
 
 }  // namespace norda::host

@@ -19,10 +19,4 @@ HandOver sessionHandOver(int language, double company, const QString& login);
 // Replaces the host's hand-over rows with these. Throws DatabaseError.
 void writeHandOver(sqlite3* connection, const HandOver& parameters);
 
-class HostConnection;
-class ModuleLoader;
-
-// Writes the session's hand-over rows and calls DBSync with the connection.
-void bindModule(ModuleLoader& module, HostConnection& connection, int language);
-
 }  // namespace norda::host

@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "host/app/handover.h"
+#include "host/app/modulebinding.h"
 #include "host/app/moduleloader.h"
 #include "host/cli/arguments.h"
 #include "host/cli/printoutput.h"

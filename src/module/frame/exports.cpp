@@ -81,6 +81,10 @@ ex_imprime_romaneio_matricial(const NordaImpressaoRomaneio* pedido, int32_t dest
   return mensagem.empty() ? nullptr : mensagem.c_str();
 }
 
+__attribute__((visibility("default"))) void NORDA_EXPORT_CALL ex_impressao_nota_espelho_dovesca(void* invoiceWindow) {
+  printMirror(invoiceWindow, norda::module::LayoutDovesca);
+}
+
 __attribute__((visibility("default"))) void NORDA_EXPORT_CALL
 ex_impressao_nota_espelho_lastroviva(void* invoiceWindow) {
   printMirror(invoiceWindow, norda::module::LayoutLastroviva);

@@ -48,7 +48,7 @@ class ExecucaoMatricial {
 
   // One page or more per load; a load without rows still gets its page, so the crew
   // sees that nothing is to be loaded on it.
-  void imprime(std::vector<double> romaneios) {
+  void executa(std::vector<double> romaneios) {
     std::sort(romaneios.begin(), romaneios.end());  // the report query's own order
     Pagina = 0;
     for (size_t i = 0; i < romaneios.size(); ++i) {
@@ -269,7 +269,7 @@ void ImprimeRomaneioMatricial(dotmatrix::TRDprint& RDprint1, db::Query& Q_Relato
     RDprint1.TamanhoQteLinhas = 66;
     RDprint1.TamanhoQteColunas = 80;
     RDprint1.Abrir();
-    ExecucaoMatricial(RDprint1, Q_Relatorio, impressao).imprime(impressao.romaneios);
+    ExecucaoMatricial(RDprint1, Q_Relatorio, impressao).executa(impressao.romaneios);
   } catch (...) {
     FechaAposErro(RDprint1);
     throw;
