@@ -1,6 +1,7 @@
-// norda-host print sheet, run as a script runs it: a three-load sheet of the demo data
-// written as PDF (kept in the test output for a person to look at), and bad input
-// ending with one line on standard error, exit status 2 and the target untouched.
+// norda-host print sheet and print manifest, run as a script runs them: a three-load
+// sheet of the demo data written as PDF, the dot-matrix sheet as text grid and PDF
+// (kept in the test output for a person to look at), and bad input ending with one
+// line on standard error, exit status 2 and the target untouched.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -98,4 +99,53 @@ TEST_F(PrintSheet, BadInputEndsWithOneLineAndLeavesTheTargetAsItWas) {
     EXPECT_EQ(after.readAll(), QByteArray("previous"));
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("sheet.pdf")});
   }
+}
+
+// print manifest: the dot-matrix sheet through the same run as the window's button,
+// to the text grid and to PDF (kept in the test output for a person to look at).
+TEST_F(PrintSheet, ManifestGoesToTheDestinationGiven) {
+  const QString folder = QStringLiteral(NORDA_TEST_OUTPUT "/cli");
+  QDir().mkpath(folder);
+  const auto printManifest = [](const QStringList& options) {
+    return norda(QStringList{QStringLiteral("print"), QStringLiteral("manifest"), QStringLiteral("--db"),
+                             database->path(), QStringLiteral("--loads"), QStringLiteral("6,3")} +
+                 options);
+  };
+  const QString text = folder + QStringLiteral("/manifest.txt");
+  const QString pdf = folder + QStringLiteral("/manifest.pdf");
+  QFile::remove(text);
+  QFile::remove(pdf);
+
+  Outcome run = printManifest({QStringLiteral("--text"), text});
+  ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+  QFile grid(text);
+  ASSERT_TRUE(grid.open(QIODevice::ReadOnly));
+  const QString pages = QString::fromUtf8(grid.readAll());
+  EXPECT_EQ(pages.count(QStringLiteral("Norda - Sistemas Corporativos")), 4);
+  EXPECT_LT(pages.indexOf(QStringLiteral("Expedição - Romaneio: 3")),
+            pages.indexOf(QStringLiteral("Expedição - Romaneio: 6")));  // ascending load number
+  EXPECT_TRUE(pages.contains(QStringLiteral("Pag: 4")));
+
+  run = printManifest({QStringLiteral("--ordenar-codigo"), QStringLiteral("--pdf"), pdf});
+  ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+  QFile document(pdf);
+  ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(document.readAll().startsWith("%PDF"));
+
+  const QString untouched = folder + QStringLiteral("/manifest-refused.txt");
+  QFile::remove(untouched);
+  const QStringList bad[] = {
+      {},                                                                   // no destination
+      {QStringLiteral("--text"), untouched, QStringLiteral("--pdf"), pdf},  // two destinations
+  };
+  for (const QStringList& options : bad) {
+    run = printManifest(options);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.errors.count(QLatin1Char('\n')), 1) << run.errors.toStdString();
+  }
+  run = norda({QStringLiteral("print"), QStringLiteral("manifest"), QStringLiteral("--db"), database->path(),
+               QStringLiteral("--loads"), QStringLiteral("999"), QStringLiteral("--text"), untouched});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_TRUE(run.errors.contains(QStringLiteral("unknown load: 999"))) << run.errors.toStdString();
+  EXPECT_FALSE(QFile::exists(untouched));
 }

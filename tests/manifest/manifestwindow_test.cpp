@@ -227,8 +227,9 @@ TEST_F(ManifestWindow, PrintRunsCollectTheSelectedLoadsInListOrder) {
   rebuild(*form, kDemoToday - 1, kDemoToday, true, true);
   const auto listed = listedLoads(*form);
   ASSERT_GE(listed.size(), 5u);
-  QTemporaryDir dir;  // the expedition summary of the chosen loads is printed into a file
+  QTemporaryDir dir;  // the summary is printed, and the dot-matrix sheet written, into files
   form->PrintDialog1.printer().setOutputFileName(dir.filePath(QStringLiteral("resumo.pdf")));
+  form->RDprint1.redirect = dotmatrix::Destination::textFile(dir.filePath(QStringLiteral("sheet.txt")));
   for (QToolButton* button : {form->B_Visualiza, form->B_Imprime, form->SpeedButton1}) {
     SCOPED_TRACE(button->objectName().toStdString());
     exec(QStringLiteral("INSERT INTO NORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 999999), (1, 555)"));

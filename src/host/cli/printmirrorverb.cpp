@@ -13,7 +13,8 @@
 #include "host/app/modulebinding.h"
 #include "host/app/moduleloader.h"
 #include "host/cli/arguments.h"
-#include "host/cli/verbs.h"
+#include "host/cli/printoutput.h"
+#include "host/cli/printverbs.h"
 #include "host/hostconnection.h"
 #include "host/invoicewindow/espelhonotasaida.h"
 #include "host/invoicewindow/mirrorexports.h"
@@ -59,28 +60,20 @@ FileTarget fileTarget(const QString& path) {
 }  // namespace
 
 int printMirrorVerb(const QStringList& arguments) {
-  const Arguments args(
-      arguments,
-      {QStringLiteral("--db"), QStringLiteral("--layout"), QStringLiteral("--invoices"), QStringLiteral("--escp"),
-       QStringLiteral("--text"), QStringLiteral("--pdf"), QStringLiteral("--printer"), QStringLiteral("--module")},
-      {});
+  const Arguments args(arguments,
+                       QSet<QString>{QStringLiteral("--db"), QStringLiteral("--layout"), QStringLiteral("--invoices"),
+                                     QStringLiteral("--module")} +
+                           dotMatrixOptions(),
+                       {});
   const QString layout = args.required(QStringLiteral("--layout"));
   if (!isMirrorLayout(layout))
     throw UsageError(
         QStringLiteral("unknown layout: %1 (one of %2)").arg(layout, mirrorLayouts().join(QStringLiteral(", "))));
   const std::vector<double> invoices = invoiceNumbers(args.required(QStringLiteral("--invoices")));
 
-  using Destination = dotmatrix::Destination;
-  std::vector<std::pair<QString, Destination (*)(const QString&)>> given;
-  for (const auto& [option, make] : std::initializer_list<std::pair<QString, Destination (*)(const QString&)>>{
-           {QStringLiteral("--escp"), Destination::escpFile},
-           {QStringLiteral("--text"), Destination::textFile},
-           {QStringLiteral("--pdf"), Destination::pdfFile},
-           {QStringLiteral("--printer"), Destination::queue}})
-    if (!args.value(option).isEmpty()) given.emplace_back(option, make);
-  if (given.size() != 1) throw UsageError(QStringLiteral("give one of --escp, --text, --pdf or --printer"));
-  const bool toQueue = given.front().first == QLatin1String("--printer");
-  const QString target = args.value(given.front().first);
+  const dotmatrix::Destination destination = dotMatrixDestination(args);
+  const bool toQueue = destination.kind == dotmatrix::Destination::Kind::Queue;
+  const QString target = destination.target;
   const FileTarget file = toQueue ? FileTarget{} : fileTarget(target);
 
   HostConnection connection(args.required(QStringLiteral("--db")));
@@ -93,7 +86,9 @@ int printMirrorVerb(const QStringList& arguments) {
     if (!window.LocalizaNota(invoice)) throw UsageError(QStringLiteral("unknown invoice: %1").arg(invoice));
   window.LocalizaNota(invoices.front());
   window.CarregaNotaAtual();
-  window.RDprint.redirect = given.front().second(toQueue ? target : file.partial);
+  dotmatrix::Destination redirect = destination;
+  if (!toQueue) redirect.target = file.partial;
+  window.RDprint.redirect = redirect;
   window.GravaSelecao(invoices);
 
   hostcontract::TF_Espelho_Nota_Saida* F_Espelho_Nota_Saida = &window;

@@ -21,6 +21,23 @@ std::vector<double> parseLoads(const QString& text) {
   return loads;
 }
 
+QSet<QString> dotMatrixOptions() {
+  return {QStringLiteral("--escp"), QStringLiteral("--text"), QStringLiteral("--pdf"), QStringLiteral("--printer")};
+}
+
+dotmatrix::Destination dotMatrixDestination(const Arguments& args) {
+  using dotmatrix::Destination;
+  std::vector<Destination> given;
+  for (const auto& [option, make] : std::initializer_list<std::pair<QString, Destination (*)(const QString&)>>{
+           {QStringLiteral("--escp"), Destination::escpFile},
+           {QStringLiteral("--text"), Destination::textFile},
+           {QStringLiteral("--pdf"), Destination::pdfFile},
+           {QStringLiteral("--printer"), Destination::queue}})
+    if (!args.value(option).isEmpty()) given.push_back(make(args.value(option)));
+  if (given.size() != 1) throw UsageError(QStringLiteral("give one of --escp, --text, --pdf or --printer"));
+  return given.front();
+}
+
 OutputFile::OutputFile(const QString& target)
     : target_(target), temporary_(QFileInfo(target).absoluteFilePath() + QStringLiteral(".XXXXXX.tmp")) {
   if (!temporary_.open()) throw UsageError(QStringLiteral("cannot write beside %1").arg(target));

@@ -13,11 +13,14 @@ namespace norda::host::cli {
 const VerbHelp kPrintHelp{
     "norda-host print sheet --db DIR --loads N,N... [--company N] [--from dd/mm/yyyy --to dd/mm/yyyy]\n"
     "                  [--resumo-linha] [--ordenar-codigo] [--preferencias] [--obs-pedido] --pdf FILE\n"
+    "       norda-host print manifest --db DIR --loads N,N... [--ordenar-codigo]\n"
+    "                  (--escp FILE | --text FILE | --pdf FILE | --printer QUEUE)\n"
     "       norda-host print mirror --db DIR --layout NAME --invoices N,N...\n"
     "                  (--escp FILE | --text FILE | --pdf FILE | --printer QUEUE)",
     "Prints a document of the module without a window, by the same code its buttons run.\n"
     "sheet: the graphic loading sheet of the loads, as PDF. The file is written whole or not\n"
     "at all.\n"
+    "manifest: the dot-matrix loading sheet of the loads (the manifest window's Matricial).\n"
     "mirror: the invoice mirrors of the invoices (internal numbers) with one installation's\n"
     "layout (dovesca, lastroviva, pinel, bruncato, colmeda), in invoice-number order, as\n"
     "ESC/P bytes, the text page grid, PDF, or a raw job to a printer queue.\n"};
@@ -26,8 +29,9 @@ int printVerb(const QStringList& arguments) {
   static const std::map<QString, std::function<int(const QStringList&)>> documents{
       {QStringLiteral("sheet"), printSheetVerb},
       {QStringLiteral("mirror"), printMirrorVerb},
+      {QStringLiteral("manifest"), printManifestVerb},
   };
-  if (arguments.isEmpty()) throw UsageError(QStringLiteral("print needs a document: sheet or mirror"));
+  if (arguments.isEmpty()) throw UsageError(QStringLiteral("print needs a document: sheet, mirror or manifest"));
   const auto found = documents.find(arguments.first());
   if (found == documents.end()) throw UsageError(QStringLiteral("unknown document: %1").arg(arguments.first()));
   return found->second(arguments.mid(1));

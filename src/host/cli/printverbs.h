@@ -6,7 +6,8 @@
 
 namespace norda::host::cli {
 
-int printSheetVerb(const QStringList& arguments);   // the graphic loading sheet as PDF
-int printMirrorVerb(const QStringList& arguments);  // invoice mirrors on dot-matrix forms
+int printSheetVerb(const QStringList& arguments);     // the graphic loading sheet as PDF
+int printMirrorVerb(const QStringList& arguments);    // invoice mirrors on the dot-matrix destinations
+int printManifestVerb(const QStringList& arguments);  // the dot-matrix loading sheet
 
 }  // namespace norda::host::cli

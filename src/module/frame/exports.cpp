@@ -31,6 +31,19 @@ void printMirror(void* invoiceWindow, const norda::module::LayoutEspelho& layout
   norda::module::ImpressaoEspelho(static_cast<TF_Espelho_Nota_Saida* const*>(invoiceWindow), layout).Executa();
 }
 
+norda::module::ImpressaoRomaneios impressaoDoPedido(const NordaImpressaoRomaneio& pedido) {
+  norda::module::ImpressaoRomaneios impressao;
+  impressao.empresa = pedido.empresa;
+  impressao.dataInicial = pedido.dataInicial;
+  impressao.dataFinal = pedido.dataFinal;
+  impressao.romaneios.assign(pedido.romaneios, pedido.romaneios + pedido.quantidadeRomaneios);
+  impressao.resumoLinha = pedido.resumoLinha;
+  impressao.ordenarResumo = pedido.ordenarResumo;
+  impressao.preferenciasLinha = pedido.preferenciasLinha;
+  impressao.obsPedido = pedido.obsPedido;
+  return impressao;
+}
+
 }  // namespace
 
 extern "C" {
@@ -49,17 +62,35 @@ __attribute__((visibility("default"))) void NORDA_EXPORT_CALL ex_rel_expedicao(i
 
 __attribute__((visibility("default"))) const char* NORDA_EXPORT_CALL
 ex_imprime_romaneio_arquivo(const NordaImpressaoRomaneio* pedido) {
-  norda::module::ImpressaoRomaneios impressao;
-  impressao.empresa = pedido->empresa;
-  impressao.dataInicial = pedido->dataInicial;
-  impressao.dataFinal = pedido->dataFinal;
-  impressao.romaneios.assign(pedido->romaneios, pedido->romaneios + pedido->quantidadeRomaneios);
-  impressao.resumoLinha = pedido->resumoLinha;
-  impressao.ordenarResumo = pedido->ordenarResumo;
-  impressao.preferenciasLinha = pedido->preferenciasLinha;
-  impressao.obsPedido = pedido->obsPedido;
   static std::string mensagem;
-  mensagem = norda::module::ImprimeRomaneioEmArquivo(impressao, QString::fromUtf8(pedido->arquivoPdf)).toStdString();
+  mensagem = norda::module::ImprimeRomaneioEmArquivo(impressaoDoPedido(*pedido), QString::fromUtf8(pedido->arquivoPdf))
+                 .toStdString();
+  return mensagem.empty() ? nullptr : mensagem.c_str();
+}
+
+__attribute__((visibility("default"))) const char* NORDA_EXPORT_CALL
+ex_imprime_romaneio_matricial(const NordaImpressaoRomaneio* pedido, int32_t destino, const char* alvo) {
+  using norda::dotmatrix::Destination;
+  static std::string mensagem;
+  const QString texto = QString::fromUtf8(alvo);
+  Destination saida;
+  switch (destino) {
+    case NORDA_DESTINO_FILA:
+      saida = Destination::queue(texto);
+      break;
+    case NORDA_DESTINO_ESCP:
+      saida = Destination::escpFile(texto);
+      break;
+    case NORDA_DESTINO_TEXTO:
+      saida = Destination::textFile(texto);
+      break;
+    case NORDA_DESTINO_PDF:
+      saida = Destination::pdfFile(texto);
+      break;
+    default:
+      return "destino desconhecido";
+  }
+  mensagem = norda::module::ImprimeRomaneioMatricialEm(impressaoDoPedido(*pedido), saida).toStdString();
   return mensagem.empty() ? nullptr : mensagem.c_str();
 }
 

@@ -48,10 +48,24 @@ typedef const char*(NORDA_EXPORT_CALL* ExImprimeRomaneioArquivoFunction)(const N
 // invoices of key list 1 with one installation's layout.
 typedef void(NORDA_EXPORT_CALL* ExImpressaoNotaEspelhoFunction)(void* invoiceWindow);
 
+// The dot-matrix loading sheet of the same request (its arquivoPdf is not read) sent to
+// a destination instead of the printer: what the manifest window's "Matricial" button
+// runs. Returns as ex_imprime_romaneio_arquivo does.
+typedef enum NordaDestinoMatricial {
+  NORDA_DESTINO_FILA = 0,   // a printer queue, by name (empty: the default queue)
+  NORDA_DESTINO_ESCP = 1,   // the printer's bytes in a file
+  NORDA_DESTINO_TEXTO = 2,  // the pages' text grid in a file
+  NORDA_DESTINO_PDF = 3,    // the pages as a PDF file
+} NordaDestinoMatricial;
+typedef const char*(NORDA_EXPORT_CALL* ExImprimeRomaneioMatricialFunction)(const NordaImpressaoRomaneio* pedido,
+                                                                           int32_t destino, const char* alvo);
+
 void NORDA_EXPORT_CALL DBSync(int32_t ignored1, void* connection, int32_t ignored3);
 void NORDA_EXPORT_CALL LibExit(void);
 void NORDA_EXPORT_CALL ex_rel_expedicao(int32_t ignored, uint8_t modal);
 const char* NORDA_EXPORT_CALL ex_imprime_romaneio_arquivo(const NordaImpressaoRomaneio* pedido);
+const char* NORDA_EXPORT_CALL ex_imprime_romaneio_matricial(const NordaImpressaoRomaneio* pedido, int32_t destino,
+                                                            const char* alvo);
 void NORDA_EXPORT_CALL ex_impressao_nota_espelho_dovesca(void* invoiceWindow);
 void NORDA_EXPORT_CALL ex_impressao_nota_espelho_lastroviva(void* invoiceWindow);
 void NORDA_EXPORT_CALL ex_impressaonotaespelhopinel(void* invoiceWindow);

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QScopeGuard>
+#include <functional>
 #include <stdexcept>
 
 #include "module/forms/relatoriodefault.h"
@@ -25,9 +26,8 @@ class DialogosSemJanela final : public ui::Dialogs {
   QString mensagem;
 };
 
-}  // namespace
-
-QString ImprimeRomaneioEmArquivo(const ImpressaoRomaneios& impressao, const QString& arquivoPdf) {
+// Runs `impressao` on an unshown manifest window; a box's message becomes the result.
+QString ExecutaSemJanela(const std::function<void(TF_Rel_Expedicao&)>& impressao) {
   ui::ModuleApplication& application = *moduleApplication();
   ui::Dialogs& anteriores = application.dialogs();
   DialogosSemJanela dialogos;
@@ -35,18 +35,33 @@ QString ImprimeRomaneioEmArquivo(const ImpressaoRomaneios& impressao, const QStr
   const auto restaura = qScopeGuard([&] { application.setDialogs(&anteriores); });
   try {
     TF_Rel_Expedicao form(application);
-    report::Document documento;
-    form.ImprimeRomaneios(
-        impressao, [&documento](report::Report& relatorio) { documento = report::runReport(relatorio); },
-        [&documento](report::Report& resumo) { report::appendPages(documento, report::runReport(resumo)); });
-    if (!report::writePdf(documento, arquivoPdf))
-      throw std::runtime_error("Não foi possível gravar " + arquivoPdf.toStdString());
+    impressao(form);
     return {};
   } catch (const ui::SilentAbort&) {
     return dialogos.mensagem.isEmpty() ? QStringLiteral("Impressão cancelada.") : dialogos.mensagem;
   } catch (const std::exception& e) {
     return QString::fromUtf8(e.what());
   }
+}
+
+}  // namespace
+
+QString ImprimeRomaneioEmArquivo(const ImpressaoRomaneios& impressao, const QString& arquivoPdf) {
+  return ExecutaSemJanela([&](TF_Rel_Expedicao& form) {
+    report::Document documento;
+    form.ImprimeRomaneios(
+        impressao, [&documento](report::Report& relatorio) { documento = report::runReport(relatorio); },
+        [&documento](report::Report& resumo) { report::appendPages(documento, report::runReport(resumo)); });
+    if (!report::writePdf(documento, arquivoPdf))
+      throw std::runtime_error("Não foi possível gravar " + arquivoPdf.toStdString());
+  });
+}
+
+QString ImprimeRomaneioMatricialEm(const ImpressaoRomaneios& impressao, const dotmatrix::Destination& destino) {
+  return ExecutaSemJanela([&](TF_Rel_Expedicao& form) {
+    form.RDprint1.redirect = destino;
+    form.ImprimeRomaneiosMatricial(impressao);
+  });
 }
 
 }  // namespace norda::module

@@ -22,6 +22,7 @@
 #include "module/manifest/manifeststatements.h"
 #include "module/manifest/resumoexpedicao.h"
 #include "module/manifest/romaneiodelegate.h"
+#include "module/manifest/romaneiomatricial.h"
 #include "module/manifest/romaneiomodel.h"
 #include "module/manifest/selecaoromaneios.h"
 #include "module/manifest/statefilter.h"
@@ -290,6 +291,17 @@ void TF_Rel_Expedicao::B_ImprimeClick(QObject* sender) {
 
 void TF_Rel_Expedicao::ImprimeRomaneios(const ImpressaoRomaneios& impressao, const SaidaRelatorio& saida,
                                         const SaidaResumo& saidaResumo) {
+  aplicaImpressao(impressao);
+  ImprimeRomaneio(saida, saidaResumo);
+}
+
+void TF_Rel_Expedicao::ImprimeRomaneiosMatricial(const ImpressaoRomaneios& impressao) {
+  aplicaImpressao(impressao);
+  ImprimeMatricial();
+}
+
+// The window's choices and the selection collection, taken from `impressao`.
+void TF_Rel_Expedicao::aplicaImpressao(const ImpressaoRomaneios& impressao) {
   carregaEmpresas();
   defineEmpresa(db::Variant::fromDouble(impressao.empresa));
   if (combo_empresas->currentIndex() < 0)
@@ -303,7 +315,6 @@ void TF_Rel_Expedicao::ImprimeRomaneios(const ImpressaoRomaneios& impressao, con
   CHK_ImprimirPorPedido->setChecked(impressao.obsPedido);
   LimpaClausulaIn(kChaveRomaneios);
   clausula_in = InsereRomaneios(impressao.romaneios);
-  ImprimeRomaneio(saida, saidaResumo);
 }
 
 // Everything after the selection collection; `saida` shows or writes the sheet.
@@ -346,10 +357,21 @@ OpcoesRomaneio TF_Rel_Expedicao::opcoesImpressao() const {
   return opcoes;
 }
 
-// The dot-matrix run attaches after the collection; until it does, nothing is printed.
 void TF_Rel_Expedicao::SpeedButton1Click() {
   VerificaSelecao();
   ColetaRomaneiosSelecionados();
+  ImprimeMatricial();
+}
+
+// Everything after the selection collection of the dot-matrix run.
+void TF_Rel_Expedicao::ImprimeMatricial() {
+  ImpressaoMatricial impressao;
+  impressao.empresa = combo_empresas->currentText();
+  for (const QString& romaneio : clausula_in.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    impressao.romaneios.push_back(romaneio.toDouble());
+  impressao.ordenarResumo = chkOrdenarResumo->isChecked();
+  RDprint1.setDialogs(&dialogs());
+  ImprimeRomaneioMatricial(RDprint1, ppRpt_Romaneio_Carregamento.Q_Relatorio, TextoSQL, impressao);
 }
 
 // The key-list rows of key 0 are gone even when the run is refused.

@@ -13,6 +13,7 @@
 #include "module/manifest/romaneiocarregamento.h"
 #include "platform/db/datetime.h"
 #include "platform/db/query.h"
+#include "platform/dotmatrix/rdprint.h"
 
 class QCheckBox;
 class QComboBox;
@@ -65,6 +66,7 @@ class TF_Rel_Expedicao : public TF_Print_Form {
   RomaneioModel* DS_Romaneio;  // owned by the window
   QToolButton* b_seleciona;
   QToolButton* SpeedButton1;
+  dotmatrix::TRDprint RDprint1;  // the dot-matrix sheet's printer
 
   db::Query Q_Empresa;
   db::Query Q_Romaneio;
@@ -95,6 +97,9 @@ class TF_Rel_Expedicao : public TF_Print_Form {
   // with a silent abort; throws when the company is not one the user may see.
   void ImprimeRomaneios(const ImpressaoRomaneios& impressao, const SaidaRelatorio& saida,
                         const SaidaResumo& saidaResumo = {});
+  // The dot-matrix run of SpeedButton1Click from the selection collection on, with the
+  // loads and options of `impressao`; the job goes where RDprint1 sends it.
+  void ImprimeRomaneiosMatricial(const ImpressaoRomaneios& impressao);
 
  protected:
   void FormShow() override;
@@ -111,6 +116,8 @@ class TF_Rel_Expedicao : public TF_Print_Form {
   std::vector<bool> linhasSelecionadas() const;
   void ImprimeRomaneio(const SaidaRelatorio& saida, const SaidaResumo& saidaResumo);
   void ImprimeResumoExpedicao(const SaidaResumo& saida);
+  void ImprimeMatricial();
+  void aplicaImpressao(const ImpressaoRomaneios& impressao);
   OpcoesRomaneio opcoesImpressao() const;
 
   std::function<db::DateTime()> hoje_;

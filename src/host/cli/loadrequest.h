@@ -1,0 +1,21 @@
+// The request that the loading-sheet print verbs hand to the module: the loads, the
+// company (by default the first load's), the period (by default the days of the
+// loads) and the window's options given as flags.
+#pragma once
+
+#include <vector>
+
+#include "module/frame/exports.h"
+
+struct sqlite3;
+
+namespace norda::host::cli {
+
+class Arguments;
+
+// `loads` must outlive the request, which points into it; arquivoPdf is left null.
+// Throws UsageError naming the first load the database does not hold, or a bad
+// --company, --from or --to.
+NordaImpressaoRomaneio loadPrintRequest(const Arguments& args, sqlite3* handle, const std::vector<double>& loads);
+
+}  // namespace norda::host::cli

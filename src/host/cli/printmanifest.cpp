@@ -1,0 +1,48 @@
+// norda-host print manifest --db DIR --loads 120,118 [--ordenar-codigo] [--module PATH]
+//     (--escp FILE | --text FILE | --pdf FILE | --printer QUEUE)
+// The dot-matrix loading sheet of the loads, made by the module's own "Matricial" run
+// (its batch export) and sent to the destination instead of the printer. The header's
+// company is the first load's. The dot-matrix component writes a file only when the
+// whole job succeeded.
+#include <map>
+
+#include "host/app/modulebinding.h"
+#include "host/app/moduleloader.h"
+#include "host/cli/arguments.h"
+#include "host/cli/loadrequest.h"
+#include "host/cli/printoutput.h"
+#include "host/cli/printverbs.h"
+#include "host/hostconnection.h"
+#include "module/frame/exports.h"
+
+namespace norda::host::cli {
+
+int printManifestVerb(const QStringList& arguments) {
+  const Arguments args(
+      arguments,
+      QSet<QString>{QStringLiteral("--db"), QStringLiteral("--loads"), QStringLiteral("--module")} + dotMatrixOptions(),
+      {QStringLiteral("--ordenar-codigo")});
+  const QString directory = args.required(QStringLiteral("--db"));
+  const std::vector<double> loads = parseLoads(args.required(QStringLiteral("--loads")));
+  const dotmatrix::Destination destination = dotMatrixDestination(args);
+
+  HostConnection connection(directory);
+  const NordaImpressaoRomaneio job = loadPrintRequest(args, connection.handle(), loads);
+  ModuleLoader module(args.value(QStringLiteral("--module"), ModuleLoader::defaultLibraryPath()));
+  const auto print =
+      reinterpret_cast<ExImprimeRomaneioMatricialFunction>(module.symbol("ex_imprime_romaneio_matricial"));
+  if (!print) throw UsageError(QStringLiteral("the module does not export ex_imprime_romaneio_matricial"));
+  bindModule(module, connection, 1);
+
+  const std::map<dotmatrix::Destination::Kind, NordaDestinoMatricial> kinds{
+      {dotmatrix::Destination::Kind::Queue, NORDA_DESTINO_FILA},
+      {dotmatrix::Destination::Kind::EscpFile, NORDA_DESTINO_ESCP},
+      {dotmatrix::Destination::Kind::TextFile, NORDA_DESTINO_TEXTO},
+      {dotmatrix::Destination::Kind::PdfFile, NORDA_DESTINO_PDF}};
+  const QByteArray target = destination.target.toUtf8();
+  if (const char* refusal = print(&job, kinds.at(destination.kind), target.constData()))
+    throw UsageError(QString::fromUtf8(refusal));
+  return 0;
+}
+
+}  // namespace norda::host::cli

@@ -1,0 +1,134 @@
+// The dot-matrix loading sheet ("Matricial") over the demo data, compared as text
+// grids with the files under tests/golden/ (66 rows of 80 cells per page, pages
+// separated by form feeds). Set NORDA_UPDATE_GOLDEN=1 to rewrite them, then check the
+// rows by hand as the comments below say. Also: nothing selected, a failing query.
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "host/hostfixture.h"
+#include "manifest/manifestfixture.h"
+#include "module/frame/lifecycle.h"
+#include "module/manifest/relexpedicao.h"
+#include "platform/db/formatsettings.h"
+#include "platform/ui/moduleapplication.h"
+
+using namespace norda;
+using namespace norda::module;
+using norda::host::test::kDemoToday;
+
+namespace {
+
+class DotMatrixSheet : public norda::test::ModuleOverDemo {
+ protected:
+  // Brazilian separators, whatever the machine's locale.
+  void SetUp() override {
+    ModuleOverDemo::SetUp();
+    saved = db::formatSettings();
+    db::formatSettings().decimalSeparator = u',';
+    db::formatSettings().thousandSeparator = u'.';
+  }
+  void TearDown() override {
+    db::formatSettings() = saved;
+    ModuleOverDemo::TearDown();
+  }
+
+  // The text grid of the dot-matrix run over `loads`.
+  QString grid(std::vector<double> loads) {
+    ImpressaoRomaneios impressao;
+    impressao.empresa = 1;
+    impressao.dataInicial = kDemoToday;
+    impressao.dataFinal = kDemoToday;
+    impressao.romaneios = std::move(loads);
+    const QString path = directory.filePath(QStringLiteral("sheet.txt"));
+    TF_Rel_Expedicao form(*moduleApplication(), [] { return kDemoToday; });
+    form.RDprint1.redirect = dotmatrix::Destination::textFile(path);
+    moduleApplication()->guard([&] { form.ImprimeRomaneiosMatricial(impressao); });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(form.RDprint1.isOpen());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+  }
+
+  static void expectGolden(const QString& name, const QString& actual) {
+    const QString path = QStringLiteral(NORDA_TEST_DATA "/golden/%1.txt").arg(name);
+    QFile file(path);
+    if (qEnvironmentVariableIsSet("NORDA_UPDATE_GOLDEN")) {
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(actual.toUtf8());
+      return;
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).toStdString(), actual.toStdString()) << name.toStdString();
+  }
+
+  QTemporaryDir directory;
+  db::FormatSettings saved;
+};
+
+}  // namespace
+
+// Golden grids. Rows checked by hand:
+// - one_customer (load 4 cut to three items of place 0 of one customer, one with 1234.5
+//   units, one of product code 7, its orders visible to the user): header rows 3 to 10 (no invoice), titles row 12,
+//   items rows 13 to 15 with loading order and customer on row 13 only, rows 16 and 17
+//   blank, summary heading row 18, summary titles row 19, product rows from 20 with
+//   code "0007" and "1.234,50" right-aligned in 8 cells at column 63 (64 for the item),
+//   the kind total below, "Pag: 1" on row 63.
+// - full_page (load 10 with every line in place 0: 50 items): the 48th item on row 60,
+//   footer row 63; page 2 repeats the header, titles on row 12 and the customer on row
+//   13 with the 49th item, then the place summary.
+// - places_and_loads (loads 3 and 6): load 3's place 0 summary below its items, a new
+//   page for place 1 with "Local Embarque : 1" and its summary; load 6 (an export load
+//   with invoice, ordem de venda and container on rows 9 to 11, titles on row 15)
+//   begins in place 1 as well, and each load's last place still gets its summary; one
+//   footer per page, pages numbered 1 to 4 without gaps.
+TEST_F(DotMatrixSheet, GoldenGrids) {
+  {
+    SCOPED_TRACE("one_customer");
+    exec(QStringLiteral("DELETE FROM NORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO IN (45, 46, 47, 48, 49, 53)"));
+    exec(QStringLiteral("UPDATE NORDA_VEN.ITEM_PEDIDO SET QUANTIDADE = 1234.5 WHERE SEQUENCIAL_ITEM_PEDIDO = 51"));
+    exec(QStringLiteral("UPDATE NORDA_VEN.PRODUTO SET CODIGO_PRODUTO = 7 WHERE SEQUENCIAL_PRODUTO = 5"));
+    // The user is in no sales team: the summary shows only orders without one.
+    exec(QStringLiteral("UPDATE NORDA_VEN.PEDIDO SET ID_EQUIPE_VENDA = NULL WHERE SEQUENCIAL_ROMANEIO = 4"));
+    expectGolden(QStringLiteral("manifest_one_customer"), grid({4}));
+  }
+  {
+    SCOPED_TRACE("full_page");
+    exec(QStringLiteral("UPDATE NORDA_VEN.LINHA SET LOCAL_EMBARQUE = NULL"));
+    expectGolden(QStringLiteral("manifest_full_page"), grid({10}));
+  }
+}
+
+TEST_F(DotMatrixSheet, PlacesAndLoadBoundaries) {
+  expectGolden(QStringLiteral("manifest_places_and_loads"), grid({6, 3}));
+}
+
+// Through the "Matricial" button: nothing selected is refused before any job opens; a
+// query failing while the job is open reaches the error window, the job is closed and
+// the window stays usable.
+TEST_F(DotMatrixSheet, ButtonRefusesAnEmptySelectionAndClosesTheJobOnAnError) {
+  TF_Rel_Expedicao form(*moduleApplication(), [] { return kDemoToday; });
+  const QString path = directory.filePath(QStringLiteral("button.txt"));
+  form.RDprint1.redirect = dotmatrix::Destination::textFile(path);
+  form.show();
+  form.SpeedButton1->click();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("ATENÇÃO: É necessário selecionar o(s) romaneio(s) !"));
+  EXPECT_FALSE(QFile::exists(path));
+  EXPECT_TRUE(errors.isEmpty());
+
+  exec(QStringLiteral("DROP TABLE NORDA_VEN.EQUIPE_VENDA_USUARIO"));  // only the place summary reads it
+  form.b_seleciona->click();  // the first listed load has no rows, later ones have
+  form.SpeedButton1->click();
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].contains(QLatin1String("EQUIPE_VENDA_USUARIO"), Qt::CaseInsensitive))
+      << errors[0].toStdString();
+  EXPECT_FALSE(form.RDprint1.isOpen());
+  EXPECT_TRUE(QFile::exists(path));  // the job was closed: its first rows were delivered
+  EXPECT_TRUE(form.SpeedButton1->isEnabled());
+  errors.clear();
+}
