@@ -25,14 +25,17 @@ const char* const kFileSuffixes[] = {"", "-wal", "-shm", "-journal"};
 class ExclusiveHold {
  public:
   explicit ExclusiveHold(const QString& directory) {
-    for (const QString& schema : db::schemaNames()) {
-      const QString file = db::schemaFile(directory, schema);
-      if (QFileInfo(file).isFile()) hold(file);
+    try {
+      for (const QString& schema : db::schemaNames()) {
+        const QString file = db::schemaFile(directory, schema);
+        if (QFileInfo(file).isFile()) hold(file);
+      }
+    } catch (...) {
+      release();  // a throwing constructor runs no destructor
+      throw;
     }
   }
-  ~ExclusiveHold() {
-    for (sqlite3* handle : handles_) sqlite3_close(handle);
-  }
+  ~ExclusiveHold() { release(); }
   ExclusiveHold(const ExclusiveHold&) = delete;
   ExclusiveHold& operator=(const ExclusiveHold&) = delete;
 
@@ -55,6 +58,11 @@ class ExclusiveHold {
     if (keptLog || rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
       throw db::DatabaseError(
           QStringLiteral("%1 is in use by another connection; close it before replacing the database").arg(file));
+  }
+
+  void release() {
+    for (sqlite3* handle : handles_) sqlite3_close(handle);
+    handles_.clear();
   }
 
   std::vector<sqlite3*> handles_;
