@@ -1,7 +1,8 @@
-// norda-host print sheet and print manifest, run as a script runs them: a three-load
-// sheet of the demo data written as PDF, the dot-matrix sheet as text grid and PDF
-// (kept in the test output for a person to look at), and bad input ending with one
-// line on standard error, exit status 2 and the target untouched.
+// norda-host print sheet, print manifest and print mirror, run as a script runs them:
+// a three-load sheet of the demo data written as PDF, the dot-matrix sheet as text
+// grid and PDF (kept in the test output for a person to look at), invoice mirrors as
+// text grid, and bad input ending with one line on standard error, exit status 2 and
+// the target untouched.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -84,7 +85,8 @@ TEST_F(PrintSheet, BadInputEndsWithOneLineAndLeavesTheTargetAsItWas) {
     const char* message;
   } cases[] = {
       {"9999", "unknown load: 9999"},
-      {"1,x", "--loads: not a load number: \"x\""},
+      {"1,x", "--loads must be whole numbers above 0 separated by commas, not \"x\""},
+      {"17,20,17", "--loads must name each number once, not 17 twice"},
       {"25",  // today's load whose orders have no agent
        "Não há pedidos a serem impressos para o(s) romaneio(s) selecionado(s) ou os mesmos não estão aprovados."},
       {"11",  // yesterday's load with a weighed product without net weight
@@ -151,4 +153,42 @@ TEST_F(PrintSheet, ManifestGoesToTheDestinationGiven) {
   EXPECT_EQ(run.status, 2);
   EXPECT_TRUE(run.errors.contains(QStringLiteral("unknown load: 999"))) << run.errors.toStdString();
   EXPECT_FALSE(QFile::exists(untouched));
+}
+
+// print mirror: the job reaches the target whole, or the target stays as it was and
+// nothing is left beside it.
+TEST_F(PrintSheet, MirrorWritesTheWholeJobOrLeavesTheTargetAsItWas) {
+  QTemporaryDir out;
+  const QString text = out.filePath(QStringLiteral("espelho.txt"));
+  const auto printMirror = [&](const char* invoices) {
+    return norda({QStringLiteral("print"), QStringLiteral("mirror"), QStringLiteral("--db"), database->path(),
+                  QStringLiteral("--layout"), QStringLiteral("colmeda"), QStringLiteral("--invoices"),
+                  QString::fromUtf8(invoices), QStringLiteral("--text"), text});
+  };
+  const Outcome written = printMirror("1,2");
+  ASSERT_EQ(written.status, 0) << written.errors.toStdString();
+  QFile job(text);
+  ASSERT_TRUE(job.open(QIODevice::ReadOnly));
+  const QByteArray pages = job.readAll();
+  job.close();
+  EXPECT_GE(pages.count('\f'), 2);  // a page or more per invoice
+
+  const struct {
+    const char* invoices;
+    const char* message;
+  } cases[] = {
+      {"1,9999", "unknown invoice: 9999"},
+      {"1,1", "--invoices must name each number once, not 1 twice"},
+      {"1,x", "--invoices must be whole numbers above 0 separated by commas, not \"x\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.invoices);
+    const Outcome run = printMirror(c.invoices);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.errors, QStringLiteral("norda-host print: %1\n").arg(QString::fromUtf8(c.message)));
+    ASSERT_TRUE(job.open(QIODevice::ReadOnly));
+    EXPECT_EQ(job.readAll(), pages);
+    job.close();
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("espelho.txt")});
+  }
 }

@@ -209,8 +209,9 @@ TEST_F(ModuleStatements, EveryStatementRunsOnTheDemoData) {
       query->open();
       if (!c.rows) continue;
       ASSERT_FALSE(query->isEmpty());
-      if (c.column)
+      if (c.column) {
         EXPECT_EQ(query->fieldByName(QString::fromUtf8(c.column)).value().toText(), QString::fromUtf8(c.value));
+      }
     } catch (const std::exception& e) {
       ADD_FAILURE() << e.what();
     }
@@ -384,7 +385,9 @@ TotalsByKind placeSummaryTotals(db::Query& query) {
     const QString kind = query.fieldByName(QStringLiteral("TIPO_RESUMO")).asString();
     const KindTotals running{query.fieldByName(QStringLiteral("QUANTIDADE_ACUMULADA")).asFloat(),
                              query.fieldByName(QStringLiteral("PESO_ACUMULADO")).asFloat()};
-    if (totals.count(kind)) EXPECT_EQ(totals[kind].quantity, running.quantity);
+    if (totals.count(kind)) {
+      EXPECT_EQ(totals[kind].quantity, running.quantity);
+    }
     totals[kind] = running;
     sums[kind].quantity += query.fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
     sums[kind].weight += query.fieldByName(QStringLiteral("PESO")).asFloat();

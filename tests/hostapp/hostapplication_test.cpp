@@ -114,7 +114,7 @@ TEST(HostApplication, BindsTheModuleShowsErrorsOfCallsAndOpensTheManifest) {
     ASSERT_EQ(invoices.NotasSelecionadas().size(), 2u);
     ASSERT_TRUE(invoices.CB_Visualizar->isChecked());
     const qsizetype shownBefore = dialogs.modalWindows.size();
-    for (const QString& layout : {"dovesca", "lastroviva", "pinel", "bruncato", "colmeda"}) {
+    for (const QString& layout : QStringList{"dovesca", "lastroviva", "pinel", "bruncato", "colmeda"}) {
       auto* button = invoices.findChild<QPushButton*>(QStringLiteral("B_Espelho_") + layout);
       ASSERT_NE(button, nullptr) << layout.toStdString();
       button->click();

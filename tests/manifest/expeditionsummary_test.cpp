@@ -171,14 +171,18 @@ TEST_F(ExpeditionSummary, SectionsAndTotalsFollowTheItemsOfTheLoads) {
       // The product grand total right below the last product footer.
       const Placed& lastProductFooter = pieces ? pieceFooters[0] : boxFooters[0];
       EXPECT_TRUE(below(grandTotals[0], lastProductFooter));
-      if (lines) EXPECT_TRUE(below(boxFooters[1], grandTotals[0]));
+      if (lines) {
+        EXPECT_TRUE(below(boxFooters[1], grandTotals[0]));
+      }
 
       const QStringList totals = rowOf(doc, grandTotals[0], kMarginMm + 50);
       ASSERT_EQ(totals.size(), 4);
       EXPECT_EQ(totals[0], report::formatNumber(QStringLiteral("0.00"), boxUnits + pieceUnits));
       const QStringList boxRow = rowOf(doc, boxFooters[0], kMarginMm + 70);
       ASSERT_EQ(boxRow.size(), 4);
-      if (!pieces) EXPECT_EQ(boxRow[3], totals[3]);  // the restricted weight of the boxes alone
+      if (!pieces) {
+        EXPECT_EQ(boxRow[3], totals[3]);  // the restricted weight of the boxes alone
+      }
 
       if (lines) {
         const QStringList lineTotals = rowOf(doc, grandTotals[1], kMarginMm + 50);

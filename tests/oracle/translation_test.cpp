@@ -53,6 +53,35 @@ TEST(OracleTranslation, BindsInOrderOfFirstUse) {
   EXPECT_EQ(t->binds, (std::vector<std::string>{"a", "B", "1"}));
 }
 
+// The columns of a query as Oracle names them (the alias, in capitals unless quoted;
+// a column's own name; otherwise the item's text in capitals without blanks and
+// comments), and whether the translator can tell that they hold dates.
+TEST(OracleTranslation, NamesAndDatesOfTheResultColumns) {
+  const auto described = [](const std::string& oracle) {
+    std::vector<std::string> columns;
+    for (const auto& c : translate(oracle)->columns)
+      columns.push_back(c.star ? "*" : c.name + (c.date ? " (date)" : "") + (c.bind.empty() ? "" : " :" + c.bind));
+    return columns;
+  };
+  const struct {
+    const char* oracle;
+    std::vector<std::string> columns;
+  } cases[] = {
+      {"SELECT sysdate, user, 1 + 2 total, r.data \"Data\", r.codigo FROM t r",
+       {"SYSDATE (date)", "USER", "TOTAL", "Data", "CODIGO"}},
+      {"select nvl( r.data , sysdate ) /* hoje */, count(*), 'abc' || x, :dia, :Dia + 1 from t r",
+       {"NVL(R.DATA,SYSDATE) (date)", "COUNT(*)", "'ABC'||X", ":DIA :dia", ":DIA+1"}},
+      {"SELECT trunc(sysdate) - 1 ontem, sysdate - data dias, to_date(:d, 'dd/mm/yyyy'), add_months(data, 1),"
+       " decode(a, 1, sysdate), case when a = 1 then 'x' end FROM t",
+       {"ONTEM (date)", "DIAS", "TO_DATE(:D,'DD/MM/YYYY') (date)", "ADD_MONTHS(DATA,1) (date)",
+        "DECODE(A,1,SYSDATE) (date)", "CASEWHENA=1THEN'X'END"}},
+      {"SELECT t.*, sysdate FROM t UNION ALL SELECT u.*, data FROM u", {"*", "SYSDATE (date)"}},
+      {"DELETE FROM t", {}},
+      {"BEGIN NORDA.P; END;", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(described(c.oracle), c.columns) << c.oracle;
+}
+
 TEST(OracleTranslation, BlockRunsCallsAndStatementsInOrder) {
   norda::db::oracle::test::OracleFixture db;
   db.exec("CREATE TABLE log(entry); CREATE TABLE T(k); INSERT INTO T VALUES (1), (2);");

@@ -8,7 +8,7 @@ Arguments::Arguments(const QStringList& arguments, const QSet<QString>& valued, 
     if (flags.contains(argument)) {
       flags_.insert(argument);
     } else if (valued.contains(argument)) {
-      if (i + 1 >= arguments.size()) throw UsageError(QStringLiteral("%1 needs a value").arg(argument));
+      if (i + 1 >= arguments.size()) throw UsageError(QStringLiteral("%1 must be followed by a value").arg(argument));
       values_[argument] << arguments[++i];
     } else {
       throw UsageError(QStringLiteral("unknown argument: %1").arg(argument));

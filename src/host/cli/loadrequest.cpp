@@ -36,7 +36,8 @@ db::DateTime dateOption(const Arguments& args, const QString& option, db::DateTi
   const QString text = args.value(option);
   if (text.isEmpty()) return fallback;
   db::DateTime value = 0;
-  if (!db::parseDateTime(text, value)) throw UsageError(QStringLiteral("%1 must be dd/mm/yyyy").arg(option));
+  if (!db::parseDateTime(text, value))
+    throw UsageError(QStringLiteral("%1 must be a date dd/mm/yyyy, not %2").arg(option, text));
   return value;
 }
 
@@ -45,7 +46,7 @@ double companyOption(const Arguments& args, double fallback) {
   if (text.isEmpty()) return fallback;
   bool ok = false;
   const int company = text.toInt(&ok);
-  if (!ok) throw UsageError(QStringLiteral("--company must be a company code"));
+  if (!ok) throw UsageError(QStringLiteral("--company must be a whole number, not %1").arg(text));
   return company;
 }
 

@@ -23,7 +23,7 @@ int printManifestVerb(const QStringList& arguments) {
       QSet<QString>{QStringLiteral("--db"), QStringLiteral("--loads"), QStringLiteral("--module")} + dotMatrixOptions(),
       {QStringLiteral("--ordenar-codigo")});
   const QString directory = args.required(QStringLiteral("--db"));
-  const std::vector<double> loads = parseLoads(args.required(QStringLiteral("--loads")));
+  const std::vector<double> loads = parseNumbers(QStringLiteral("--loads"), args.required(QStringLiteral("--loads")));
   const dotmatrix::Destination destination = dotMatrixDestination(args);
 
   HostConnection connection(directory);

@@ -5,10 +5,8 @@
 // numbers) are written as key 1, and the job goes to the destination instead of the
 // printer or the preview. A file is written under a temporary name and put in place
 // only when the whole job succeeded.
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <cstdio>
+#include <optional>
 
 #include "host/app/modulebinding.h"
 #include "host/app/moduleloader.h"
@@ -34,29 +32,6 @@ class BatchDialogs final : public ui::Dialogs {
   int showModal(QDialog&) override { return 0; }
 };
 
-std::vector<double> invoiceNumbers(const QString& list) {
-  std::vector<double> numbers;
-  for (const QString& item : list.split(QLatin1Char(','))) {
-    bool ok = false;
-    const qlonglong number = item.trimmed().toLongLong(&ok);
-    if (!ok || number <= 0) throw UsageError(QStringLiteral("--invoices takes internal invoice numbers: %1").arg(list));
-    numbers.push_back(static_cast<double>(number));
-  }
-  return numbers;
-}
-
-struct FileTarget {
-  QString path;
-  QString partial;  // where the job is written until it is complete
-};
-
-FileTarget fileTarget(const QString& path) {
-  const QFileInfo info(path);
-  if (!info.dir().exists() || !QFileInfo(info.absolutePath()).isWritable() || info.isDir())
-    throw UsageError(QStringLiteral("cannot write %1").arg(path));
-  return {path, info.dir().filePath(QStringLiteral(".%1.partial").arg(info.fileName()))};
-}
-
 }  // namespace
 
 int printMirrorVerb(const QStringList& arguments) {
@@ -69,12 +44,13 @@ int printMirrorVerb(const QStringList& arguments) {
   if (!isMirrorLayout(layout))
     throw UsageError(
         QStringLiteral("unknown layout: %1 (one of %2)").arg(layout, mirrorLayouts().join(QStringLiteral(", "))));
-  const std::vector<double> invoices = invoiceNumbers(args.required(QStringLiteral("--invoices")));
+  const std::vector<double> invoices =
+      parseNumbers(QStringLiteral("--invoices"), args.required(QStringLiteral("--invoices")));
 
   const dotmatrix::Destination destination = dotMatrixDestination(args);
   const bool toQueue = destination.kind == dotmatrix::Destination::Kind::Queue;
-  const QString target = destination.target;
-  const FileTarget file = toQueue ? FileTarget{} : fileTarget(target);
+  std::optional<OutputFile> output;
+  if (!toQueue) output.emplace(destination.target);
 
   HostConnection connection(args.required(QStringLiteral("--db")));
   ModuleLoader module(args.value(QStringLiteral("--module"), ModuleLoader::defaultLibraryPath()));
@@ -87,22 +63,13 @@ int printMirrorVerb(const QStringList& arguments) {
   window.LocalizaNota(invoices.front());
   window.CarregaNotaAtual();
   dotmatrix::Destination redirect = destination;
-  if (!toQueue) redirect.target = file.partial;
+  if (output) redirect.target = output->temporaryPath();
   window.RDprint.redirect = redirect;
   window.GravaSelecao(invoices);
 
   hostcontract::TF_Espelho_Nota_Saida* F_Espelho_Nota_Saida = &window;
-  try {
-    callMirrorExport(module, layout, &F_Espelho_Nota_Saida);
-  } catch (...) {
-    if (!toQueue) QFile::remove(file.partial);
-    throw;
-  }
-  if (!toQueue &&
-      std::rename(QFile::encodeName(file.partial).constData(), QFile::encodeName(file.path).constData()) != 0) {
-    QFile::remove(file.partial);
-    throw UsageError(QStringLiteral("cannot write %1").arg(target));
-  }
+  callMirrorExport(module, layout, &F_Espelho_Nota_Saida);
+  if (output) output->commit();
   return 0;
 }
 

@@ -8,17 +8,20 @@
 
 namespace norda::host::cli {
 
-std::vector<double> parseLoads(const QString& text) {
-  std::vector<double> loads;
+std::vector<double> parseNumbers(const QString& option, const QString& text) {
+  std::vector<double> numbers;
   std::set<qlonglong> seen;
   for (const QString& part : text.split(QLatin1Char(','))) {
     bool ok = false;
-    const qlonglong load = part.trimmed().toLongLong(&ok);
-    if (!ok || load <= 0) throw UsageError(QStringLiteral("--loads: not a load number: \"%1\"").arg(part));
-    if (!seen.insert(load).second) throw UsageError(QStringLiteral("--loads: load %1 given twice").arg(load));
-    loads.push_back(static_cast<double>(load));
+    const qlonglong number = part.trimmed().toLongLong(&ok);
+    if (!ok || number <= 0)
+      throw UsageError(
+          QStringLiteral("%1 must be whole numbers above 0 separated by commas, not \"%2\"").arg(option, part));
+    if (!seen.insert(number).second)
+      throw UsageError(QStringLiteral("%1 must name each number once, not %2 twice").arg(option).arg(number));
+    numbers.push_back(static_cast<double>(number));
   }
-  return loads;
+  return numbers;
 }
 
 QSet<QString> dotMatrixOptions() {
@@ -34,7 +37,8 @@ dotmatrix::Destination dotMatrixDestination(const Arguments& args) {
            {QStringLiteral("--pdf"), Destination::pdfFile},
            {QStringLiteral("--printer"), Destination::queue}})
     if (!args.value(option).isEmpty()) given.push_back(make(args.value(option)));
-  if (given.size() != 1) throw UsageError(QStringLiteral("give one of --escp, --text, --pdf or --printer"));
+  if (given.size() != 1)
+    throw UsageError(QStringLiteral("exactly one of --escp, --text, --pdf or --printer must be given"));
   return given.front();
 }
 

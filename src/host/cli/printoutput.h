@@ -1,8 +1,7 @@
-// What every print verb of norda-host shares: the --loads list, the choice of a
-// dot-matrix destination and an output file that is either written whole or not at
-// all. The output goes to a temporary file
-// beside the target, renamed over it only when the job has succeeded; a failed job
-// leaves the target as it was.
+// What every print verb of norda-host shares: the --loads and --invoices lists, the
+// choice of a dot-matrix destination and an output file that is either written whole
+// or not at all. The output goes to a temporary file beside the target, renamed over
+// it only when the job has succeeded; a failed job leaves the target as it was.
 #pragma once
 
 #include <QSet>
@@ -16,9 +15,9 @@ namespace norda::host::cli {
 
 class Arguments;
 
-// "120,118": load numbers, in the order given. Throws UsageError for an empty list,
-// a number that is not a positive whole number, or a load given twice.
-std::vector<double> parseLoads(const QString& text);
+// "53,49" given to `option`: numbers in the order given. Throws UsageError for an
+// empty list, a number that is not a positive whole number, or one given twice.
+std::vector<double> parseNumbers(const QString& option, const QString& text);
 
 // --escp FILE, --text FILE, --pdf FILE and --printer QUEUE: where a dot-matrix job goes.
 QSet<QString> dotMatrixOptions();

@@ -25,7 +25,7 @@ int printSheetVerb(const QStringList& arguments) {
       {QStringLiteral("--resumo-linha"), QStringLiteral("--ordenar-codigo"), QStringLiteral("--preferencias"),
        QStringLiteral("--obs-pedido")});
   const QString directory = args.required(QStringLiteral("--db"));
-  const std::vector<double> loads = parseLoads(args.required(QStringLiteral("--loads")));
+  const std::vector<double> loads = parseNumbers(QStringLiteral("--loads"), args.required(QStringLiteral("--loads")));
   const QString pdf = args.required(QStringLiteral("--pdf"));
 
   HostConnection connection(directory);

@@ -31,7 +31,8 @@ int printVerb(const QStringList& arguments) {
       {QStringLiteral("mirror"), printMirrorVerb},
       {QStringLiteral("manifest"), printManifestVerb},
   };
-  if (arguments.isEmpty()) throw UsageError(QStringLiteral("print needs a document: sheet, mirror or manifest"));
+  if (arguments.isEmpty())
+    throw UsageError(QStringLiteral("print must be followed by a document: sheet, mirror or manifest"));
   const auto found = documents.find(arguments.first());
   if (found == documents.end()) throw UsageError(QStringLiteral("unknown document: %1").arg(arguments.first()));
   return found->second(arguments.mid(1));

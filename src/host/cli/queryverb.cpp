@@ -1,11 +1,13 @@
 // norda-host query --db DIR [--param name=value ...]: runs the Oracle statement read
 // from standard input through the query component and prints its rows as
-// tab-separated text under a header line. A value that reads as a number (with a
-// decimal point or comma) or as a date dd/mm/yyyy [hh:mm[:ss]] is bound as one;
-// anything else as text.
+// tab-separated text under a header line of the columns' names as Oracle gives them.
+// A value that reads as a number (with a decimal point or comma) or as a date
+// dd/mm/yyyy [hh:mm[:ss]] is bound as one; anything else as text.
 #include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -21,11 +23,12 @@ namespace norda::host::cli {
 const VerbHelp kQueryHelp{"norda-host query --db DIR [--param name=value ...] < statement",
                           "Runs the Oracle statement read from standard input on the host database in DIR,\n"
                           "through the module's query component, and prints its rows tab-separated under a\n"
-                          "header line; tabs, line breaks and backslashes in values are escaped (\\t \\n \\\\),\n"
-                          "dates print as dd/mm/yyyy [hh:mm:ss]. A final \";\" (or a line \"/\" after a block) is\n"
-                          "taken as in SQL*Plus. Each :name of the statement needs a --param name=value: a\n"
-                          "number (3,5 or 3.5) or a date dd/mm/yyyy [hh:mm[:ss]] is bound as such, anything\n"
-                          "else as text.\n"};
+                          "header line of the column names as Oracle gives them (the alias, or the item's\n"
+                          "text in capitals); tabs, line breaks and backslashes in values are escaped\n"
+                          "(\\t \\n \\\\), dates print as dd/mm/yyyy [hh:mm:ss]. A final \";\" (or a line \"/\"\n"
+                          "after a block) is taken as in SQL*Plus. Each :name of the statement needs a\n"
+                          "--param name=value: a number (3,5 or 3.5) or a date dd/mm/yyyy [hh:mm[:ss]] is\n"
+                          "bound as such, anything else as text.\n"};
 
 namespace {
 
@@ -50,30 +53,68 @@ QMap<QString, QString> parameters(const QStringList& given) {
   QMap<QString, QString> byName;
   for (const QString& pair : given) {
     const qsizetype equals = pair.indexOf(QLatin1Char('='));
-    if (equals <= 0) throw UsageError(QStringLiteral("--param takes name=value, not %1").arg(pair));
+    if (equals <= 0) throw UsageError(QStringLiteral("--param must be name=value, not %1").arg(pair));
     byName.insert(pair.left(equals).toUpper(), pair.mid(equals + 1));
   }
   return byName;
 }
 
-void bindParameters(db::Query& query, const QString& statement, const QMap<QString, QString>& given) {
-  const auto translation = db::oracle::translate(statement.toStdString());
-  QStringList used;
-  for (const std::string& bind : translation->binds) {
+// Binds the values given; returns the upper-case names of those bound to dates.
+QSet<QString> bindParameters(db::Query& query, const db::oracle::Translation& translation,
+                             const QMap<QString, QString>& given) {
+  QSet<QString> used;
+  QSet<QString> dates;
+  for (const std::string& bind : translation.binds) {
     const QString name = QString::fromStdString(bind);
-    const auto value = given.constFind(name.toUpper());
-    if (value == given.cend()) throw UsageError(QStringLiteral("missing parameter: %1").arg(name));
-    query.paramByName(name).setValue(parameterValue(name, *value));
+    const auto text = given.constFind(name.toUpper());
+    if (text == given.cend())
+      throw UsageError(QStringLiteral("--param %1=value must be given: the statement uses :%1").arg(name));
+    const db::Variant value = parameterValue(name, *text);
+    query.paramByName(name).setValue(value);
     used << name.toUpper();
+    if (value.kind() == db::VariantKind::DateTime) dates << name.toUpper();
   }
   for (const QString& name : given.keys())
     if (!used.contains(name)) throw UsageError(QStringLiteral("--param %1 is not used by the statement").arg(name));
+  return dates;
+}
+
+struct Heading {
+  QString name;
+  bool date = false;  // numbers in the column are dates
+};
+
+// The columns' names and kinds as the translator read them off the select list; the
+// columns of a "*" keep the names the database gives them.
+std::vector<Heading> headings(db::Query& query, const std::vector<db::oracle::ResultColumn>& columns,
+                              const QSet<QString>& dateBinds) {
+  const auto count = static_cast<size_t>(query.fieldCount());
+  std::vector<Heading> result;
+  for (size_t i = 0; i < count; ++i) result.push_back({query.field(static_cast<int>(i)).name()});
+  const auto take = [&](size_t field, const db::oracle::ResultColumn& column) {
+    const QString bind = QString::fromStdString(column.bind).toUpper();
+    result[field] = {QString::fromStdString(column.name), column.date || dateBinds.contains(bind)};
+  };
+  const auto isStar = [](const db::oracle::ResultColumn& column) { return column.star; };
+  const auto firstStar = std::find_if(columns.begin(), columns.end(), isStar);
+  if (firstStar == columns.end() && columns.size() != count) return result;  // no select list
+  // The items before the first "*" are the first columns, those after the last "*" the last.
+  const auto leading = static_cast<size_t>(firstStar - columns.begin());
+  const auto trailing =
+      firstStar == columns.end()
+          ? 0
+          : static_cast<size_t>(std::find_if(columns.rbegin(), columns.rend(), isStar) - columns.rbegin());
+  for (size_t i = 0; i < std::min(leading, count); ++i) take(i, columns[i]);
+  for (size_t j = 1; j <= std::min(trailing, count); ++j) take(count - j, columns[columns.size() - j]);
+  return result;
 }
 
 // Dates as dd/mm/yyyy, with the time of day when there is one.
-QString valueText(const db::Variant& value) {
-  if (value.kind() != db::VariantKind::DateTime) return value.toText();
-  const db::DateTime day = value.toDateTime();
+QString valueText(const db::Variant& value, bool dateColumn) {
+  const bool date =
+      value.kind() == db::VariantKind::DateTime || (dateColumn && value.kind() == db::VariantKind::Double);
+  if (!date) return value.toText();
+  const db::DateTime day = value.toDouble();
   const bool wholeDay = day == std::floor(day);
   return db::formatDateTime(wholeDay ? QStringLiteral("dd/mm/yyyy") : QStringLiteral("dd/mm/yyyy hh:nn:ss"), day);
 }
@@ -88,14 +129,15 @@ QString escaped(QString text) {
   return text;
 }
 
-void printRows(db::Query& query) {
-  if (query.fieldCount() == 0) return;
+void printRows(db::Query& query, const std::vector<Heading>& columns) {
+  if (columns.empty()) return;
   QStringList line;
-  for (int i = 0; i < query.fieldCount(); ++i) line << escaped(query.field(i).name());
+  for (const Heading& column : columns) line << escaped(column.name);
   std::printf("%s\n", line.join(QLatin1Char('\t')).toUtf8().constData());
   for (query.first(); !query.eof(); query.next()) {
     line.clear();
-    for (int i = 0; i < query.fieldCount(); ++i) line << escaped(valueText(query.cell(i)));
+    for (int i = 0; i < query.fieldCount(); ++i)
+      line << escaped(valueText(query.cell(i), columns[static_cast<size_t>(i)].date));
     std::printf("%s\n", line.join(QLatin1Char('\t')).toUtf8().constData());
   }
 }
@@ -113,13 +155,14 @@ int queryVerb(const QStringList& arguments) {
   database.attach(connection.handle());
   db::Query query(QStringLiteral("Data_Base"));
   query.setSql(statement.split(QLatin1Char('\n')));
-  bindParameters(query, statement, given);
+  const auto translation = db::oracle::translate(statement.toStdString());
+  const QSet<QString> dateBinds = bindParameters(query, *translation, given);
   if (isBlock(statement)) {
     query.execSql();  // a procedure call prints nothing
     return 0;
   }
   query.open();
-  printRows(query);
+  printRows(query, headings(query, translation->columns, dateBinds));
   return 0;
 }
 

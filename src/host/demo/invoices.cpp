@@ -33,8 +33,8 @@ struct InvoiceDraft {
   double substitution = 0;
   double weight = 0;
   double units = 0;
-  std::map<TaxKey, double> bases;
-  std::map<TaxKey, double> taxes;
+  std::map<TaxKey, double> bases = {};
+  std::map<TaxKey, double> taxes = {};
   void addTax(const TaxKey& key, double base, double tax) {
     bases[key] += base;
     taxes[key] += tax;

@@ -29,7 +29,7 @@ struct LoadPlan {
   bool withoutAgents = false;
   bool distribution = false;
   int category = 1;
-  std::vector<int> products;  // catalog indexes to use; empty: drawn
+  std::vector<int> products = {};  // catalog indexes to use; empty: drawn
 };
 
 const char* const kOrderRemarks[] = {"Entregar até as 10h. Doca 3.", "Cliente recebe somente com agendamento.",

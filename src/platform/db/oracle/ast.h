@@ -97,6 +97,8 @@ struct TableRef {
 struct SelectItem {
   ExprPtr expr;
   Name alias;
+  size_t textBegin = 0;  // the expression's text in the statement, for the column's name
+  size_t textEnd = 0;
 };
 
 struct SelectCore {

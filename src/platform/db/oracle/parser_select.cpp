@@ -55,7 +55,9 @@ SelectItem Parser::parseSelectItem() {
     advance();
     return item;
   }
+  item.textBegin = offset;
   item.expr = parseExpr();
+  item.textEnd = peek().offset;
   if (acceptWord("AS")) {
     item.alias = parseName();
   } else if (atNameToken()) {
