@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "host/databaseswap.h"
 #include "host/schema/schemaddl.h"
@@ -58,6 +60,10 @@ void build(const QString& staging, const CreateOptions& options) {
     createSchemas(handle);
     generateDemoData(handle, options.demo);
     execute(handle, QStringLiteral("COMMIT"));
+    // In write-ahead logging every connection that has read a file keeps a lock on it
+    // until it closes, which is how a later replacement sees that it is in use.
+    for (const QString& schema : db::schemaNames())
+      execute(handle, QStringLiteral("PRAGMA %1.journal_mode = WAL").arg(schema));
   } catch (...) {
     sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(handle);
@@ -65,8 +71,6 @@ void build(const QString& staging, const CreateOptions& options) {
   }
   sqlite3_close(handle);
 }
-
-const QString kStagingPattern = QStringLiteral(".norda-init-");
 
 // Keeps a second creation out of the directory while this one runs, so that the
 // staging folders of earlier runs that were interrupted can be removed safely.
@@ -88,10 +92,23 @@ class CreationLock {
   int descriptor_;
 };
 
-void removeInterruptedStaging(const QDir& directory) {
-  for (const QString& name :
-       directory.entryList({kStagingPattern + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
-    QDir(directory.filePath(name)).removeRecursively();
+// The new database is built in a folder beside the directory, named after it:
+// ".norda-init-<name>-" and six letters or digits.
+const int kStagingRandomLength = 6;
+
+QString stagingPrefix(const QString& directory) {
+  return QStringLiteral(".norda-init-%1-").arg(QFileInfo(directory).fileName());
+}
+
+void removeInterruptedStaging(const QString& directory) {
+  const QString prefix = stagingPrefix(directory);
+  const QDir parent = QFileInfo(directory).dir();
+  for (const QString& name : parent.entryList(QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot)) {
+    const QStringView random = QStringView(name).mid(prefix.size());
+    if (name.startsWith(prefix) && random.size() == kStagingRandomLength &&
+        std::all_of(random.begin(), random.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+      QDir(parent.filePath(name)).removeRecursively();
+  }
 }
 
 }  // namespace
@@ -99,20 +116,29 @@ void removeInterruptedStaging(const QDir& directory) {
 void createHostDatabase(const CreateOptions& options) {
   if (options.demo.size < 1 || options.demo.size > 1000)
     throw db::DatabaseError(QStringLiteral("Size must be between 1 and 1000, not %1").arg(options.demo.size));
-  QDir directory(options.directory);
-  if (holdsHostDatabase(options.directory) && !options.force)
-    throw db::DatabaseError(
-        QStringLiteral("%1 already holds a host database (use --force to replace it)").arg(options.directory));
-  const bool createdDirectory = !directory.exists();
-  if (createdDirectory && !QDir().mkpath(options.directory))
+  const QFileInfo target(options.directory);
+  const bool createdDirectory = !target.exists();
+  if (!createdDirectory) {
+    if (!target.isDir()) throw db::DatabaseError(QStringLiteral("Not a directory: %1").arg(options.directory));
+    if (holdsHostDatabase(options.directory) && !options.force)
+      throw db::DatabaseError(
+          QStringLiteral("%1 already holds a host database (use --force to replace it)").arg(options.directory));
+    requireOnlyDatabaseFiles(options.directory);
+  } else if (!QDir().mkpath(options.directory)) {
     throw db::DatabaseError(QStringLiteral("Cannot create the directory %1").arg(options.directory));
+  }
   try {
-    const CreationLock lock(options.directory);
+    // Through a symbolic link the real directory is replaced, and the link kept.
+    const QString directory = QFileInfo(options.directory).canonicalFilePath();
+    const CreationLock lock(directory);
     removeInterruptedStaging(directory);
-    QTemporaryDir staging(directory.filePath(kStagingPattern + QStringLiteral("XXXXXX")));
-    if (!staging.isValid()) throw db::DatabaseError(QStringLiteral("Cannot write into %1").arg(options.directory));
+    // Once swapped, the staging folder holds the old database, which goes with it.
+    QTemporaryDir staging(QFileInfo(directory).dir().filePath(stagingPrefix(directory) +
+                                                              QString(kStagingRandomLength, QLatin1Char('X'))));
+    if (!staging.isValid())
+      throw db::DatabaseError(QStringLiteral("Cannot write into %1").arg(QFileInfo(directory).absolutePath()));
     build(staging.path(), options);
-    swapIntoPlace(staging.path(), options.directory);
+    swapIntoPlace(staging.path(), directory);
   } catch (...) {
     if (createdDirectory) QDir().rmdir(options.directory);
     throw;

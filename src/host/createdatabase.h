@@ -1,6 +1,6 @@
 // Creates a host database directory with demo data. The files are built in a staging
-// folder inside the directory, in one transaction, and moved into place only when
-// everything succeeded; a failure leaves the directory as it was.
+// folder beside the directory, in one transaction, and exchanged with the directory in
+// one step only when everything succeeded; a failure leaves the directory as it was.
 #pragma once
 
 #include <QString>
@@ -16,8 +16,8 @@ struct CreateOptions {
   qint64 maxFileBytes = 0;  // cap on each schema file (0: none); creation fails beyond it
 };
 
-// Throws DatabaseError: an existing database without force, a size out of range,
-// or any failure while building.
+// Throws DatabaseError: an existing database without force, a directory that holds
+// other files, a database in use, a size out of range, or any failure while building.
 void createHostDatabase(const CreateOptions& options);
 
 }  // namespace norda::host

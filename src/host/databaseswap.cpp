@@ -2,7 +2,11 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
@@ -17,11 +21,20 @@ namespace norda::host {
 namespace {
 
 const char* const kFileSuffixes[] = {"", "-wal", "-shm", "-journal"};
+const QLatin1String kStagingPrefix(".norda-init-");
+
+QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 // Exclusive locks on every schema file of the old database for as long as the object
-// lives. Leaving write-ahead logging first checkpoints a log left by a killed process
-// into its own file and removes the companions; it fails while another connection
-// has the file open, and so does the exclusive lock while anyone reads it.
+// lives, so that no connection starts reading it while it is being replaced.
+//
+// SQLite's own locks are the only sign that another connection has a file. In
+// write-ahead logging, the mode host databases are in, every connection holds a shared
+// lock on the file's -shm companion from its first read (ATTACH reads) until it
+// closes, and SQLite refuses to leave that mode while any other connection holds one:
+// leaving it is the test. It also checkpoints a log left by a killed process into its
+// own file and removes the companions. A connection that has opened a file and never
+// read it leaves no trace that SQLite, or any lock, could show.
 class ExclusiveHold {
  public:
   explicit ExclusiveHold(const QString& directory) {
@@ -31,6 +44,7 @@ class ExclusiveHold {
         if (QFileInfo(file).isFile()) hold(file);
       }
     } catch (...) {
+      restoreLogs();
       release();  // a throwing constructor runs no destructor
       throw;
     }
@@ -39,82 +53,119 @@ class ExclusiveHold {
   ExclusiveHold(const ExclusiveHold&) = delete;
   ExclusiveHold& operator=(const ExclusiveHold&) = delete;
 
+  // When the database stays after all: the files go back to write-ahead logging. Only
+  // while they are still in place, since SQLite finds a log by the file's path.
+  void restoreLogs() {
+    for (sqlite3* handle : loggedHandles_)
+      sqlite3_exec(handle, "ROLLBACK; PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+  }
+
  private:
   void hold(const QString& file) {
     sqlite3* handle = nullptr;
     const int opened = sqlite3_open_v2(file.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
     handles_.push_back(handle);
     if (opened != SQLITE_OK) return;
+    const bool logged = journalMode(handle, "PRAGMA journal_mode") == "wal";
     // SQLite keeps write-ahead logging, and says so, while another connection is open;
     // any other failure means a file that is not a database, with nothing to protect.
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(handle, "PRAGMA journal_mode = DELETE", -1, &stmt, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-    const bool keptLog =
-        rc == SQLITE_ROW && sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "wal") == 0;
-    sqlite3_finalize(stmt);
-    if (!keptLog && (rc == SQLITE_ROW || rc == SQLITE_DONE))
+    int rc = SQLITE_OK;
+    const QByteArray mode = journalMode(handle, "PRAGMA journal_mode = DELETE", &rc);
+    if (logged && mode != "wal") loggedHandles_.push_back(handle);
+    if (mode != "wal" && (rc == SQLITE_ROW || rc == SQLITE_DONE))
       rc = sqlite3_exec(handle, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-    if (keptLog || rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+    if (mode == "wal" || rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
       throw db::DatabaseError(
           QStringLiteral("%1 is in use by another connection; close it before replacing the database").arg(file));
+  }
+
+  // The journal mode a pragma answers, in lower case; empty when it fails.
+  static QByteArray journalMode(sqlite3* handle, const char* pragma, int* resultCode = nullptr) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(handle, pragma, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    const QByteArray mode = rc == SQLITE_ROW
+                                ? QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).toLower()
+                                : QByteArray();
+    sqlite3_finalize(stmt);
+    if (resultCode) *resultCode = rc;
+    return mode;
   }
 
   void release() {
     for (sqlite3* handle : handles_) sqlite3_close(handle);
     handles_.clear();
+    loggedHandles_.clear();
   }
 
   std::vector<sqlite3*> handles_;
+  std::vector<sqlite3*> loggedHandles_;  // files taken out of write-ahead logging
 };
 
-// One move of the swap: an exchange of two files, or a rename where only one exists.
-struct Move {
-  QByteArray from;
-  QByteArray to;
-  bool exchange;
-
-  bool run() const {
-    return exchange ? renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0
-                    : std::rename(from.constData(), to.constData()) == 0;
-  }
-  void undo() const {
-    if (exchange)
-      renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE);
-    else
-      std::rename(to.constData(), from.constData());
-  }
-};
-
-std::vector<Move> planMoves(const QString& staging, const QString& directory) {
-  std::vector<Move> moves;
+bool isDatabaseFile(const QString& name) {
+  if (name.startsWith(kStagingPrefix)) return true;
   for (const QString& schema : db::schemaNames())
-    for (const char* suffix : kFileSuffixes) {
-      const QString fresh = db::schemaFile(staging, schema) + QLatin1String(suffix);
-      const QString old = db::schemaFile(directory, schema) + QLatin1String(suffix);
-      const bool freshExists = QFileInfo::exists(fresh);
-      const bool oldExists = QFileInfo::exists(old);
-      if (freshExists && oldExists)
-        moves.push_back({fresh.toUtf8(), old.toUtf8(), true});
-      else if (freshExists)
-        moves.push_back({fresh.toUtf8(), old.toUtf8(), false});
-      else if (oldExists)
-        moves.push_back({old.toUtf8(), fresh.toUtf8(), false});
-    }
-  return moves;
+    for (const char* suffix : kFileSuffixes)
+      if (name == QFileInfo(db::schemaFile(QString(), schema)).fileName() + QLatin1String(suffix)) return true;
+  return false;
+}
+
+// Writes a file's or a directory's data and entries to the disk.
+bool syncToDisk(const QString& path) {
+  const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  const bool synced = descriptor >= 0 && ::fsync(descriptor) == 0;
+  if (descriptor >= 0) ::close(descriptor);
+  return synced;
+}
+
+// The new files reach the disk before they become the database, so that a crash
+// leaves one database or the other, whole.
+void syncNewFiles(const QString& staging) {
+  QStringList paths;
+  for (const QString& schema : db::schemaNames()) paths << db::schemaFile(staging, schema);
+  paths << staging;
+  for (const QString& path : paths)
+    if (!syncToDisk(path))
+      throw db::DatabaseError(QStringLiteral("Cannot write %1 to the disk: %2").arg(path, systemError()));
+}
+
+void giveModeOf(const QString& directory, const QString& staging) {
+  struct stat status {};
+  if (::stat(QFile::encodeName(directory).constData(), &status) != 0 ||
+      ::chmod(QFile::encodeName(staging).constData(), status.st_mode & 07777) != 0)
+    throw db::DatabaseError(
+        QStringLiteral("Cannot give the new database the permissions of %1: %2").arg(directory, systemError()));
 }
 
 }  // namespace
 
+void requireOnlyDatabaseFiles(const QString& directory) {
+  for (const QString& name :
+       QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+    if (!isDatabaseFile(name))
+      throw db::DatabaseError(
+          QStringLiteral("%1 holds %2, which is not part of a host database; replacing the directory would remove it")
+              .arg(directory, name));
+}
+
 void swapIntoPlace(const QString& staging, const QString& directory) {
-  const ExclusiveHold hold(directory);
-  const std::vector<Move> moves = planMoves(staging, directory);
-  for (size_t done = 0; done < moves.size(); ++done) {
-    if (moves[done].run()) continue;
-    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-    while (done > 0) moves[--done].undo();
-    throw db::DatabaseError(QStringLiteral("Cannot move the new database into %1: %2").arg(directory, reason));
+  syncNewFiles(staging);
+  giveModeOf(directory, staging);
+  requireOnlyDatabaseFiles(directory);
+  {
+    ExclusiveHold hold(directory);
+    if (::renameat2(AT_FDCWD, QFile::encodeName(staging).constData(), AT_FDCWD,
+                    QFile::encodeName(directory).constData(), RENAME_EXCHANGE) != 0) {
+      const QString reason = systemError();
+      hold.restoreLogs();
+      throw db::DatabaseError(
+          QStringLiteral("Cannot exchange %1 with the new database in one step (%2); the database was left as it was")
+              .arg(directory, reason));
+    }
   }
+  // The exchange is made; should this sync fail, the next write-back of the parent
+  // folder records it all the same.
+  syncToDisk(QFileInfo(directory).absolutePath());
 }
 
 }  // namespace norda::host

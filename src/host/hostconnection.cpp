@@ -2,11 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-
 #include "host/hostroutines.h"
 #include "platform/db/dberror.h"
 #include "platform/db/schemas.h"
+#include "platform/settings/settingvalue.h"
 
 namespace norda::host {
 
@@ -27,8 +26,7 @@ void useWriteAheadLog(sqlite3* handle) {
 }  // namespace
 
 HostConnection::HostConnection(const QString& directory, const HostSettings& settings)
-    : handle_(
-          db::openHostDatabase(directory, false, static_cast<int>(std::min(settings.busyTimeoutSeconds * 1000, 2e9)))) {
+    : handle_(db::openHostDatabase(directory, false, settings::busyTimeoutMilliseconds(settings.busyTimeoutSeconds))) {
   try {
     useWriteAheadLog(handle_);
     session_ = registerHostRoutines(handle_, settings);

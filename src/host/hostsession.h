@@ -7,13 +7,15 @@
 #include <QString>
 #include <string>
 
+#include "platform/settings/settingvalue.h"
+
 namespace norda::host {
 
 struct HostSettings {
-  QString login = QStringLiteral("NORDA");  // database user, upper case
-  double clockOffsetDays = 0;               // server clock minus local clock
-  QString rolePassword;                     // empty: the role cannot be enabled
-  double busyTimeoutSeconds = 5;            // how long a statement waits for a locked file
+  QString login = QStringLiteral("NORDA");                           // database user, upper case
+  double clockOffsetDays = 0;                                        // server clock minus local clock
+  QString rolePassword;                                              // empty: the role cannot be enabled
+  double busyTimeoutSeconds = settings::kDefaultBusyTimeoutSeconds;  // how long a statement waits for a locked file
 
   // NORDA_LOGIN, NORDA_SERVER_CLOCK_OFFSET (days), NORDA_ROLE_PASSWORD and
   // NORDA_BUSY_TIMEOUT (seconds) override the keys login, clock_offset_days,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,11 +18,21 @@ struct Outcome {
   QString err;
 };
 
-Outcome runHost(const QStringList& arguments, const QByteArray& input = {}) {
+// An X display number that no server holds: no socket and no lock file.
+QString unusedDisplay() {
+  int number = 99;
+  while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) ||
+         QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+    ++number;
+  return QStringLiteral(":%1").arg(number);
+}
+
+Outcome runHost(const QStringList& arguments, const QByteArray& input = {}, const QString& display = {}) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
     environment.remove(QString::fromLatin1(name));
+  if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(NORDA_HOST_PROGRAM), arguments);
   process.write(input);
@@ -69,7 +80,8 @@ struct Case {
 }  // namespace
 
 TEST_F(CommandLine, HelpArgumentsAndMessages) {
-  const QString noDisplay = QStringLiteral("no display: set DISPLAY, or run it under xvfb-run\n");
+  const QString noDisplay = QStringLiteral(
+      "no display: DISPLAY is not set and WAYLAND_DISPLAY is not set; run it under xvfb-run, or set one\n");
   const Case cases[] = {
       {"version", {"--version"}, {}, 0, "norda-host 0.1.0", ""},
       {"help", {"--help"}, {}, 0, "norda-host plays the host application", ""},
@@ -111,6 +123,19 @@ TEST_F(CommandLine, HelpArgumentsAndMessages) {
       EXPECT_EQ(run.err.toStdString(), "");
     else
       EXPECT_EQ(run.err.left(c.err.size()), c.err);
+  }
+}
+
+// A display that is set but has no server behind it is no display either: one line,
+// exit status 2, and no abort by the window system.
+TEST_F(CommandLine, AnUnreachableDisplayIsNoDisplay) {
+  const QString display = unusedDisplay();
+  for (const char* verb : {"run", "demo"}) {
+    const Outcome run = runHost({verb, QStringLiteral("--db"), db()}, {}, display);
+    EXPECT_EQ(run.exitCode, 2) << verb;
+    EXPECT_EQ(run.err, QStringLiteral("norda-host %1: no display: the X display %2 (DISPLAY) cannot be reached and "
+                                      "WAYLAND_DISPLAY is not set; run it under xvfb-run, or set one\n")
+                           .arg(QLatin1String(verb), display));
   }
 }
 

@@ -1,15 +1,18 @@
 // The module's own connection settings: read only when Database1 connects by itself,
 // refused unless private to the user, and never touched.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "module/frame/datamodule.h"
 #include "module/frame/lifecycle.h"
 #include "platform/db/dberror.h"
+#include "platform/db/schemas.h"
 
 using namespace norda::module;
 
@@ -75,6 +78,41 @@ TEST(ModuleSettings, AreReadOnlyWhenPrivateAndNeverChanged) {
     EXPECT_EQ(modeOf(c.path), before) << c.path.toStdString();
   }
   EXPECT_EQ(modeOf(directory), 0755u);
+}
+
+// While another connection holds a file locked, the own connection gives up after the
+// wait its settings name (NORDA_BUSY_TIMEOUT first), not after a fixed one.
+TEST(ModuleSettings, TheOwnConnectionWaitsForALockedFileAsLongAsTheSettingsSay) {
+  QTemporaryDir folder;
+  const QString database = folder.filePath("db");
+  ASSERT_TRUE(QDir().mkpath(database));
+  sqlite3_close(norda::db::openHostDatabase(database, true));
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(QFile::encodeName(norda::db::schemaFile(database, "NORDA")).constData(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const QString path = folder.filePath("private.ini");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[connection]\nserver=" + QFile::encodeName(database) + "\nbusy_timeout_seconds=0.2\n");
+  file.close();
+  ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+
+  const struct {
+    const char* environment;
+    qint64 leastMs;
+  } cases[] = {{"", 200}, {"1", 1000}};
+  for (const auto& c : cases) {
+    qputenv("NORDA_BUSY_TIMEOUT", c.environment);
+    QElapsedTimer timer;
+    timer.start();
+    const std::string error = connectWithSettings(path);
+    const qint64 elapsed = timer.elapsed();
+    EXPECT_NE(error.find("locked"), std::string::npos) << error;
+    EXPECT_GE(elapsed, c.leastMs) << c.environment;
+    EXPECT_LT(elapsed, c.leastMs + 2500) << c.environment;
+  }
+  qunsetenv("NORDA_BUSY_TIMEOUT");
+  sqlite3_close(holder);
 }
 
 }  // namespace

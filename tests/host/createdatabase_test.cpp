@@ -1,17 +1,45 @@
 // Creating a host database: the schema the module's statements read, byte-for-byte
-// reproducible demo files, no overwriting without force, and nothing left behind
-// when creation fails.
+// reproducible demo files, no overwriting without force, replacement of the whole
+// directory in one step, and nothing changed or left behind when creation fails.
 #include "host/createdatabase.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <memory>
+#include <vector>
 
 #include "hostfixture.h"
 #include "platform/db/dberror.h"
 #include "platform/db/schemas.h"
+
+namespace {
+
+// This test program's renameat2 stands in for the C library's, so that a test can see
+// the calls and make the file system refuse them.
+int g_refuseRenamesWith = 0;  // errno to fail with; 0: pass every call on
+std::vector<unsigned int> g_renameFlags;
+
+}  // namespace
+
+extern "C" int renameat2(int fromDirectory, const char* from, int toDirectory, const char* to,
+                         unsigned int flags) noexcept {
+  g_renameFlags.push_back(flags);
+  if (g_refuseRenamesWith != 0) {
+    errno = g_refuseRenamesWith;
+    return -1;
+  }
+  using Rename = int (*)(int, const char*, int, const char*, unsigned int);
+  static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "renameat2"));
+  return real(fromDirectory, from, toDirectory, to, flags);
+}
 
 namespace norda::host {
 namespace {
@@ -29,6 +57,32 @@ CreateOptions optionsFor(const QString& directory, int size = 1) {
 QByteArray contents(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList entries(const QString& directory) {
+  return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// A database with a row of its own in NORDA_SESSION, which no new one holds.
+QString markedDatabase(const QTemporaryDir& root) {
+  const QString directory = root.filePath("db");
+  createHostDatabase(optionsFor(directory));
+  HostConnection connection(directory, test::testSettings());
+  EXPECT_EQ(test::run(connection.handle(),
+                      "INSERT INTO NORDA.NORDA_SESSION (NAME, N_VALUE, C_VALUE) VALUES ('old', 1, 'old')"),
+            "");
+  return directory;
+}
+
+double markedRows(const QString& directory) {
+  HostConnection connection(directory, test::testSettings());
+  return test::number(connection.handle(), "SELECT COUNT(*) FROM NORDA.NORDA_SESSION WHERE NAME = 'old'");
+}
+
+CreateOptions replacing(const QString& directory) {
+  CreateOptions options = optionsFor(directory);
+  options.force = true;
+  return options;
 }
 
 // Tables and columns the module's statements name, a few per schema, each selected
@@ -110,11 +164,82 @@ TEST(CreateHostDatabase, LeavesNothingBehindWhenItFails) {
   replace.maxFileBytes = 64 * 1024;
   EXPECT_THROW(createHostDatabase(replace), db::DatabaseError);
   EXPECT_TRUE(contents(db::schemaFile(existing, QStringLiteral("NORDA_PCP"))) == before);
-  EXPECT_EQ(QDir(existing).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 8);
+  EXPECT_EQ(entries(existing).size(), 8);
+  EXPECT_EQ(entries(root.path()), QStringList{"existing"});
 }
 
-QStringList entries(const QString& directory) {
-  return QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+// The new directory takes the old one's place in a single exchange: the old one, its
+// permissions aside, is gone whole, and a symbolic link to it now leads to the new one.
+TEST(CreateHostDatabase, ReplacesTheWholeDirectoryInOneExchange) {
+  QTemporaryDir root;
+  const QString directory = markedDatabase(root);
+  ASSERT_TRUE(QFile::setPermissions(
+      directory, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
+  ASSERT_TRUE(QFile::link(directory, root.filePath("link")));
+  struct stat before {};
+  ASSERT_EQ(stat(QFile::encodeName(directory).constData(), &before), 0);
+
+  g_renameFlags.clear();
+  createHostDatabase(replacing(root.filePath("link")));
+  EXPECT_EQ(g_renameFlags, std::vector<unsigned int>{RENAME_EXCHANGE});
+  struct stat after {};
+  ASSERT_EQ(stat(QFile::encodeName(directory).constData(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mode & 07777, 0750u);
+  EXPECT_TRUE(QFileInfo(root.filePath("link")).isSymLink());
+  EXPECT_EQ(entries(root.path()), (QStringList{"db", "link"}));
+  EXPECT_EQ(entries(directory).size(), 8) << entries(directory).join(' ').toStdString();
+  EXPECT_EQ(markedRows(directory), 0);
+}
+
+// A file system that cannot exchange directories refuses at the last step: the old
+// database keeps its files, its rows and its write-ahead logging, and no staging
+// folder stays behind.
+TEST(CreateHostDatabase, AFailedExchangeLeavesTheOldDatabaseAsItWas) {
+  QTemporaryDir root;
+  const QString directory = markedDatabase(root);
+  const QStringList files = entries(directory);
+
+  g_refuseRenamesWith = EINVAL;
+  try {
+    createHostDatabase(replacing(directory));
+    ADD_FAILURE() << "replaced the database although the exchange failed";
+  } catch (const db::DatabaseError& error) {
+    EXPECT_TRUE(error.message().contains("in one step")) << error.what();
+  }
+  g_refuseRenamesWith = 0;
+  EXPECT_EQ(entries(root.path()), QStringList{"db"});
+  EXPECT_EQ(entries(directory), files);
+  for (const QString& schema : db::schemaNames()) {
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(db::schemaFile(directory, schema)).constData(), &handle), SQLITE_OK);
+    EXPECT_EQ(test::text(handle, "PRAGMA journal_mode"), "wal") << schema.toStdString();
+    sqlite3_close(handle);
+  }
+  EXPECT_EQ(markedRows(directory), 1);
+}
+
+// Replacing a directory removes all it holds, so one with other files is refused.
+TEST(CreateHostDatabase, RefusesADirectoryHoldingOtherFiles) {
+  for (const bool withDatabase : {false, true}) {
+    QTemporaryDir root;
+    const QString directory = root.filePath("db");
+    if (withDatabase) createHostDatabase(optionsFor(directory));
+    ASSERT_TRUE(QDir().mkpath(directory));
+    QFile notes(QDir(directory).filePath("notas.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("keep me");
+    notes.close();
+    try {
+      createHostDatabase(replacing(directory));
+      ADD_FAILURE() << "replaced a directory holding other files";
+    } catch (const db::DatabaseError& error) {
+      EXPECT_TRUE(error.message().contains("notas.txt")) << error.what();
+    }
+    EXPECT_EQ(contents(notes.fileName()), "keep me");
+    EXPECT_EQ(entries(directory).size(), withDatabase ? 9 : 1);
+    EXPECT_EQ(entries(root.path()), QStringList{"db"});
+  }
 }
 
 // A process killed while connected leaves its write-ahead log and shared memory
@@ -133,50 +258,58 @@ TEST(CreateHostDatabase, ReplacesADatabaseLeftByAKilledProcessWithoutItsLog) {
   }
   for (const char* suffix : {"-wal", "-shm"}) ASSERT_TRUE(QFile::copy(root.filePath(suffix), file + suffix));
 
-  CreateOptions replace = optionsFor(directory);
-  replace.force = true;
-  createHostDatabase(replace);
+  createHostDatabase(replacing(directory));
   EXPECT_EQ(entries(directory).size(), 8) << entries(directory).join(' ').toStdString();
   HostConnection connection(directory, test::testSettings());
   EXPECT_EQ(test::number(connection.handle(), "SELECT COUNT(*) FROM NORDA.NORDA_SESSION WHERE NAME = 'stale'"), 0);
 }
 
+// In use means any connection that has attached the files: the host's, and one that
+// has read nothing since it opened, as the module's own connection.
 TEST(CreateHostDatabase, RefusesToReplaceADatabaseInUseAndNamesIt) {
-  QTemporaryDir root;
-  const QString directory = root.filePath("db");
-  createHostDatabase(optionsFor(directory));
-  HostConnection connection(directory, test::testSettings());
-  EXPECT_EQ(test::number(connection.handle(), "SELECT COUNT(*) FROM NORDA.NORDA_SESSION"), 0);
-  const QString venFile = db::schemaFile(directory, QStringLiteral("NORDA_VEN"));
-  const QByteArray before = contents(venFile);
+  for (const bool idle : {false, true}) {
+    QTemporaryDir root;
+    const QString directory = root.filePath("db");
+    createHostDatabase(optionsFor(directory));
+    std::unique_ptr<HostConnection> host;
+    sqlite3* own = nullptr;
+    if (idle)
+      own = db::openHostDatabase(directory);
+    else
+      host = std::make_unique<HostConnection>(directory, test::testSettings());
+    const QString venFile = db::schemaFile(directory, QStringLiteral("NORDA_VEN"));
+    const QByteArray before = contents(venFile);
 
-  CreateOptions replace = optionsFor(directory, 2);
-  replace.force = true;
-  try {
-    createHostDatabase(replace);
-    ADD_FAILURE() << "replaced a database in use";
-  } catch (const db::DatabaseError& error) {
-    EXPECT_TRUE(error.message().contains(db::schemaFile(directory, QStringLiteral("NORDA")))) << error.what();
+    try {
+      createHostDatabase(replacing(directory));
+      ADD_FAILURE() << "replaced a database in use";
+    } catch (const db::DatabaseError& error) {
+      EXPECT_TRUE(error.message().contains(db::schemaFile(directory, QStringLiteral("NORDA")))) << error.what();
+    }
+    EXPECT_TRUE(contents(venFile) == before);
+    EXPECT_EQ(entries(root.path()), QStringList{"db"});
+    sqlite3* handle = idle ? own : host->handle();
+    EXPECT_GT(test::number(handle, "SELECT COUNT(*) FROM NORDA_VEN.ROMANEIO"), 0);
+    sqlite3_close(own);
   }
-  EXPECT_TRUE(contents(venFile) == before);
-  EXPECT_TRUE(entries(directory).filter(".norda-init-").isEmpty());
-  EXPECT_GT(test::number(connection.handle(), "SELECT COUNT(*) FROM NORDA_VEN.ROMANEIO"), 0);
 }
 
+// Interrupted runs leave their staging folders beside the directory (older versions,
+// inside it); those of another directory are not this run's to remove.
 TEST(CreateHostDatabase, RemovesStagingFoldersOfInterruptedRuns) {
   QTemporaryDir root;
   const QString directory = root.filePath("db");
   createHostDatabase(optionsFor(directory));
-  const QString leftover = QDir(directory).filePath(".norda-init-Ab12Cd");
-  ASSERT_TRUE(QDir().mkpath(leftover));
-  QFile file(QDir(leftover).filePath("norda.db"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.close();
+  for (const QString& leftover : {root.filePath(".norda-init-db-Ab12Cd"), root.filePath(".norda-init-db-x-Ab12Cd"),
+                                  QDir(directory).filePath(".norda-init-Zz99Yy")}) {
+    ASSERT_TRUE(QDir().mkpath(leftover));
+    QFile file(QDir(leftover).filePath("norda.db"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
 
-  CreateOptions replace = optionsFor(directory);
-  replace.force = true;
-  createHostDatabase(replace);
+  createHostDatabase(replacing(directory));
   EXPECT_EQ(entries(directory).size(), 8) << entries(directory).join(' ').toStdString();
+  EXPECT_EQ(entries(root.path()), (QStringList{".norda-init-db-x-Ab12Cd", "db"}));
 }
 
 TEST(CreateHostDatabase, RejectsASizeOutOfRange) {

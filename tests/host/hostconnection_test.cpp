@@ -55,7 +55,9 @@ TEST(HostConnectionLocks, WaitForALockAndNameTheFileThatStaysLocked) {
   const QString venFile = db::schemaFile(options.directory, QStringLiteral("NORDA_VEN"));
   LockHolder other(venFile);
 
-  // A fresh database: opening switches each file to write-ahead logging.
+  // A file in rollback journalling, as older databases are: opening switches it to
+  // write-ahead logging, which waits for the lock.
+  other.exec("PRAGMA journal_mode = DELETE");
   other.exec("BEGIN EXCLUSIVE");
   std::string error = failureOf([&] { HostConnection(options.directory, waitingFor(0.2)); });
   EXPECT_NE(error.find(venFile.toStdString() + " is held by another connection"), std::string::npos) << error;

@@ -16,6 +16,7 @@
 #include "platform/db/datetime.h"
 #include "platform/db/schemas.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/displaycheck.h"
 
 namespace norda::host::cli {
 
@@ -24,7 +25,8 @@ const VerbHelp kRunHelp{"norda-host run --db DIR [--module PATH] [--language N]"
                         "loads the module (libexpedicao.so beside this program or in the build tree, or\n"
                         "PATH), calls DBSync and offers the module's exports as buttons; closing the window\n"
                         "calls LibExit. --language is the user language handed to the module (1 to 3,\n"
-                        "default 1, Portuguese). Needs a display (DISPLAY or WAYLAND_DISPLAY; xvfb-run gives one).\n"};
+                        "default 1, Portuguese). Needs a display it can reach (DISPLAY or WAYLAND_DISPLAY;\n"
+                        "xvfb-run gives one).\n"};
 
 const VerbHelp kDemoHelp{"norda-host demo [--db DIR] [--module PATH] [--size N]",
                          "As run, on the demo database in DIR (default ~/.local/share/norda/demo), which is\n"
@@ -33,13 +35,11 @@ const VerbHelp kDemoHelp{"norda-host demo [--db DIR] [--module PATH] [--size N]"
 
 namespace {
 
-// Without a display Qt aborts the process; say so in one line instead. Platforms
-// that need none (offscreen, vnc, ...) pass.
+// Without a display Qt aborts the process; say so in one line instead.
 void requireDisplay() {
-  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  const bool needsDisplay = platform.isEmpty() || platform.startsWith("xcb") || platform.startsWith("wayland");
-  if (needsDisplay && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    throw UsageError(QStringLiteral("no display: set DISPLAY, or run it under xvfb-run"));
+  const QString problem = ui::displayProblem();
+  if (!problem.isEmpty())
+    throw UsageError(QStringLiteral("no display: %1; run it under xvfb-run, or set one").arg(problem));
 }
 
 int showHost(const HostRunOptions& options) {

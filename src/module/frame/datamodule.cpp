@@ -9,6 +9,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/formatsettings.h"
 #include "platform/db/query.h"
+#include "platform/settings/settingvalue.h"
 #include "platform/ui/moduleapplication.h"
 
 namespace norda::module {
@@ -86,6 +87,7 @@ void TDataModule_Library::Database1BeforeConnect(db::Database& sender) {
     params << key + QLatin1Char('=') + value;
   }
   sender.setParams(params);
+  sender.setBusyTimeoutMs(settings::busyTimeoutMilliseconds(settings.busyTimeoutSeconds));
 }
 
 void TDataModule_Library::Database1AfterConnect(db::Database& sender) {

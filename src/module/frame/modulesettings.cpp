@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "platform/settings/privatefile.h"
+#include "platform/settings/settingvalue.h"
 
 namespace norda::module {
 
@@ -18,13 +19,13 @@ QString moduleSettingsPath() {
 
 ConnectionSettings loadConnectionSettings() {
   const QString path = moduleSettingsPath();
-  if (!QFileInfo::exists(path)) return {};
   settings::requirePrivateFile(path);
-  const QSettings ini(path, QSettings::IniFormat);
+  const QSettings ini(path, QSettings::IniFormat);  // a missing file reads as empty
   return {ini.value(QStringLiteral("connection/server")).toString(),
           ini.value(QStringLiteral("connection/user")).toString(),
           ini.value(QStringLiteral("connection/password")).toString(),
-          ini.value(QStringLiteral("connection/role_password")).toString()};
+          ini.value(QStringLiteral("connection/role_password")).toString(),
+          settings::busyTimeoutSeconds(ini, QStringLiteral("connection/busy_timeout_seconds"))};
 }
 
 QString ResponsavelIcmsColmeda() {

@@ -73,7 +73,7 @@ void Database::open() {
   const QString directory = paramValue(QStringLiteral("SERVER NAME"));
   if (directory.isEmpty())
     throw DatabaseError(QStringLiteral("Database '%1': the parameter SERVER NAME is not set").arg(alias_));
-  handle_ = openHostDatabase(directory);
+  handle_ = openHostDatabase(directory, false, busyTimeoutMs_);
   owned_ = true;
   if (afterConnect) {
     try {

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/db/schemas.h"
+
 struct sqlite3;
 
 namespace norda::db {
@@ -39,6 +41,9 @@ class Database {
   // the parameters), opens the host database directory named by the "SERVER NAME"
   // parameter with every schema attached, then runs the after-connect event.
   void open();
+  // How long a statement of an own connection waits for a locked file; set it before
+  // open (the before-connect event may).
+  void setBusyTimeoutMs(int milliseconds) { busyTimeoutMs_ = milliseconds; }
   void close();  // detaches an attached handle, closes an own connection
 
   bool connected() const { return handle_ != nullptr; }
@@ -53,6 +58,7 @@ class Database {
   QStringList params_;
   sqlite3* handle_ = nullptr;
   bool owned_ = false;
+  int busyTimeoutMs_ = kDefaultBusyTimeoutMs;
 };
 
 }  // namespace norda::db

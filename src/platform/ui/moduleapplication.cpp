@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <stdexcept>
 
+#include "platform/ui/displaycheck.h"
 #include "platform/ui/silentabort.h"
 
 namespace norda::ui {
@@ -13,19 +14,6 @@ int g_argc = 1;
 char g_programName[] = "expedicao";
 char* g_argv[] = {g_programName, nullptr};
 
-// Whether Qt's window system can start here: without one, creating the application
-// aborts the whole host process. The platform named by QT_QPA_PLATFORM is taken as
-// given, except the X11 and Wayland ones, which need their display.
-bool windowSystemAvailable() {
-  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
-  const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-  if (platform.isEmpty()) return x11 || wayland;
-  if (platform.startsWith("xcb")) return x11;
-  if (platform.startsWith("wayland")) return wayland;
-  return true;
-}
-
 }  // namespace
 
 ModuleApplication::ModuleApplication() {
@@ -33,9 +21,11 @@ ModuleApplication::ModuleApplication() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
       throw std::runtime_error("The module needs a Qt widget application, and the host runs a non-graphic one");
   } else {
-    if (!windowSystemAvailable())
-      throw std::runtime_error(
-          "The module needs a display: none is set (DISPLAY, WAYLAND_DISPLAY, or QT_QPA_PLATFORM=offscreen)");
+    const QString problem = displayProblem();
+    if (!problem.isEmpty())
+      throw std::runtime_error(QStringLiteral("The module needs a display: %1 (QT_QPA_PLATFORM=offscreen needs none)")
+                                   .arg(problem)
+                                   .toStdString());
     ownApplication_ = std::make_unique<QApplication>(g_argc, g_argv);
   }
   portuguese_ = std::make_unique<PortugueseToolkit>();

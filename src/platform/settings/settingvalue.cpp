@@ -1,0 +1,37 @@
+#include "platform/settings/settingvalue.h"
+
+#include <QSettings>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace norda::settings {
+
+QString textSetting(const QSettings& file, const char* variable, const QString& key) {
+  const QByteArray fromEnvironment = qgetenv(variable);
+  if (!fromEnvironment.isEmpty()) return QString::fromUtf8(fromEnvironment);
+  return file.value(key).toString();
+}
+
+double numberSetting(const QSettings& file, const char* variable, const QString& key, double fallback) {
+  const QString value = textSetting(file, variable, key).trimmed();
+  if (value.isEmpty()) return fallback;
+  bool ok = false;
+  const double number = value.toDouble(&ok);
+  if (!ok || !std::isfinite(number))
+    throw std::runtime_error(QStringLiteral("%1 (%2) must be a finite number, not '%3'")
+                                 .arg(QLatin1String(variable), key, value)
+                                 .toStdString());
+  return number;
+}
+
+double busyTimeoutSeconds(const QSettings& file, const QString& key) {
+  const double seconds = numberSetting(file, "NORDA_BUSY_TIMEOUT", key, kDefaultBusyTimeoutSeconds);
+  if (seconds < 0)
+    throw std::runtime_error(QStringLiteral("NORDA_BUSY_TIMEOUT (%1) must not be negative").arg(key).toStdString());
+  return seconds;
+}
+
+int busyTimeoutMilliseconds(double seconds) { return static_cast<int>(std::min(seconds * 1000, 2e9)); }
+
+}  // namespace norda::settings
