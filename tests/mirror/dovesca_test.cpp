@@ -125,15 +125,8 @@ TEST_F(Dovesca, LongInvoiceOverprintsTotalsAndListsTwelveGuidelinePrices) {
             13);
   print({sequencial});
   const QStringList lines = page();
-  const auto cell = [&](int row, int column, int width) { return LayoutFixture::cell(lines, row, column, width); };
-  EXPECT_NE(cell(45, 15, 40).trimmed(), "");  // the 25th item, on the row of the second totals line
-  EXPECT_EQ(cell(53, 10, 13), "Pauta Fiscal:");
-  for (const int column : {10, 34, 58}) {
-    SCOPED_TRACE(column);
-    EXPECT_EQ(cell(54, column, 21), "Produto   Valor Pauta");
-    for (int row = 55; row <= 58; ++row) EXPECT_EQ(cell(row, column + 9, 12), "   99.999,00") << row;
-  }
-  for (int row = 54; row <= 58; ++row) EXPECT_EQ(cell(row, 82, 3).trimmed(), "") << row;  // no fourth column
+  EXPECT_NE(cell(lines, 45, 15, 40).trimmed(), "");  // the 25th item, on the row of the second totals line
+  expectTwelveGuidelineEntries(lines, 54);
 }
 
 }  // namespace

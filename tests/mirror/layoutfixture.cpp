@@ -72,6 +72,18 @@ void LayoutFixture::priceItemsBelowTheirGuideline(double invoice) {
                   .arg(invoice));
 }
 
+void LayoutFixture::expectTwelveGuidelineEntries(const QStringList& page, int headingRow) {
+  EXPECT_EQ(cell(page, headingRow - 1, 10, 13), "Pauta Fiscal:");
+  for (const int column : {10, 34, 58}) {
+    SCOPED_TRACE(column);
+    EXPECT_EQ(cell(page, headingRow, column, 21), "Produto   Valor Pauta");
+    for (int row = headingRow + 1; row <= headingRow + 4; ++row)
+      EXPECT_EQ(cell(page, row, column + 9, 12), "   99.999,00") << row;
+  }
+  for (int row = headingRow; row <= headingRow + 4; ++row)
+    EXPECT_EQ(cell(page, row, 82, 3).trimmed(), "") << row;  // no fourth column
+}
+
 QString LayoutFixture::cell(const QStringList& page, int row, int column, int width) {
   return page.value(row - 1).mid(column - 1, width);
 }

@@ -39,6 +39,10 @@ class LayoutFixture : public ::testing::Test {
   void priceItemsBelowTheirGuideline(double invoice);
   // The lines of the job's first page.
   QStringList page() const;
+  // The guideline list of an invoice whose items are all below their guideline price:
+  // the title above the heading row, twelve entries in three columns of four, each
+  // column under its own heading, and no fourth column.
+  static void expectTwelveGuidelineEntries(const QStringList& page, int headingRow);
   // The text of a page at a row and column (both from 1), in a width.
   static QString cell(const QStringList& page, int row, int column, int width);
   // Compares the job with its golden file; NORDA_UPDATE_GOLDEN=1 rewrites the file

@@ -54,13 +54,7 @@ TEST_F(Pinel, LongInvoiceReachesTheTotalsAndTheGuidelineListMovesDown) {
   ASSERT_EQ(lines.size(), 100);
   EXPECT_EQ(cell(lines, 30, 1, 165).trimmed(), "");
   for (int row = 31; row <= 58; ++row) EXPECT_NE(cell(lines, row, 11, 7).trimmed(), "") << row;
-  EXPECT_EQ(cell(lines, 74, 10, 13), "Pauta Fiscal:");
-  for (const int column : {10, 34, 58}) {
-    SCOPED_TRACE(column);
-    EXPECT_EQ(cell(lines, 75, column, 21), "Produto   Valor Pauta");
-    for (int row = 76; row <= 79; ++row) EXPECT_EQ(cell(lines, row, column + 9, 12), "   99.999,00") << row;
-  }
-  for (int row = 75; row <= 79; ++row) EXPECT_EQ(cell(lines, row, 82, 3).trimmed(), "") << row;  // no fourth column
+  expectTwelveGuidelineEntries(lines, 75);
 }
 
 // An invoice with no load prints "Romaneio " alone, the due dates on the row below,
