@@ -45,7 +45,7 @@ double LayoutFixture::invoice(int number) {
 }
 
 double LayoutFixture::invoiceFromAnOrder() {
-  const double sequencial = invoice(30014);
+  const double sequencial = invoice(30015);
   host::test::run(
       handle, QStringLiteral("UPDATE NORDA_VEN.PEDIDO SET DESCONTO_CONCEDIDO = 1.5 WHERE SEQUENCIAL_PEDIDO = "
                              "(SELECT SEQUENCIAL_PEDIDO FROM NORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = %1)")

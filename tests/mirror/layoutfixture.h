@@ -29,7 +29,7 @@ class LayoutFixture : public ::testing::Test {
   void print(const std::vector<double>& invoices);
   // The internal number of an invoice number.
   double invoice(int number);
-  // Invoice 30014, made from an order, with a 1.5 % granted discount beside its 2.5 %
+  // Invoice 30015, made from an order, with a 1.5 % granted discount beside its 2.5 %
   // promotional one and a body remark of two lines (CR LF) with accents.
   double invoiceFromAnOrder();
   // The first invoice of the free-zone customer with a Suframa discount.

@@ -3,7 +3,7 @@
 // an invoice's length and load.
 //
 // The golden was checked by hand against the layout's tables when written:
-// - pedido (invoice 30014, made from an order, 2.5 % promotional and 1.5 % granted
+// - pedido (invoice 30015, made from an order, 2.5 % promotional and 1.5 % granted
 //   discounts, a body remark of two lines, freight), on a page of 100 rows of 165
 //   columns: the invoice number at 1/127, nothing on rows 4-8; the header on rows 11,
 //   15, 18 and 20 at their columns; product rows 31-35 at columns 11, 20, 79, 86, 91,
@@ -32,12 +32,12 @@ TEST_F(Pinel, InvoiceFromAnOrder) {
   expectGolden(QStringLiteral("pedido.txt"));
 }
 
-// Invoice 10012 with three more items, 28 in all, every one below its guideline
+// Invoice 10013 with three more items, 28 in all, every one below its guideline
 // price: the items run from row 31 down to row 58, the first totals row, and the
 // guideline list holds twelve entries on rows 76-79 in three columns, each under its
 // own heading on row 75.
 TEST_F(Pinel, LongInvoiceReachesTheTotalsAndTheGuidelineListMovesDown) {
-  const double sequencial = invoice(10012);
+  const double sequencial = invoice(10013);
   run(handle, QStringLiteral("CREATE TEMP TABLE MAIS_ITENS AS SELECT * FROM NORDA_VEN.ITEM_SAIDA_PRODUTO "
                              "WHERE SEQUENCIAL_NOTA_SAIDA = %1 ORDER BY SEQUENCIAL_ITEM_SAIDA LIMIT 3")
                   .arg(sequencial));
@@ -60,7 +60,7 @@ TEST_F(Pinel, LongInvoiceReachesTheTotalsAndTheGuidelineListMovesDown) {
 // An invoice with no load prints "Romaneio " alone, the due dates on the row below,
 // and no driver line.
 TEST_F(Pinel, InvoiceWithoutALoad) {
-  const double sequencial = invoice(30014);
+  const double sequencial = invoice(30015);
   run(handle, QStringLiteral("UPDATE NORDA_MAT.NOTA_SAIDA SET SEQUENCIAL_ROMANEIO = NULL "
                              "WHERE SEQUENCIAL_NOTA_SAIDA = %1")
                   .arg(sequencial));
