@@ -16,97 +16,33 @@
 //   57-61 (company and customer in different states), no order lines.
 // - muitos_itens (invoice 10013, 25 items): the items run on from row 28 over the
 //   blocks below; the additional information starts on row 41.
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include <QFile>
-#include <QTemporaryDir>
-
-#include "host/hostfixture.h"
-#include "host/invoicewindow/espelhonotasaida.h"
+#include "mirror/layoutfixture.h"
 #include "module/mirror/layouts.h"
-#include "platform/db/database.h"
 #include "platform/db/dberror.h"
-#include "platform/db/formatsettings.h"
-#include "support/scripteddialogs.h"
 
 namespace norda::module {
 namespace {
 
-using host::test::number;
 using host::test::run;
 
-QByteArray readAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Compares a job with its golden file; NORDA_UPDATE_GOLDEN=1 rewrites the file instead
-// (to be checked by hand before it is committed).
-void expectGolden(const QString& job, const QString& name) {
-  const QString path = QStringLiteral(NORDA_TEST_DATA "/golden/colmeda/") + name;
-  const QByteArray printed = readAll(job);
-  ASSERT_FALSE(printed.isEmpty()) << "no job written";
-  if (qEnvironmentVariableIntValue("NORDA_UPDATE_GOLDEN") == 1) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(printed);
-    return;
-  }
-  EXPECT_EQ(printed, readAll(path)) << "differs from " << path.toStdString();
-}
-
-class Colmeda : public ::testing::Test {
+class Colmeda : public test::LayoutFixture {
  protected:
+  Colmeda() : LayoutFixture(LayoutColmeda, "colmeda") {}
+
   void SetUp() override {
-    savedFormats = db::formatSettings();
-    db::formatSettings().decimalSeparator = u',';  // the installations' separators
-    db::formatSettings().thousandSeparator = u'.';
-    database.setDatabaseName(QStringLiteral("Data_Base"));
-    database.attach(handle);
-    ASSERT_EQ(run(handle, "BEGIN"), "");
-    window.RDprint.OpcoesPreview.Preview = false;
-    window.RDprint.destination = dotmatrix::Destination::textFile(output);
+    LayoutFixture::SetUp();
     // No installation settings: the default legal name on the freight service notice.
     qputenv("NORDA_EXPEDICAO_SETTINGS", directory.filePath(QStringLiteral("expedicao.ini")).toUtf8());
   }
   void TearDown() override {
     qunsetenv("NORDA_EXPEDICAO_SETTINGS");
-    run(handle, "ROLLBACK");
-    database.detach();
-    db::formatSettings() = savedFormats;
+    LayoutFixture::TearDown();
   }
-
-  // As the host does: the user stands on the first invoice, selects these and prints.
-  void print(const std::vector<double>& invoices) {
-    window.LocalizaNota(invoices.front());
-    window.CarregaNotaAtual();
-    window.GravaSelecao(invoices);
-    dialogs.printAnswers.push_back({true});
-    ImpressaoEspelho(&variable, LayoutColmeda).Executa();
-  }
-  double invoice(int number) {
-    return host::test::number(
-        handle,
-        QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA FROM NORDA_MAT.NOTA_SAIDA WHERE NOTA_SAIDA = %1").arg(number));
-  }
-  // The lines of the first page of the text grid.
-  QStringList page() const { return QString::fromUtf8(readAll(output)).split(QLatin1Char('\n')).mid(0, 72); }
-
-  db::FormatSettings savedFormats;
-  host::HostConnection connection{host::test::demoDirectory(), host::test::testSettings()};
-  sqlite3* handle = connection.handle();
-  db::Database database;
-  test::ScriptedDialogs dialogs;
-  host::EspelhoNotaSaida window{handle, dialogs};
-  hostcontract::TF_Espelho_Nota_Saida* variable = &window;
-  QTemporaryDir directory;
-  QString output = directory.filePath(QStringLiteral("job.txt"));
 };
 
 TEST_F(Colmeda, DiscountAndRetentionNoticeOfASoapCompany) {
   print({invoice(30015)});
-  expectGolden(output, QStringLiteral("desconto_soap.txt"));
+  expectGolden(QStringLiteral("desconto_soap.txt"));
 }
 
 TEST_F(Colmeda, HandEnteredInvoiceWithIpiAndFreightServiceNotice) {
@@ -114,18 +50,18 @@ TEST_F(Colmeda, HandEnteredInvoiceWithIpiAndFreightServiceNotice) {
   run(handle, QStringLiteral("UPDATE NORDA_MAT.NOTA_SAIDA SET FRETE = 150, ESPECIE_VOLUMES = '  ' "
                              "WHERE NOTA_SAIDA = 20015"));
   print({invoice(20015)});
-  expectGolden(output, QStringLiteral("servico_ipi.txt"));
+  expectGolden(QStringLiteral("servico_ipi.txt"));
 }
 
 TEST_F(Colmeda, ItemsBeyondTheItemAreaRunOverTheBlocksBelow) {
   print({invoice(10013)});
-  expectGolden(output, QStringLiteral("muitos_itens.txt"));
+  expectGolden(QStringLiteral("muitos_itens.txt"));
 }
 
 TEST_F(Colmeda, EscpBytesOfOneInvoice) {
   window.RDprint.destination = dotmatrix::Destination::escpFile(output);
   print({invoice(30015)});
-  expectGolden(output, QStringLiteral("desconto_soap.escp"));
+  expectGolden(QStringLiteral("desconto_soap.escp"));
 }
 
 // The discount block and the additional information move with the number of items;

@@ -1,6 +1,6 @@
 // Layout dovesca over the host's invoice window on the demo database: whole pages
-// compared with golden text grids (tests/golden/dovesca/) and the body, guideline
-// and order rows that depend on an invoice's contents.
+// compared with golden text grids (tests/golden/dovesca/), the printer's bytes of one
+// page, and the freight, body and guideline rows that depend on an invoice's contents.
 //
 // The goldens were checked by hand against the layout's tables when written:
 // - pedido (invoice 30015, made from an order, with a 2.5 % promotional and a 1.5 %
@@ -16,6 +16,10 @@
 //   row as a text row, its text at column 9 and its value right-aligned in 10 at
 //   column 140 on row 25, the discounts on rows 27-28 computed on the products' total
 //   of the items query, the guideline list skipping the row without a product.
+// - suframa_tres_linhas (the same invoice with the Suframa text in three CR LF lines):
+//   the text on rows 25-27, the value on row 27 at column 140; the discounts on rows
+//   29-30, the remark on 31, row 32 blank and the freight clause on 33.
+// - pedido.escp: the ESC/P bytes of the pedido page.
 // - manual (hand-entered invoice 20015): items of the service statement, no ICMS
 //   summary, no guideline list and no order lines; an empty personal document number
 //   still prints its punctuation at 13/115; the body remark's lines (CR LF) on rows
@@ -34,15 +38,15 @@ class Dovesca : public test::LayoutFixture {
 };
 
 TEST_F(Dovesca, InvoiceFromAnOrder) {
-  const double sequencial = invoice(30015);
-  run(handle, QStringLiteral("UPDATE NORDA_VEN.PEDIDO SET DESCONTO_CONCEDIDO = 1.5 WHERE SEQUENCIAL_PEDIDO = "
-                             "(SELECT SEQUENCIAL_PEDIDO FROM NORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = %1)")
-                  .arg(sequencial));
-  run(handle, QStringLiteral("UPDATE NORDA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'Entregar pela manhã.' || "
-                             "char(13, 10) || 'Portão 2, doca refrigerada.' WHERE SEQUENCIAL_NOTA_SAIDA = %1")
-                  .arg(sequencial));
-  print({sequencial});
+  print({invoiceFromAnOrder()});
   expectGolden(QStringLiteral("pedido.txt"));
+}
+
+// The same page as the printer receives it.
+TEST_F(Dovesca, EscpBytesOfAnInvoiceFromAnOrder) {
+  window.RDprint.destination = dotmatrix::Destination::escpFile(output);
+  print({invoiceFromAnOrder()});
+  expectGolden(QStringLiteral("pedido.escp"));
 }
 
 TEST_F(Dovesca, HandEnteredInvoice) {
@@ -52,10 +56,60 @@ TEST_F(Dovesca, HandEnteredInvoice) {
 
 // The free-zone customer's invoice: its Suframa discount row prints as a text row.
 TEST_F(Dovesca, SuframaDiscountRow) {
-  print(
-      {host::test::number(handle, QStringLiteral("SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM NORDA_MAT.NOTA_SAIDA_DESCONTO "
-                                                 "WHERE TIPO_DESCONTO = 'SF'"))});
+  print({suframaInvoice()});
   expectGolden(QStringLiteral("suframa.txt"));
+}
+
+// A text row whose text holds three lines (CR LF) takes three rows, and its Suframa
+// value stands on the row of the last line.
+TEST_F(Dovesca, TextRowOfThreeLines) {
+  const QString oneLine = QStringLiteral("'Desconto Referente ICMS Suframa'");
+  ASSERT_TRUE(window.Q_Item_Nota_MetodoC.sql().join(QLatin1Char('\n')).contains(oneLine));
+  window.Q_Item_Nota_MetodoC.sql().replaceInStrings(
+      oneLine,
+      QStringLiteral("'Desconto' || CHR(13) || CHR(10) || 'Referente ICMS' || CHR(13) || CHR(10) || 'Suframa'"));
+  print({suframaInvoice()});
+  expectGolden(QStringLiteral("suframa_tres_linhas.txt"));
+}
+
+// Row 45 column 26 shows the invoice's freight when the company prints it or the
+// freight row (found by the freight type of the last item) is CIF; otherwise "0,00",
+// also when there is no freight row.
+TEST_F(Dovesca, FreightInTheTotals) {
+  const double sequencial = invoiceFromAnOrder();  // freight 398,08
+  const struct {
+    int imprimeFreteNota;
+    int tipoFreteLinha;  // 0: no freight row
+    const char* expected;
+  } cases[] = {
+      {1, 2, "398,08"},
+      {0, 1, "398,08"},
+      {0, 2, "0,00"},
+      {0, 0, "0,00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "imprime_frete_nota " << c.imprimeFreteNota << ", freight row "
+                                    << c.tipoFreteLinha);
+    run(handle, "SAVEPOINT frete");
+    run(handle, QStringLiteral("UPDATE NORDA_VEN.PARAMETROS SET IMPRIME_FRETE_NOTA = %1").arg(c.imprimeFreteNota));
+    run(handle, QStringLiteral("UPDATE NORDA_VEN.PRODUTO SET TIPO_FRETE = '%1'")
+                    .arg(c.tipoFreteLinha == 2 ? QLatin1Char('F') : QLatin1Char('C')));
+    run(handle, "DELETE FROM NORDA_PEC.PRECO_FRETE");
+    if (c.tipoFreteLinha > 0) {
+      run(handle, QStringLiteral("INSERT INTO NORDA_PEC.PRECO_FRETE (ID_PRECO_FRETE, CODIGO_EMPRESA, "
+                                 "ID_CIDADE_DESTINO, TIPO_FRETE, PRECO) SELECT 1, N.CODIGO_EMPRESA, CEP.CODIGO_CIDADE, "
+                                 "%1, 0.5 FROM NORDA_MAT.NOTA_SAIDA N, NORDA_FIN.CLIENTE CLI, NORDA_FIN.CEP CEP "
+                                 "WHERE N.SEQUENCIAL_NOTA_SAIDA = %2 AND CLI.CODIGO_CLIENTE = N.CODIGO_CLIENTE "
+                                 "AND CEP.CEP = CLI.CEP")
+                      .arg(c.tipoFreteLinha)
+                      .arg(sequencial));
+      ASSERT_EQ(host::test::number(handle, "SELECT COUNT(*) FROM NORDA_PEC.PRECO_FRETE"), 1);
+    }
+    print({sequencial});
+    const QStringList lines = page();
+    EXPECT_EQ(cell(lines, 45, 26, 10).trimmed(), c.expected) << lines.value(44).toStdString();
+    run(handle, "ROLLBACK TO frete");
+  }
 }
 
 // Invoice 10013 has 25 items, every one priced below its guideline price here: the
@@ -64,27 +118,15 @@ TEST_F(Dovesca, SuframaDiscountRow) {
 // headings.
 TEST_F(Dovesca, LongInvoiceOverprintsTotalsAndListsTwelveGuidelinePrices) {
   const double sequencial = invoice(10013);
-  run(handle, QStringLiteral("DELETE FROM NORDA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = "
-                             "(SELECT TABELA_PAUTA FROM NORDA.CONFIG_NORDA)"));
-  run(handle, QStringLiteral("INSERT INTO NORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) "
-                             "SELECT DISTINCT (SELECT TABELA_PAUTA FROM NORDA.CONFIG_NORDA), SEQUENCIAL_PRODUTO, 99999 "
-                             "FROM NORDA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = %1")
-                  .arg(sequencial));
+  priceItemsBelowTheirGuideline(sequencial);
   ASSERT_GE(host::test::number(handle, QStringLiteral("SELECT COUNT(DISTINCT SEQUENCIAL_PRODUTO) FROM "
                                                       "NORDA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = %1")
                                            .arg(sequencial)),
             13);
   print({sequencial});
   const QStringList lines = page();
-  const auto cell = [&](int row, int column, int width) { return lines.value(row - 1).mid(column - 1, width); };
-  EXPECT_NE(cell(45, 15, 40).trimmed(), "");  // the 25th item, on the row of the second totals line
-  EXPECT_EQ(cell(53, 10, 13), "Pauta Fiscal:");
-  for (const int column : {10, 34, 58}) {
-    SCOPED_TRACE(column);
-    EXPECT_EQ(cell(54, column, 21), "Produto   Valor Pauta");
-    for (int row = 55; row <= 58; ++row) EXPECT_EQ(cell(row, column + 9, 12), "   99.999,00") << row;
-  }
-  for (int row = 54; row <= 58; ++row) EXPECT_EQ(cell(row, 82, 3).trimmed(), "") << row;  // no fourth column
+  EXPECT_NE(cell(lines, 45, 15, 40).trimmed(), "");  // the 25th item, on the row of the second totals line
+  expectTwelveGuidelineEntries(lines, 54);
 }
 
 }  // namespace

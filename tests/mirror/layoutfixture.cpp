@@ -44,8 +44,53 @@ double LayoutFixture::invoice(int number) {
       QStringLiteral("SELECT SEQUENCIAL_NOTA_SAIDA FROM NORDA_MAT.NOTA_SAIDA WHERE NOTA_SAIDA = %1").arg(number));
 }
 
+double LayoutFixture::invoiceFromAnOrder() {
+  const double sequencial = invoice(30015);
+  host::test::run(
+      handle, QStringLiteral("UPDATE NORDA_VEN.PEDIDO SET DESCONTO_CONCEDIDO = 1.5 WHERE SEQUENCIAL_PEDIDO = "
+                             "(SELECT SEQUENCIAL_PEDIDO FROM NORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = %1)")
+                  .arg(sequencial));
+  host::test::run(handle,
+                  QStringLiteral("UPDATE NORDA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = 'Entregar pela manhã.' || "
+                                 "char(13, 10) || 'Portão 2, doca refrigerada.' WHERE SEQUENCIAL_NOTA_SAIDA = %1")
+                      .arg(sequencial));
+  return sequencial;
+}
+
+double LayoutFixture::suframaInvoice() {
+  return host::test::number(handle, QStringLiteral("SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM "
+                                                   "NORDA_MAT.NOTA_SAIDA_DESCONTO WHERE TIPO_DESCONTO = 'SF'"));
+}
+
+void LayoutFixture::priceItemsBelowTheirGuideline(double invoice) {
+  host::test::run(handle, QStringLiteral("DELETE FROM NORDA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = "
+                                         "(SELECT TABELA_PAUTA FROM NORDA.CONFIG_NORDA)"));
+  host::test::run(
+      handle, QStringLiteral("INSERT INTO NORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) "
+                             "SELECT DISTINCT (SELECT TABELA_PAUTA FROM NORDA.CONFIG_NORDA), SEQUENCIAL_PRODUTO, 99999 "
+                             "FROM NORDA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = %1")
+                  .arg(invoice));
+}
+
+void LayoutFixture::expectTwelveGuidelineEntries(const QStringList& page, int headingRow) {
+  EXPECT_EQ(cell(page, headingRow - 1, 10, 13), "Pauta Fiscal:");
+  for (const int column : {10, 34, 58}) {
+    SCOPED_TRACE(column);
+    EXPECT_EQ(cell(page, headingRow, column, 21), "Produto   Valor Pauta");
+    for (int row = headingRow + 1; row <= headingRow + 4; ++row)
+      EXPECT_EQ(cell(page, row, column + 9, 12), "   99.999,00") << row;
+  }
+  for (int row = headingRow; row <= headingRow + 4; ++row)
+    EXPECT_EQ(cell(page, row, 82, 3).trimmed(), "") << row;  // no fourth column
+}
+
+QString LayoutFixture::cell(const QStringList& page, int row, int column, int width) {
+  return page.value(row - 1).mid(column - 1, width);
+}
+
 QStringList LayoutFixture::page() const {
-  return QString::fromUtf8(readAll(output)).split(QLatin1Char('\n')).mid(0, 72);
+  const QStringList lines = QString::fromUtf8(readAll(output)).split(QLatin1Char('\n'));
+  return lines.mid(0, lines.indexOf(QStringLiteral("\f")));
 }
 
 void LayoutFixture::expectGolden(const QString& name) const {

@@ -29,8 +29,22 @@ class LayoutFixture : public ::testing::Test {
   void print(const std::vector<double>& invoices);
   // The internal number of an invoice number.
   double invoice(int number);
+  // Invoice 30015, made from an order, with a 1.5 % granted discount beside its 2.5 %
+  // promotional one and a body remark of two lines (CR LF) with accents.
+  double invoiceFromAnOrder();
+  // The first invoice of the free-zone customer with a Suframa discount.
+  double suframaInvoice();
+  // Every product of the invoice gets the guideline price 99.999,00, above the unit
+  // value of each of its items.
+  void priceItemsBelowTheirGuideline(double invoice);
   // The lines of the job's first page.
   QStringList page() const;
+  // The guideline list of an invoice whose items are all below their guideline price:
+  // the title above the heading row, twelve entries in three columns of four, each
+  // column under its own heading, and no fourth column.
+  static void expectTwelveGuidelineEntries(const QStringList& page, int headingRow);
+  // The text of a page at a row and column (both from 1), in a width.
+  static QString cell(const QStringList& page, int row, int column, int width);
   // Compares the job with its golden file; NORDA_UPDATE_GOLDEN=1 rewrites the file
   // instead (to be checked by hand before it is committed).
   void expectGolden(const QString& name) const;

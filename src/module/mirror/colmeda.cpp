@@ -7,21 +7,13 @@
 #include "module/mirror/documentnumber.h"
 #include "module/mirror/layouts.h"
 #include "module/mirror/textroutines.h"
-#include "platform/report/displayformat.h"
+#include "module/mirror/valoresnota.h"
 
 namespace norda::module {
 
 namespace {
 
 using dotmatrix::TFonte;
-
-constexpr auto kMoeda = "###,###,##0.00";
-
-QString Mascara(const char* mascara, double valor) { return report::formatNumber(QString::fromLatin1(mascara), valor); }
-
-const db::Field& Campo(db::Query& query, const char* nome) { return query.fieldByName(QString::fromLatin1(nome)); }
-QString Texto(db::Query& query, const char* nome) { return Campo(query, nome).asString(); }
-double Valor(db::Query& query, const char* nome) { return Campo(query, nome).asFloat(); }
 
 // One text at its cell; no attributes means the job's default font (Imp).
 struct Posicao {
@@ -68,7 +60,7 @@ class NotaColmeda {
                     {
                         {6, 5, Texto(Nota(), "EMPRESA"), dotmatrix::expandido},
                         {7, 5, Texto(Nota(), "EMDERECO")},
-                        {7, 148, Mascara("000000", Campo(Nota(), "NOTA_SAIDA").asInteger()), dotmatrix::expandido},
+                        {7, 148, Mascara("000000", Coluna(Nota(), "NOTA_SAIDA").asInteger()), dotmatrix::expandido},
                         {8, 5, Texto(Nota(), "CIDADE")},
                         {9, 5, Texto(Nota(), "CNPJ")},
                         {10, 5, Texto(Nota(), "INSCRICAO_ESTADUAL")},
@@ -126,8 +118,9 @@ class NotaColmeda {
         {"QUANTIDADE", 95, 105,
          [](const db::Field& f) { return PreencheEsquerda(Mascara("00#.###", f.asFloat()), 7); }},
         {"VALOR_UNITARIO", 103, 121,
-         [](const db::Field& f) { return PreencheEsquerda(Mascara(kMoeda, f.asFloat()), 10); }},
-        {"TOTAL_ITEM", 127, 147, [](const db::Field& f) { return PreencheEsquerda(Mascara(kMoeda, f.asFloat()), 10); }},
+         [](const db::Field& f) { return PreencheEsquerda(Mascara(kMascaraMoeda, f.asFloat()), 10); }},
+        {"TOTAL_ITEM", 127, 147,
+         [](const db::Field& f) { return PreencheEsquerda(Mascara(kMascaraMoeda, f.asFloat()), 10); }},
         {"ALIQUOTA_ICMS", 142, 159, [](const db::Field& f) { return Mascara("##0.00", f.asFloat()); }},
         {"ALIQUOTA_IPI", 148, 0, [](const db::Field& f) { return Mascara("##0.00", f.asFloat()); }},
         {"VALOR_IPI", 154, 0, [](const db::Field& f) { return AlinhaDireita(Mascara("##0.00", f.asFloat()), 8); }},
@@ -140,7 +133,7 @@ class NotaColmeda {
       const bool imprimeIpi = ImprimeIpi();
       for (const ColunaItem& coluna : kColunas) {
         const int posicao = imprimeIpi ? coluna.colunaComIpi : coluna.colunaSemIpi;
-        if (posicao > 0) Rdprint().Imp(linha_, posicao, coluna.texto(Campo(itens, coluna.campo)));
+        if (posicao > 0) Rdprint().Imp(linha_, posicao, coluna.texto(Coluna(itens, coluna.campo)));
       }
       ++linha_;
       ++itens_;
@@ -155,7 +148,7 @@ class NotaColmeda {
     const int r = itens_ < 10 ? 35 : itens_ == 10 ? linha_ : itens_ <= 12 ? 36 : 37;
     const double totalProdutos = Valor(Janela().Q_Item_Nota, "TOTAL_PRODUTOS");
     const double percentual = Valor(Nota(), "DESCONTO_PROMOCIONAL");
-    const auto valor = [](double v) { return PreencheEsquerda(Mascara(kMoeda, v), 10); };
+    const auto valor = [](double v) { return PreencheEsquerda(Mascara(kMascaraMoeda, v), 10); };
     module::Imprime(
         Rdprint(),
         {
@@ -180,7 +173,7 @@ class NotaColmeda {
     else if (itens_ > 12)
       linha_ = 41;
     impressao_.AbreObservacoes();
-    if (!Campo(Nota(), "Observacoes_Corpo").isNull())
+    if (!Coluna(Nota(), "Observacoes_Corpo").isNull())
       ImprimePedacos(JuntaLinhas(Texto(Nota(), "Observacoes_Corpo")), {{0, 150}, {150, 150}, {300, 150}});
     db::Query& observacoes = Janela().Q_Observacao;
     for (observacoes.first(); !observacoes.eof(); observacoes.next())
@@ -220,38 +213,39 @@ class NotaColmeda {
   // Rows 43 to 54. With an ICMS substitution base, only a "SOAP" company shows its
   // own ICMS; IPI printed moves the substitution value and the IPI total left.
   void TotaisETransporte() {
-    const auto moeda = [this](const char* campo) { return Mascara(kMoeda, Valor(Nota(), campo)); };
+    const auto moeda = [this](const char* campo) { return Mascara(kMascaraMoeda, Valor(Nota(), campo)); };
     const QString zero = QStringLiteral("0,00");
     const bool icmsZerado = Valor(Nota(), "BASE_ICMS_SUBSTITUICAO") > 0 && ramoAtividade_ != QLatin1String("SOAP");
     const int colunaIpi = ImprimeIpi() ? 116 : 120;
     const QString especie = Texto(Nota(), "especie_volumes");
     const double pesoNota = Valor(Janela().Q_PesoNota, "peso_liquido");
-    if (!Campo(Nota(), "observacoes").isNull()) Rdprint().Imp(43, 45, Texto(Nota(), "observacoes"));
-    module::Imprime(Rdprint(),
-                    {
-                        {45, 26, icmsZerado ? zero : moeda("BASE_ICMS")},
-                        {45, 60, icmsZerado || Valor(Nota(), "destaca_icms") != 1 ? zero : moeda("IMPOSTO_ICMS")},
-                        {45, 85, moeda("BASE_ICMS_SUBSTITUICAO")},
-                        {45, colunaIpi, moeda("IMPOSTO_ICMS_SUBSTITUICAO")},
-                        {45, 148, moeda("total_produtos")},
-                        {47, 26, Campo(Nota(), "categoria_serosa").asInteger() == 1 ? Mascara(kMoeda, frete_) : zero},
-                        {47, 60, zero},
-                        {47, 85, moeda("despesas_acessorias")},
-                        {47, colunaIpi, moeda("VALOR_TOTAL_IPI")},
-                        {47, 148, moeda("valor_total")},
-                        {50, 9, Texto(Nota(), "razao_social_transportadora")},
-                        {50, 94, Texto(Nota(), "tipo_frete")},
-                        {50, 103, Texto(Nota(), "PLACA_VEICULO"), dotmatrix::comp12},
-                        {50, 138, Texto(Nota(), "cgc_transportadora")},
-                        {52, 9, Texto(Nota(), "endereco_transportadora")},
-                        {52, 79, Texto(Nota(), "cidade_transportadora")},
-                        {52, 124, Texto(Nota(), "uf_transportadora")},
-                        {52, 138, Texto(Nota(), "inscricao_estadual_transp")},
-                        {54, 20, Texto(Nota(), "quantidade_volumes")},
-                        {54, 34, TiraBrancos(especie).isEmpty() ? QStringLiteral("DIVERSOS") : especie},
-                        {54, 130, Mascara("###0.000", Valor(Nota(), "peso_bruto"))},
-                        {54, 148, Mascara("###0.000", pesoNota > 0 ? pesoNota : Valor(Nota(), "peso_liquido"))},
-                    });
+    if (!Coluna(Nota(), "observacoes").isNull()) Rdprint().Imp(43, 45, Texto(Nota(), "observacoes"));
+    module::Imprime(
+        Rdprint(),
+        {
+            {45, 26, icmsZerado ? zero : moeda("BASE_ICMS")},
+            {45, 60, icmsZerado || Valor(Nota(), "destaca_icms") != 1 ? zero : moeda("IMPOSTO_ICMS")},
+            {45, 85, moeda("BASE_ICMS_SUBSTITUICAO")},
+            {45, colunaIpi, moeda("IMPOSTO_ICMS_SUBSTITUICAO")},
+            {45, 148, moeda("total_produtos")},
+            {47, 26, Coluna(Nota(), "categoria_serosa").asInteger() == 1 ? Mascara(kMascaraMoeda, frete_) : zero},
+            {47, 60, zero},
+            {47, 85, moeda("despesas_acessorias")},
+            {47, colunaIpi, moeda("VALOR_TOTAL_IPI")},
+            {47, 148, moeda("valor_total")},
+            {50, 9, Texto(Nota(), "razao_social_transportadora")},
+            {50, 94, Texto(Nota(), "tipo_frete")},
+            {50, 103, Texto(Nota(), "PLACA_VEICULO"), dotmatrix::comp12},
+            {50, 138, Texto(Nota(), "cgc_transportadora")},
+            {52, 9, Texto(Nota(), "endereco_transportadora")},
+            {52, 79, Texto(Nota(), "cidade_transportadora")},
+            {52, 124, Texto(Nota(), "uf_transportadora")},
+            {52, 138, Texto(Nota(), "inscricao_estadual_transp")},
+            {54, 20, Texto(Nota(), "quantidade_volumes")},
+            {54, 34, TiraBrancos(especie).isEmpty() ? QStringLiteral("DIVERSOS") : especie},
+            {54, 130, Mascara("###0.000", Valor(Nota(), "peso_bruto"))},
+            {54, 148, Mascara("###0.000", pesoNota > 0 ? pesoNota : Valor(Nota(), "peso_liquido"))},
+        });
   }
 
   // From row 57 by the company's reduced-base percentage: the ICMS summary by

@@ -1,4 +1,4 @@
-// The dovesca form, the table the lastroviva and pinel forms are made from.
+// The dovesca form, the table the lastroviva form (and through it pinel's) is made from.
 #pragma once
 
 #include "module/mirror/formularionota.h"
