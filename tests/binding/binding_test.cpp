@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-#include "module/frame/exports.h"
+#include "norda/expedicao.h"
 #include "support/hostfixture.h"
 
 TEST(Binding, QtHostBindsReleasesAndKeepsItsConnection) {

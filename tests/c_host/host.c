@@ -7,7 +7,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "module/frame/exports.h"
+#include "norda/expedicao.h"
 
 static int passed = 0, failed = 0;
 

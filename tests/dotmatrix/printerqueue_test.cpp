@@ -2,6 +2,8 @@
 // starts in a temporary folder, listening on its own socket. The queue's backend writes
 // what it receives to a file, which must hold the bytes that an ESC/P file of the same
 // job holds. Where cupsd cannot run, the tests are skipped with the reason.
+#include "platform/dotmatrix/printerqueue.h"
+
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
@@ -142,6 +144,40 @@ TEST_F(PrinterQueue, TheQueueReceivesTheBytesOfTheEscpFile) {
 
 // A queue that is stopped, refuses jobs or does not exist: an error that names it, and
 // the job kept whole in the file the error names.
+// A long job is sent in parts, each one told; a cancel after the second part closes the
+// job before its bytes are complete: the scheduler ends it and the printer gets nothing.
+TEST_F(PrinterQueue, SendingIsToldPartByPartAndACancelPrintsNothing) {
+  const QByteArray bytes(150 * 1024, 'x');
+  const QString file = path("long.prn");
+  ASSERT_TRUE(writeFile(file, bytes));
+  std::vector<qint64> told;
+  const auto tell = [&told, &bytes](qint64 sent, qint64 total) {
+    EXPECT_EQ(total, bytes.size());
+    told.push_back(sent);
+    return true;
+  };
+  EXPECT_GT(sendRawJob(kQueue, file, QStringLiteral("longo"), tell), 0);
+  EXPECT_EQ(told, (std::vector<qint64>{64 * 1024, 128 * 1024, 150 * 1024}));
+  EXPECT_EQ(received(bytes.size()), bytes);
+  QFile::remove(path("out/received.prn"));
+
+  told.clear();
+  const auto cancelAfterTwo = [&told](qint64 sent, qint64) {
+    told.push_back(sent);
+    return told.size() < 2;
+  };
+  EXPECT_EQ(sendRawJob(kQueue, file, QStringLiteral("cancelado"), cancelAfterTwo), 0);
+  EXPECT_EQ(told.size(), 2u);
+  cups_job_t* jobs = nullptr;
+  const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, "matricial", 0, CUPS_WHICHJOBS_ALL);
+  ASSERT_EQ(count, 2);
+  const cups_job_t& cancelled = jobs[0].id > jobs[1].id ? jobs[0] : jobs[1];
+  EXPECT_TRUE(cancelled.state == IPP_JSTATE_CANCELED || cancelled.state == IPP_JSTATE_ABORTED) << cancelled.state;
+  cupsFreeJobs(count, jobs);
+  QTest::qWait(500);
+  EXPECT_FALSE(QFile::exists(path("out/received.prn")));
+}
+
 TEST_F(PrinterQueue, AQueueThatCannotTakeTheJobKeepsItInAFile) {
   const QByteArray expected = sampleBytes();
   ASSERT_TRUE(tool("lpadmin", {"-p", "parada", "-v", "capture:" + path("out/parada.prn"), "-E"}));

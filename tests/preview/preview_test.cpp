@@ -120,6 +120,34 @@ TEST_F(Preview, GeneratesPagesOncePerShowing) {
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+// While the pages are laid out, before the viewer has any, the status line says so and
+// the pointer is busy; afterwards both are as before.
+TEST_F(Preview, ShowsThatPagesAreBeingLaidOut) {
+  addItems(100);
+  test::ItemReport report;
+  QString statusDuringLayout;
+  bool busyDuringLayout = false;
+  TF_Preview* shown = nullptr;
+  report.detail().beforePrint = [&] {
+    if (!shown) return;
+    statusDuringLayout = shown->L_Status->text();
+    busyDuringLayout = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+  };
+  TF_Preview window(app);
+  shown = &window;
+  dialogs.onModal = [&](QDialog&) {
+    open(window);
+    EXPECT_EQ(window.L_Status->text(), QStringLiteral("Página 1 de 3"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    window.close();
+    return 0;
+  };
+  window.Execute(report);
+  EXPECT_EQ(statusDuringLayout, QStringLiteral("Gerando as páginas do relatório..."));
+  EXPECT_TRUE(busyDuringLayout);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 // Enter goes to the typed page, Page Down at the bottom of a page shows the top of
 // the next, Page Up at the top the bottom of the previous, Ctrl+Home and Ctrl+End
 // the first and last; a page number that is not whole is an error and changes nothing.

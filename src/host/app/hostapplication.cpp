@@ -7,7 +7,7 @@
 #include "host/app/lookupdemo.h"
 #include "host/app/modulebinding.h"
 #include "host/routines/routine.h"
-#include "module/frame/exports.h"
+#include "norda/expedicao.h"
 
 namespace norda::host {
 

@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <stdexcept>
 
-#include "module/frame/exports.h"
+#include "norda/expedicao.h"
 
 namespace norda::host {
 namespace {
@@ -53,8 +53,11 @@ void ModuleLoader::libExit() {
 void* ModuleLoader::symbol(const char* name) const { return dlsym(library_, name); }
 
 QString ModuleLoader::defaultLibraryPath() {
-  const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libexpedicao.so"));
-  if (QFileInfo::exists(beside)) return beside;
+  const QDir programFolder(QCoreApplication::applicationDirPath());
+  for (const QString& candidate :
+       {programFolder.filePath(QStringLiteral("libexpedicao.so")),
+        QDir::cleanPath(programFolder.filePath(QStringLiteral(NORDA_INSTALLED_MODULE_PATH)))})
+    if (QFileInfo::exists(candidate)) return candidate;
   return QStringLiteral(NORDA_BUILT_MODULE_PATH);
 }
 

@@ -24,7 +24,9 @@ class ModuleLoader {
   // Looks up an export by name; nullptr when the module lacks it.
   void* symbol(const char* name) const;
 
-  static QString defaultLibraryPath();  // the module built beside this program
+  // The module beside this program, else where the package installs it relative to
+  // this program, else the one in the build tree.
+  static QString defaultLibraryPath();
 
  private:
   void* library_ = nullptr;

@@ -63,6 +63,8 @@ NordaImpressaoRomaneio loadPrintRequest(const Arguments& args, sqlite3* handle, 
           args.flag(QStringLiteral("--ordenar-codigo")),
           args.flag(QStringLiteral("--preferencias")),
           args.flag(QStringLiteral("--obs-pedido")),
+          nullptr,
+          nullptr,
           nullptr};
 }
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "module/frame/exports.h"
+#include "norda/expedicao.h"
 
 struct sqlite3;
 

@@ -9,11 +9,12 @@
 #include "host/app/modulebinding.h"
 #include "host/app/moduleloader.h"
 #include "host/cli/arguments.h"
+#include "host/cli/batchprogress.h"
 #include "host/cli/loadrequest.h"
 #include "host/cli/printoutput.h"
 #include "host/cli/printverbs.h"
 #include "host/hostconnection.h"
-#include "module/frame/exports.h"
+#include "norda/expedicao.h"
 
 namespace norda::host::cli {
 
@@ -27,7 +28,10 @@ int printManifestVerb(const QStringList& arguments) {
   const dotmatrix::Destination destination = dotMatrixDestination(args);
 
   HostConnection connection(directory);
-  const NordaImpressaoRomaneio job = loadPrintRequest(args, connection.handle(), loads);
+  BatchProgress progress;
+  NordaImpressaoRomaneio job = loadPrintRequest(args, connection.handle(), loads);
+  job.progresso = BatchProgress::reportTo;
+  job.contextoProgresso = &progress;
   ModuleLoader module(args.value(QStringLiteral("--module"), ModuleLoader::defaultLibraryPath()));
   const auto print =
       reinterpret_cast<ExImprimeRomaneioMatricialFunction>(module.symbol("ex_imprime_romaneio_matricial"));

@@ -13,7 +13,7 @@
 #include "host/cli/printoutput.h"
 #include "host/cli/printverbs.h"
 #include "host/hostconnection.h"
-#include "module/frame/exports.h"
+#include "norda/expedicao.h"
 
 namespace norda::host::cli {
 

@@ -12,10 +12,11 @@ namespace norda::host::cli {
 
 const VerbHelp kPrintHelp{
     "norda-host print sheet --db DIR --loads N,N... [--company N] [--from dd/mm/yyyy --to dd/mm/yyyy]\n"
-    "                  [--resumo-linha] [--ordenar-codigo] [--preferencias] [--obs-pedido] --pdf FILE\n"
-    "       norda-host print manifest --db DIR --loads N,N... [--ordenar-codigo]\n"
+    "                  [--resumo-linha] [--ordenar-codigo] [--preferencias] [--obs-pedido] [--module PATH]\n"
+    "                  --pdf FILE\n"
+    "       norda-host print manifest --db DIR --loads N,N... [--ordenar-codigo] [--module PATH]\n"
     "                  (--escp FILE | --text FILE | --pdf FILE | --printer QUEUE)\n"
-    "       norda-host print mirror --db DIR --layout NAME --invoices N,N...\n"
+    "       norda-host print mirror --db DIR --layout NAME --invoices N,N... [--module PATH]\n"
     "                  (--escp FILE | --text FILE | --pdf FILE | --printer QUEUE)",
     "Prints a document of the module without a window, by the same code its buttons run.\n"
     "sheet: the graphic loading sheet of the loads, as PDF. The file is written whole or not\n"

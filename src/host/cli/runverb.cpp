@@ -22,8 +22,9 @@ namespace norda::host::cli {
 
 const VerbHelp kRunHelp{"norda-host run --db DIR [--module PATH] [--language N]",
                         "Opens the host window over the host database in DIR: writes the hand-over rows,\n"
-                        "loads the module (libexpedicao.so beside this program or in the build tree, or\n"
-                        "PATH), calls DBSync and offers the module's exports as buttons; closing the window\n"
+                        "loads the module (libexpedicao.so beside this program, in the installed library\n"
+                        "folder or in the build tree, or PATH), calls DBSync and offers the module's exports as "
+                        "buttons; closing the window\n"
                         "calls LibExit. --language is the user language handed to the module (1 to 3,\n"
                         "default 1, Portuguese). Needs a display it can reach (DISPLAY or WAYLAND_DISPLAY;\n"
                         "xvfb-run gives one).\n"};

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "host/app/moduleloader.h"
-#include "module/frame/exports.h"
+#include "norda/expedicao.h"
 
 namespace norda::host {
 

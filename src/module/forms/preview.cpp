@@ -1,5 +1,6 @@
 #include "module/forms/preview.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFrame>
@@ -24,6 +25,16 @@ namespace norda::module {
 namespace {
 
 using ZoomMode = report::PageViewer::ZoomMode;
+
+// Laying out a long report takes a while before the viewer has a page to show: the
+// status line says so and the pointer is busy meanwhile.
+report::Document layOutPages(report::Report& report, QLabel& status) {
+  status.setText(QStringLiteral("Gerando as páginas do relatório..."));
+  status.repaint();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+  return report::runReport(report);
+}
 
 constexpr int kToolBarHeight = 55;
 constexpr int kStatusLineHeight = 15;
@@ -245,7 +256,7 @@ void TF_Preview::SpeedButton6Click() { ppViewer1->lastPage(); }
 
 void TF_Preview::NumEdit1Enter() {
   if (Executed || !report_) return;
-  ppViewer1->setDocument(report::runReport(*report_));
+  ppViewer1->setDocument(layOutPages(*report_, *L_Status));
   Executed = true;
   // Also for a report without pages, which changes no page.
   ppViewer1PageChange();

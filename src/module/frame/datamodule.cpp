@@ -1,5 +1,7 @@
 #include "module/frame/datamodule.h"
 
+#include <dlfcn.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +23,18 @@ namespace {
 bool isQuotablePassword(const QString& password) {
   return std::none_of(password.begin(), password.end(),
                       [](QChar c) { return c == QLatin1Char('"') || c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+// A plain array: the library's load hook creates the data module before the library's
+// own static objects are constructed.
+constexpr char kLocalizerFile[] = "traducaodevexpress.ini";
+
+// The folder of the file this code was loaded from: the module's library, or the
+// program that links the module in.
+QString codeFolder() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<void*>(&codeFolder), &info) == 0 || !info.dli_fname) return {};
+  return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
 }
 
 }  // namespace
@@ -59,7 +73,9 @@ QStringList TDataModule_Library::storedParams() {
 }
 
 QString TDataModule_Library::localizerPath() {
-  return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("traducaodevexpress.ini"));
+  const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(kLocalizerFile));
+  if (QFileInfo::exists(beside)) return beside;
+  return QDir(codeFolder()).filePath(QLatin1String(NORDA_MODULE_DATA_FROM_LIBRARY "/") + QLatin1String(kLocalizerFile));
 }
 
 void TDataModule_Library::DataModuleCreate() {

@@ -36,7 +36,9 @@ class TDataModule_Library : public QObject {
   // and password are left to Database1BeforeConnect.
   static QStringList storedParams();
 
-  // Where the localizer file is looked for: beside the host's program file.
+  // Where the localizer file is looked for: beside the host's program file, or else in
+  // the module's data folder where the package installs it (found from the library's
+  // own folder, so that an installation moved as a whole still finds it).
   static QString localizerPath();
 
  private:

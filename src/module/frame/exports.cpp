@@ -1,6 +1,4 @@
 // The exported functions and the library's load hook.
-#include "module/frame/exports.h"
-
 #include <exception>
 #include <string>
 
@@ -8,6 +6,7 @@
 #include "module/frame/lifecycle.h"
 #include "module/frame/manifestentry.h"
 #include "module/mirror/layouts.h"
+#include "norda/expedicao.h"
 
 namespace {
 
@@ -41,6 +40,10 @@ norda::module::ImpressaoRomaneios impressaoDoPedido(const NordaImpressaoRomaneio
   impressao.ordenarResumo = pedido.ordenarResumo;
   impressao.preferenciasLinha = pedido.preferenciasLinha;
   impressao.obsPedido = pedido.obsPedido;
+  if (pedido.progresso)
+    impressao.progresso = [&pedido](int feitos, int total) {
+      pedido.progresso(pedido.contextoProgresso, feitos, total);
+    };
   return impressao;
 }
 

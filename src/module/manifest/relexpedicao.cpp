@@ -313,6 +313,7 @@ void TF_Rel_Expedicao::aplicaImpressao(const ImpressaoRomaneios& impressao) {
   chkOrdenarResumo->setChecked(impressao.ordenarResumo);
   chkPreferenciasLinha->setChecked(impressao.preferenciasLinha);
   CHK_ImprimirPorPedido->setChecked(impressao.obsPedido);
+  progresso_ = impressao.progresso;
   LimpaClausulaIn(kChaveRomaneios);
   clausula_in = InsereRomaneios(impressao.romaneios);
 }
@@ -370,6 +371,7 @@ void TF_Rel_Expedicao::ImprimeMatricial() {
   for (const QString& romaneio : clausula_in.split(QLatin1Char(','), Qt::SkipEmptyParts))
     impressao.romaneios.push_back(romaneio.toDouble());
   impressao.ordenarResumo = chkOrdenarResumo->isChecked();
+  impressao.progresso = progresso_;
   RDprint1.setDialogs(&dialogs());
   ImprimeRomaneioMatricial(RDprint1, ppRpt_Romaneio_Carregamento.Q_Relatorio, TextoSQL, impressao);
 }

@@ -40,6 +40,8 @@ struct ImpressaoRomaneios {
   bool ordenarResumo = false;
   bool preferenciasLinha = false;
   bool obsPedido = false;
+  // Told after each load of a dot-matrix run: the loads done and their total.
+  std::function<void(int feitos, int total)> progresso;
 };
 
 class TF_Rel_Expedicao : public TF_Print_Form {
@@ -123,6 +125,7 @@ class TF_Rel_Expedicao : public TF_Print_Form {
   std::function<db::DateTime()> hoje_;
   QStringList sql_original;  // Q_Romaneio's design statement; every rebuild starts from it
   QString clausula_in;
+  std::function<void(int feitos, int total)> progresso_;  // of a batch run
 };
 
 }  // namespace norda::module

@@ -57,6 +57,7 @@ class ExecucaoMatricial {
       ImprimeCabecalho(linhaDoRomaneio(romaneio) ? cabecalhoDaLinha() : Cabecalho{romaneio});
       ImprimeItens(romaneio);
       ImprimeRodape();
+      if (impressao_.progresso) impressao_.progresso(static_cast<int>(i + 1), static_cast<int>(romaneios.size()));
     }
   }
 

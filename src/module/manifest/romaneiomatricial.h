@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace norda::db {
@@ -21,6 +22,8 @@ struct ImpressaoMatricial {
   QString empresa;                // the company text shown on every header
   std::vector<double> romaneios;  // the selected loads, in any order
   bool ordenarResumo = false;     // summaries ordered by product code instead of description
+  // Told after each load: the loads done and their total. May be empty.
+  std::function<void(int feitos, int total)> progresso;
 };
 
 // Opens Q_Relatorio on its base text with the five ordering lines and prints one page

@@ -10,6 +10,7 @@
 #include "platform/dotmatrix/jobpicture.h"
 #include "platform/dotmatrix/printerqueue.h"
 #include "platform/dotmatrix/printerror.h"
+#include "platform/dotmatrix/sendingprogress.h"
 #include "platform/dotmatrix/targetfile.h"
 #include "platform/dotmatrix/textgrid.h"
 #include "platform/report/pdfexport.h"
@@ -57,14 +58,20 @@ class QueueOutput : public JobOutput {
 
   void finish() override {
     if (!spool_.flush()) throw fileError(spool_.fileName(), spool_.errorString());
+    const QString queue = queue_.isEmpty() ? defaultQueue() : queue_;
+    int job = 0;
     try {
-      const QString queue = queue_.isEmpty() ? defaultQueue() : queue_;
       if (queue.isEmpty()) throw PrintError(QStringLiteral("Não há fila de impressão padrão."));
-      sendRawJob(queue, spool_.fileName(), kJobTitle);
+      SendingProgress progress(queue);
+      job = sendRawJob(queue, spool_.fileName(), kJobTitle, progress.callback());
     } catch (const PrintError& error) {
       const QString kept = keep();
       throw PrintError(error.message() + QStringLiteral(" O trabalho foi guardado em \"%1\".").arg(kept), kept);
     }
+    if (job == 0)
+      throw PrintError(
+          QStringLiteral("O envio à fila de impressão \"%1\" foi cancelado; a impressora não recebeu o trabalho.")
+              .arg(queue));
   }
 
  private:

@@ -3,6 +3,7 @@
 
 #include <cups/cups.h>
 
+#include <QFile>
 #include <memory>
 
 #include "platform/dotmatrix/printerror.h"
@@ -15,6 +16,13 @@ struct DestinationFree {
   void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
 };
 using DestinationPtr = std::unique_ptr<cups_dest_t, DestinationFree>;
+
+struct ConnectionClose {
+  void operator()(http_t* http) const { httpClose(http); }
+};
+using ConnectionPtr = std::unique_ptr<http_t, ConnectionClose>;
+
+constexpr qint64 kChunk = 64 * 1024;
 
 DestinationPtr namedDestination(const QString& queue) {
   const QByteArray name = queue.toUtf8();
@@ -36,6 +44,11 @@ QString queueProblem(const cups_dest_t& dest) {
   return {};
 }
 
+PrintError refused(const QString& queue) {
+  return PrintError(QStringLiteral("A fila de impressão \"%1\" recusou o trabalho: %2")
+                        .arg(queue, QString::fromUtf8(cupsLastErrorString())));
+}
+
 }  // namespace
 
 QString defaultQueue() {
@@ -43,21 +56,42 @@ QString defaultQueue() {
   return dest ? QString::fromUtf8(dest->name) : QString();
 }
 
-int sendRawJob(const QString& queue, const QString& path, const QString& title) {
+// The job gets a connection of its own, so that a cancel can drop it in the middle of
+// the document: the scheduler then never has the whole job to print.
+int sendRawJob(const QString& queue, const QString& path, const QString& title, const SendProgress& progress) {
   const DestinationPtr dest = namedDestination(queue);
   if (!dest) throw PrintError(QStringLiteral("A fila de impressão \"%1\" não existe.").arg(queue));
   const QString problem = queueProblem(*dest);
   if (!problem.isEmpty()) throw PrintError(QStringLiteral("A fila de impressão \"%1\" %2.").arg(queue, problem));
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw PrintError(QStringLiteral("Não foi possível ler \"%1\": %2").arg(path, file.errorString()));
 
+  ConnectionPtr http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 30000, nullptr));
+  if (!http) throw refused(queue);
+  const QByteArray jobTitle = title.toUtf8();
   cups_option_t* options = nullptr;
   const int optionCount = cupsAddOption("raw", "true", 0, &options);
-  const int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, dest->name, path.toUtf8().constData(), title.toUtf8().constData(),
-                                 optionCount, options);
+  const int job = cupsCreateJob(http.get(), dest->name, jobTitle.constData(), optionCount, options);
   cupsFreeOptions(optionCount, options);
-  if (job == 0)
-    throw PrintError(QStringLiteral("A fila de impressão \"%1\" recusou o trabalho: %2")
-                         .arg(queue, QString::fromUtf8(cupsLastErrorString())));
-  return job;
+  if (job == 0) throw refused(queue);
+
+  bool accepted =
+      cupsStartDocument(http.get(), dest->name, job, jobTitle.constData(), CUPS_FORMAT_RAW, 1) == HTTP_STATUS_CONTINUE;
+  bool cancelled = false;
+  for (qint64 sent = 0; accepted && !cancelled && !file.atEnd();) {
+    const QByteArray chunk = file.read(kChunk);
+    accepted =
+        cupsWriteRequestData(http.get(), chunk.constData(), static_cast<size_t>(chunk.size())) == HTTP_STATUS_CONTINUE;
+    sent += chunk.size();
+    cancelled = progress && !progress(sent, file.size());
+  }
+  if (accepted && !cancelled && cupsFinishDocument(http.get(), dest->name) == IPP_STATUS_OK) return job;
+  const PrintError error = refused(queue);
+  http.reset();  // drops the unfinished document
+  cupsCancelJob2(CUPS_HTTP_DEFAULT, dest->name, job, 0);
+  if (cancelled) return 0;
+  throw error;
 }
 
 }  // namespace norda::dotmatrix
