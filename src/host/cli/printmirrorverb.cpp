@@ -90,6 +90,7 @@ int printMirrorVerb(const QStringList& arguments) {
   if (!toQueue) redirect.target = file.partial;
   window.RDprint.redirect = redirect;
   window.GravaSelecao(invoices);
+  window.PreparaInstalacao(layout);
 
   hostcontract::TF_Espelho_Nota_Saida* F_Espelho_Nota_Saida = &window;
   try {

@@ -6,14 +6,13 @@
 #include "module/frame/modulesettings.h"
 #include "module/mirror/documentnumber.h"
 #include "module/mirror/layouts.h"
+#include "module/mirror/posicao.h"
 #include "module/mirror/textroutines.h"
 #include "platform/report/displayformat.h"
 
 namespace norda::module {
 
 namespace {
-
-using dotmatrix::TFonte;
 
 constexpr auto kMoeda = "###,###,##0.00";
 
@@ -22,25 +21,6 @@ QString Mascara(const char* mascara, double valor) { return report::formatNumber
 const db::Field& Campo(db::Query& query, const char* nome) { return query.fieldByName(QString::fromLatin1(nome)); }
 QString Texto(db::Query& query, const char* nome) { return Campo(query, nome).asString(); }
 double Valor(db::Query& query, const char* nome) { return Campo(query, nome).asFloat(); }
-
-// One text at its cell; no attributes means the job's default font (Imp).
-struct Posicao {
-  int linha;
-  int coluna;
-  QString texto;
-  TFonte fonte = {};
-};
-
-void Imprime(dotmatrix::TRDprint& rdprint, const Posicao& posicao) {
-  if (posicao.fonte)
-    rdprint.ImpF(posicao.linha, posicao.coluna, posicao.texto, posicao.fonte);
-  else
-    rdprint.Imp(posicao.linha, posicao.coluna, posicao.texto);
-}
-
-void Imprime(dotmatrix::TRDprint& rdprint, std::initializer_list<Posicao> posicoes) {
-  for (const Posicao& posicao : posicoes) Imprime(rdprint, posicao);
-}
 
 // What one invoice prints, with the values its blocks share.
 class NotaColmeda {
