@@ -277,12 +277,12 @@ class NotaBruncato {
                   << QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA ");
     legenda.paramByName(QStringLiteral("SEQ_NOTA")).setAsFloat(Valor(Nota(), "SEQUENCIAL_NOTA_SAIDA"));
     legenda.open();
-    int linha = folhas_ > 1 ? 78 : 77;
+    linha_ = folhas_ > 1 ? 78 : 77;
     int contador = 0;
     for (legenda.first(); !legenda.eof() && contador < kMaximoLegendas; legenda.next()) {
       ++contador;
       Rdprint().Imp(
-          linha++, 2,
+          linha_++, 2,
           Texto(legenda, "Codigo_Classificacao") + QStringLiteral("-") + Texto(legenda, "Classificacao_Fiscal"));
     }
   }
