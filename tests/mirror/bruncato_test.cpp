@@ -41,14 +41,14 @@ class Bruncato : public test::LayoutFixture {
     window.NumeroContinuacao = 4711;
   }
 
-  // The long demo invoices, by their number of item rows.
+  // The long demo invoices (the last load's), by their number of item rows.
   double longInvoice(int rows) {
-    return number(handle,
-                  QStringLiteral("SELECT N.SEQUENCIAL_NOTA_SAIDA FROM NORDA_MAT.NOTA_SAIDA N"
-                                 " WHERE N.CODIGO_EMPRESA = 3 AND N.SEQUENCIAL_ROMANEIO IS NULL"
-                                 "   AND N.ORIGEM = 'A' AND (SELECT COUNT(*) FROM NORDA_VEN.ITEM_SAIDA_PRODUTO I"
-                                 "   WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA) = %1")
-                      .arg(rows));
+    return number(handle, QStringLiteral(
+                              "SELECT N.SEQUENCIAL_NOTA_SAIDA FROM NORDA_MAT.NOTA_SAIDA N"
+                              " WHERE N.SEQUENCIAL_ROMANEIO = (SELECT MAX(SEQUENCIAL_ROMANEIO) FROM NORDA_VEN.ROMANEIO)"
+                              "   AND N.ORIGEM = 'A' AND (SELECT COUNT(*) FROM NORDA_VEN.ITEM_SAIDA_PRODUTO I"
+                              "   WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA) = %1")
+                              .arg(rows));
   }
 
   // Prints and replaces the server's time of day on row 20 of every sheet.

@@ -3,7 +3,8 @@
 // a palletising charge as its 45th row. They copy the customer, category, carrier and
 // terms of an existing invoice of company 3 and are written after every other demo
 // row, with numbers after the existing ones and no random draws, so that the rows
-// written before them stay exactly as they were. Their orders belong to no load.
+// written before them stay exactly as they were. Their orders make up a load of their
+// own, the last one, sealed, with the vehicle and carrier of the copied invoice's load.
 #include <cmath>
 #include <map>
 
@@ -38,6 +39,7 @@ struct LongInvoice {
 struct Template {
   std::int64_t invoice;
   std::int64_t order;
+  std::int64_t load;
   std::int64_t customer;
   std::int64_t category;
   QString uf;
@@ -45,15 +47,17 @@ struct Template {
 
 Template findTemplate(sqlite3* handle) {
   SqlStatement s(handle,
-                 "SELECT N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_PEDIDO, N.CODIGO_CLIENTE, N.ID_CATEGORIA_PEDIDO, C.UF"
+                 "SELECT N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_PEDIDO, N.SEQUENCIAL_ROMANEIO, N.CODIGO_CLIENTE,"
+                 "       N.ID_CATEGORIA_PEDIDO, C.UF"
                  "  FROM NORDA_MAT.NOTA_SAIDA N JOIN NORDA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
                  " WHERE N.CODIGO_EMPRESA = ?1 AND N.ORIGEM = 'A' AND N.ID_TRANSPORTADORA IS NOT NULL"
+                 "   AND N.SEQUENCIAL_ROMANEIO IS NOT NULL"
                  "   AND N.ID_PROPRIEDADE_RURAL IS NULL AND C.SUFRAMA IS NULL AND C.TIPO_PESSOA = 'J'"
                  "   AND C.UF <> 'EX'"
                  " ORDER BY N.SEQUENCIAL_NOTA_SAIDA LIMIT 1");
   s.bind(1, static_cast<std::int64_t>(kCompany));
   if (!s.next()) return {};
-  return {s.asInteger(0), s.asInteger(1), s.asInteger(2), s.asInteger(3), s.asText(4)};
+  return {s.asInteger(0), s.asInteger(1), s.asInteger(2), s.asInteger(3), s.asInteger(4), s.asText(5)};
 }
 
 }  // namespace
@@ -75,6 +79,18 @@ void writeLongInvoices(DemoContext& c) {
                     "SELECT G.ALIQUOTA_ICMS, G.CODIGO_SITUACAO_TRIBUTARIA, G.CODIGO_NATUREZA_OPERACAO"
                     "  FROM NORDA_VEN.ITEM_GRUPO_ICMS G JOIN NORDA_MAT.ESTADO E ON E.ID_REGIAO_ICMS = G.ID_REGIAO_ICMS"
                     " WHERE E.UF = ?1 AND G.ID_CATEGORIA_PEDIDO = ?2 AND G.ID_GRUPO_PRODUTO = ?3");
+  const std::int64_t load = maxOf(c.handle, "SELECT MAX(SEQUENCIAL_ROMANEIO) FROM NORDA_VEN.ROMANEIO") + 1;
+  SqlStatement copyLoad(
+      c.handle,
+      "INSERT INTO NORDA_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA,"
+      "  SEQUENCIAL_REGIAO_VENDA, NUMERO_LACRE, PLACA_VEICULO, UF_PLACA, CODIGO_MOTORISTA,"
+      "  ID_TRANSPORTADORA)"
+      " SELECT ?1, CODIGO_EMPRESA, (SELECT MAX(DATA) FROM NORDA_VEN.ROMANEIO), SEQUENCIAL_REGIAO_VENDA,"
+      "        'L' || ?1, PLACA_VEICULO, UF_PLACA,"
+      "        CODIGO_MOTORISTA, ID_TRANSPORTADORA"
+      "   FROM NORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = ?2");
+  copyLoad.bind(1, load).bind(2, t.load).run();
+  std::int64_t loadingOrder = 0;
   std::int64_t invoice = maxOf(c.handle, "SELECT MAX(SEQUENCIAL_NOTA_SAIDA) FROM NORDA_MAT.NOTA_SAIDA");
   std::int64_t order = maxOf(c.handle, "SELECT MAX(SEQUENCIAL_PEDIDO) FROM NORDA_VEN.PEDIDO");
   std::int64_t item = maxOf(c.handle, "SELECT MAX(SEQUENCIAL_ITEM_SAIDA) FROM NORDA_VEN.ITEM_SAIDA_PRODUTO");
@@ -85,13 +101,13 @@ void writeLongInvoices(DemoContext& c) {
     ++order;
     SqlStatement copyOrder(c.handle,
                            "INSERT INTO NORDA_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, CODIGO_CLIENTE,"
-                           "  CODIGO_REPRESENTANTE, SITUACAO, DATA_EMISSAO, SEQUENCIAL_REGIAO_VENDA,"
-                           "  ID_CONDICAO_PAGAMENTO, ID_ESPECIE_COBRANCA, ID_CATEGORIA_PEDIDO)"
-                           " SELECT ?1, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, 'F', ?2,"
+                           "  CODIGO_REPRESENTANTE, SEQUENCIAL_ROMANEIO, ORDEM_CARREGAMENTO, SITUACAO, DATA_EMISSAO,"
+                           "  SEQUENCIAL_REGIAO_VENDA, ID_CONDICAO_PAGAMENTO, ID_ESPECIE_COBRANCA, ID_CATEGORIA_PEDIDO)"
+                           " SELECT ?1, CODIGO_EMPRESA, CODIGO_CLIENTE, CODIGO_REPRESENTANTE, ?4, ?5, 'F', ?2,"
                            "        SEQUENCIAL_REGIAO_VENDA, ID_CONDICAO_PAGAMENTO, ID_ESPECIE_COBRANCA,"
                            "        ID_CATEGORIA_PEDIDO"
                            "   FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = ?3");
-    copyOrder.bind(1, order).bind(2, c.today).bind(3, t.order).run();
+    copyOrder.bind(1, order).bind(2, c.today).bind(3, t.order).bind(4, load).bind(5, ++loadingOrder).run();
 
     double products = 0;
     double weight = 0;
@@ -126,11 +142,12 @@ void writeLongInvoices(DemoContext& c) {
     SqlStatement copyInvoice(
         c.handle,
         "INSERT INTO NORDA_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, NOTA_SAIDA, SERIE, CODIGO_EMPRESA, CODIGO_CLIENTE,"
-        "  SEQUENCIAL_PEDIDO, ID_TRANSPORTADORA, ID_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO, ORIGEM, TIPO_FRETE,"
+        "  SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, ID_TRANSPORTADORA, ID_CATEGORIA_PEDIDO, CODIGO_NATUREZA_OPERACAO,"
+        "  ORIGEM, TIPO_FRETE,"
         "  DATA_EMISSAO, DATA_SAIDA, TOTAL_PRODUTOS, FRETE, ALIQUOTA_FRETE, DESPESAS_ACESSORIAS, VALOR_TOTAL,"
         "  QUANTIDADE_VOLUMES, ESPECIE_VOLUMES, MARCA, PESO_BRUTO, PESO_LIQUIDO)"
         " SELECT ?1, (SELECT MAX(NOTA_SAIDA) + 1 FROM NORDA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = N.CODIGO_EMPRESA),"
-        "        SERIE, CODIGO_EMPRESA, CODIGO_CLIENTE, ?2, ID_TRANSPORTADORA, ID_CATEGORIA_PEDIDO, ?3, 'A', 'C',"
+        "        SERIE, CODIGO_EMPRESA, CODIGO_CLIENTE, ?2, ?13, ID_TRANSPORTADORA, ID_CATEGORIA_PEDIDO, ?3, 'A', 'C',"
         "        ?4, ?4, ?5, ?6, ALIQUOTA_FRETE, ?7, ?8, ?9, 'CAIXAS', MARCA, ?10, ?11"
         "   FROM NORDA_MAT.NOTA_SAIDA N WHERE SEQUENCIAL_NOTA_SAIDA = ?12");
     const double freight = money(weight * 0.3);
@@ -146,6 +163,7 @@ void writeLongInvoices(DemoContext& c) {
         .bind(10, money(weight + 0.8 * units))
         .bind(11, money(weight))
         .bind(12, t.invoice)
+        .bind(13, load)
         .run();
   }
 }
