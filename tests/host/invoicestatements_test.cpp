@@ -279,6 +279,84 @@ TEST_F(InvoiceStatements, ItemsOfInvoicesFromOrdersWithTheSuframaRow) {
   EXPECT_GT(suframaRows, 0);  // the valid registration; the expired one gives none
 }
 
+// ---- The bruncato installation's statements ------------------------------------------
+
+// The same invoices as the base statement, with the customer's Suframa registration
+// and the loading order of the invoice and the lowest one among its load's invoices.
+TEST_F(InvoiceStatements, BruncatoInvoicesCarrySuframaAndLoadingOrders) {
+  std::map<double, QStringList> expected;
+  for (const QStringList& row :
+       rows(handle,
+            "SELECT N.SEQUENCIAL_NOTA_SAIDA, C.SUFRAMA, P.ORDEM_CARREGAMENTO,"
+            "  (SELECT MIN(P2.ORDEM_CARREGAMENTO) FROM NORDA_MAT.NOTA_SAIDA N2"
+            "    JOIN NORDA_VEN.PEDIDO P2 ON P2.SEQUENCIAL_PEDIDO = N2.SEQUENCIAL_PEDIDO"
+            "   WHERE N2.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO)"
+            "  FROM NORDA_MAT.NOTA_SAIDA N LEFT JOIN NORDA_FIN.CLIENTE C USING (CODIGO_CLIENTE)"
+            "  LEFT JOIN NORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO"))
+    expected[row.first().toDouble()] = row.mid(1);
+  auto base = openInvoices();
+  QStringList sql = sqlImprimeNotaBruncato();
+  sql << QStringLiteral(
+             " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORDA.CLAUSULA_IN WHERE CHAVE = 1)")
+      << QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA");
+  auto invoices = open(sql);
+  ASSERT_EQ(invoices->recordCount(), base->recordCount());
+  int firstOfLoad = 0;
+  int laterOnLoad = 0;
+  for (invoices->first(), base->first(); !invoices->eof(); invoices->next(), base->next()) {
+    const double invoice = invoices->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asFloat();
+    SCOPED_TRACE(invoice);
+    EXPECT_EQ(base->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asFloat(), invoice);
+    const QStringList orders = fields(*invoices, {"ORDEM_CARREGAMENTO", "MENOR_ORDEM_CARREGAMENTO"});
+    EXPECT_EQ(QStringList({invoices->fieldByName(QStringLiteral("SUFRAMA")).asString()}) + orders, expected[invoice]);
+    EXPECT_EQ(fields(*invoices, {"NOME_CLIENTE", "VALOR_TOTAL", "PLACA_VEICULO"}),
+              fields(*base, {"NOME_CLIENTE", "VALOR_TOTAL", "PLACA_VEICULO"}));
+    if (!orders[1].isEmpty()) ++(orders[0] == orders[1] ? firstOfLoad : laterOnLoad);
+  }
+  EXPECT_GT(firstOfLoad, 0);
+  EXPECT_GT(laterOnLoad, 0);
+}
+
+// The items of the base statements, each with its kind and body note, and the
+// invoice's charges after the rows without a product.
+TEST_F(InvoiceStatements, BruncatoItemsAddTheChargesAsTextRows) {
+  int charged = 0;
+  for (const char* origin : {"A", "M"}) {
+    for (double invoice : invoicesOfOrigin(origin)) {
+      SCOPED_TRACE(invoice);
+      const bool fromOrder = QLatin1String(origin) == QLatin1String("A");
+      auto base = open(fromOrder ? sqlItemNotaMetodoC() : sqlItemNotaServico(), {{"SEQUENCIAL_NOTA_SAIDA", invoice}});
+      auto items = open(fromOrder ? sqlItemNotaMetodoCBruncato() : sqlItemNotaServicoBruncato(),
+                        {{"SEQUENCIAL_NOTA_SAIDA", invoice}});
+      const std::vector<QStringList> charges =
+          fromOrder ? rows(handle, QStringLiteral("SELECT TIPO, DESCRICAO, VALOR FROM NORDA_MAT.NOTA_SAIDA_ENCARGO"
+                                                  " WHERE SEQUENCIAL_NOTA_SAIDA = %1 ORDER BY TIPO")
+                                       .arg(invoice))
+                    : std::vector<QStringList>{};
+      ASSERT_EQ(items->recordCount(), base->recordCount() + static_cast<int>(charges.size()));
+      for (; !base->eof(); base->next(), items->next()) {
+        EXPECT_EQ(fields(*items, {"CODIGO_PRODUTO", "DESCRICAO", "TOTAL_ITEM", "TIPO"}),
+                  fields(*base, {"CODIGO_PRODUTO", "DESCRICAO", "TOTAL_ITEM"}) << QString());
+        EXPECT_EQ(items->fieldByName(QStringLiteral("DESCONTO_SUFRAMA")).asFloat(),
+                  fromOrder ? base->fieldByName(QStringLiteral("DESCONTO_SUFRAMA")).asFloat() : 0.0);
+        const bool product = !base->fieldByName(QStringLiteral("CODIGO_PRODUTO")).isNull();
+        EXPECT_EQ(items->fieldByName(QStringLiteral("OBSERVACAO_CORPO")).asString(),
+                  product ? QString() : base->fieldByName(QStringLiteral("OBSERVACOES_CORPO")).asString());
+      }
+      for (const QStringList& charge : charges) {
+        ++charged;
+        EXPECT_TRUE(items->fieldByName(QStringLiteral("CODIGO_PRODUTO")).isNull());
+        EXPECT_TRUE(items->fieldByName(QStringLiteral("OBSERVACAO_CORPO")).isNull());
+        EXPECT_EQ(items->fieldByName(QStringLiteral("TIPO")).asFloat(), charge[0].toDouble());
+        EXPECT_EQ(items->fieldByName(QStringLiteral("DESCRICAO")).asString(), charge[1]);
+        EXPECT_EQ(items->fieldByName(QStringLiteral("TOTAL_ITEM")).asFloat(), charge[2].toDouble());
+        items->next();
+      }
+    }
+  }
+  EXPECT_GT(charged, 0);
+}
+
 TEST_F(InvoiceStatements, ItemsAbroadTakeTheExportDescription) {
   const double invoice = invoicesOfOrigin("A").front();
   run(handle, QStringLiteral("UPDATE NORDA_FIN.CLIENTE SET UF = 'EX' WHERE CODIGO_CLIENTE ="

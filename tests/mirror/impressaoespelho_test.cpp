@@ -133,8 +133,9 @@ TEST_F(MirrorRun, CancelledPrintDialogTouchesNothing) {
 }
 
 TEST_F(MirrorRun, PageSetUpOfPinelAndBruncatoStaysOnTheComponent) {
-  for (const auto& [layout, lines, columns] :
-       {std::tuple{&LayoutPinel, 100, 165}, std::tuple{&LayoutBruncato, 96, 175}}) {
+  for (const auto& [layout, name, lines, columns] :
+       {std::tuple{&LayoutPinel, "pinel", 100, 165}, std::tuple{&LayoutBruncato, "bruncato", 96, 175}}) {
+    window.PreparaInstalacao(QLatin1String(name));
     dialogs.printAnswers.push_back({true});
     print({invoiceOf("1 = 1")}, *layout);
     EXPECT_EQ(window.RDprint.TamanhoQteLinhas, lines);

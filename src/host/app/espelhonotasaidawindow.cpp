@@ -90,6 +90,7 @@ void EspelhoNotaSaidaWindow::LinhaAtualMudou(int row) {
 bool EspelhoNotaSaidaWindow::ImprimeEspelho(const QString& layout) {
   return host_.callModule(QStringLiteral("Espelho %1").arg(layout), [&] {
     GravaSelecao(NotasSelecionadas());
+    PreparaInstalacao(layout);
     RDprint.destination = dotmatrix::Destination::queue();  // the print dialog chooses the printer
     callMirrorExport(module_, layout, &F_Espelho_Nota_Saida);
   });

@@ -66,6 +66,7 @@ int printMirrorVerb(const QStringList& arguments) {
   if (output) redirect.target = output->temporaryPath();
   window.RDprint.redirect = redirect;
   window.GravaSelecao(invoices);
+  window.PreparaInstalacao(layout);
 
   hostcontract::TF_Espelho_Nota_Saida* F_Espelho_Nota_Saida = &window;
   callMirrorExport(module, layout, &F_Espelho_Nota_Saida);

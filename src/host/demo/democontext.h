@@ -38,6 +38,7 @@ void writeLoads(DemoContext& context);
 void writeInvoices(DemoContext& context);
 void writeAccounting(DemoContext& context);
 void writeMirrorInvoices(DemoContext& context);  // after every other part
+void writeLongInvoices(DemoContext& context);    // after the mirror invoices
 
 // Keys shared between parts.
 inline constexpr int kCompanies = 3;  // companies 1-3 trade; 4 is dormant

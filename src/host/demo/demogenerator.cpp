@@ -38,6 +38,7 @@ void generateDemoData(sqlite3* handle, const DemoOptions& options) {
   writeAccounting(context);
   materialiseSlaughterLotsOfLoads(handle);
   writeMirrorInvoices(context);
+  writeLongInvoices(context);
 }
 
 }  // namespace norda::host

@@ -49,6 +49,15 @@ EspelhoNotaSaida::EspelhoNotaSaida(sqlite3* connection, ui::Dialogs& dialogs) : 
 
 EspelhoNotaSaida::~EspelhoNotaSaida() = default;
 
+void EspelhoNotaSaida::PreparaInstalacao(const QString& layout) {
+  const bool bruncato = layout == QLatin1String("bruncato");
+  Q_Imprime_Nota.close();
+  Q_Imprime_Nota.setSql(bruncato ? sqlImprimeNotaBruncato() : sqlImprimeNota());
+  SQLBaseImprimeNota = Q_Imprime_Nota.text();
+  Q_Item_Nota_MetodoC.setSql(bruncato ? sqlItemNotaMetodoCBruncato() : sqlItemNotaMetodoC());
+  Q_Item_Nota_Servico.setSql(bruncato ? sqlItemNotaServicoBruncato() : sqlItemNotaServico());
+}
+
 void EspelhoNotaSaida::GravaSelecao(const std::vector<double>& sequenciais) {
   db::Query query(kHostAlias);
   query.setSql({QStringLiteral("DELETE NORDA.CLAUSULA_IN WHERE CHAVE = 1")});

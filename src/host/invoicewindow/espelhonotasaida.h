@@ -31,6 +31,11 @@ class EspelhoNotaSaida : public hostcontract::TF_Espelho_Nota_Saida {
   // Q_VerificaDistribuicao on it, and Q_Parametros on the invoice's company.
   void CarregaNotaAtual();
 
+  // The statements of the installation whose layout is printed: the bruncato
+  // installation's invoice and item statements return further columns; every other
+  // layout gets the statements as designed.
+  void PreparaInstalacao(const QString& layout);
+
  private:
   db::Database database_;  // the host's own alias over its connection
 };

@@ -12,6 +12,16 @@ QStringList lines(const char* text) {
   return result;
 }
 
+// The rows of an items statement, each with the number of rows and the sum of their
+// totals, in the given order.
+QStringList itensComTotais(const QString& itens, const QString& ordem) {
+  return QStringList{QStringLiteral("SELECT /*PRG #318*/ ITENS.*,"),
+                     QStringLiteral("       COUNT(1) OVER (PARTITION BY 1) QUANTIDADE_REGISTROS,"),
+                     QStringLiteral("       SUM(ITENS.TOTAL_ITEM) OVER (PARTITION BY 1) TOTAL_PRODUTOS")} +
+         (QStringLiteral("  FROM (") + itens + QStringLiteral(") ITENS")).split(QLatin1Char('\n')) +
+         QStringList{QStringLiteral(" ORDER BY ") + ordem};
+}
+
 }  // namespace
 
 QStringList sqlNotaSaida() {
@@ -184,12 +194,7 @@ SELECT /*PRG #318*/ NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA,
 // The products, then the Suframa discount row of a free-zone customer whose
 // registration is valid on the issue date. TOTAL_ITEM of a product sold by the kilo
 // counts its weight, or its quantity when the item has a billing unit of its own.
-QStringList sqlItemNotaMetodoC() {
-  return lines(R"sql(
-SELECT /*PRG #318*/ ITENS.*,
-       COUNT(1) OVER (PARTITION BY 1) QUANTIDADE_REGISTROS,
-       SUM(ITENS.TOTAL_ITEM) OVER (PARTITION BY 1) TOTAL_PRODUTOS
-  FROM (SELECT ITEM.SEQUENCIAL_ITEM_SAIDA,
+const char* const kItensPedido = R"sql(SELECT ITEM.SEQUENCIAL_ITEM_SAIDA,
                ITEM.SEQUENCIAL_PRODUTO,
                PRODUTO.CODIGO_PRODUTO,
                DECODE(PRODUTO.TIPO_FRETE, NULL, 1, 'C', 1, 'F', 2, 'S', 3) TIPO_FRETE,
@@ -266,17 +271,14 @@ SELECT /*PRG #318*/ ITENS.*,
            AND CLIENTE.SUFRAMA IS NOT NULL
            AND CLIENTE.DATA_VALIDADE_SUFRAMA >= NOTA.DATA_EMISSAO
            AND DESCONTO.SEQUENCIAL_NOTA_SAIDA = NOTA.SEQUENCIAL_NOTA_SAIDA
-           AND DESCONTO.TIPO_DESCONTO = 'SF') ITENS
- ORDER BY DECODE(ITENS.CODIGO_PRODUTO, NULL, 1, 0), ITENS.SEQUENCIAL_ITEM_SAIDA
-)sql");
+           AND DESCONTO.TIPO_DESCONTO = 'SF')sql";
+const char* const kOrdemItensPedido = "DECODE(ITENS.CODIGO_PRODUTO, NULL, 1, 0), ITENS.SEQUENCIAL_ITEM_SAIDA";
+
+QStringList sqlItemNotaMetodoC() {
+  return itensComTotais(QString::fromUtf8(kItensPedido), QString::fromUtf8(kOrdemItensPedido));
 }
 
-QStringList sqlItemNotaServico() {
-  return lines(R"sql(
-SELECT /*PRG #318*/ ITENS.*,
-       COUNT(1) OVER (PARTITION BY 1) QUANTIDADE_REGISTROS,
-       SUM(ITENS.TOTAL_ITEM) OVER (PARTITION BY 1) TOTAL_PRODUTOS
-  FROM (SELECT 0 CODIGO_PRODUTO,
+const char* const kItensServico = R"sql(SELECT 0 CODIGO_PRODUTO,
                DECODE(NOTA.TIPO_FRETE, NULL, 1, 'C', 1, 'F', 2, 'S', 3) TIPO_FRETE,
                ITEM.DESCRICAO,
                ITEM.PESO_LIQUIDO,
@@ -300,9 +302,11 @@ SELECT /*PRG #318*/ ITENS.*,
            AND NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA
            AND PRODUTO.SEQUENCIAL_PRODUTO(+) = ITEM.SEQUENCIAL_PRODUTO
            AND CLASSIFICACAO.ID_CLASSIFICACAO_FISCAL(+) = PRODUTO.ID_CLASSIFICACAO_FISCAL
-         ORDER BY ITEM.DESCRICAO) ITENS
- ORDER BY ITENS.DESCRICAO
-)sql");
+         ORDER BY ITEM.DESCRICAO)sql";
+const char* const kOrdemItensServico = "ITENS.DESCRICAO";
+
+QStringList sqlItemNotaServico() {
+  return itensComTotais(QString::fromUtf8(kItensServico), QString::fromUtf8(kOrdemItensServico));
 }
 
 // The remarks of the ICMS rules of the invoice's products, for the invoice's order
@@ -464,6 +468,86 @@ SELECT /*PRG #318*/ SUM(ITEM.VALOR_UNITARIO * ITEM.PESO_LIQUIDO) TOTAL,
    AND PRODUTO.SEQUENCIAL_PRODUTO = ITEM.SEQUENCIAL_PRODUTO
  GROUP BY NOTA.ALIQUOTA_FRETE, DECODE(PRODUTO.TIPO_FRETE, NULL, 1, 'C', 1, 'F', 2, 'S', 3)
 )sql");
+}
+
+// ---- The bruncato installation's variants -------------------------------------------
+
+// The invoice statement with the customer's Suframa registration and its validity, the
+// loading order of the invoice's order and the lowest loading order among the invoices
+// of its load.
+QStringList sqlImprimeNotaBruncato() {
+  const QStringList sql = sqlImprimeNota();
+  const qsizetype colunas = 1;  // after the first column
+  const qsizetype tabelas = sql.indexOf(QStringLiteral("  FROM NORDA_MAT.NOTA_SAIDA,")) + 1;
+  const qsizetype ultimaCondicao = sql.size() - 1;  // the company rights stay the last condition
+  return sql.mid(0, colunas) + lines(R"sql(
+       CLIENTE.SUFRAMA,
+       CLIENTE.DATA_VALIDADE_SUFRAMA,
+       PEDIDO.ORDEM_CARREGAMENTO,
+       ORDENS_ROMANEIO.MENOR_ORDEM_CARREGAMENTO,
+)sql") + sql.mid(colunas, tabelas - colunas) +
+         lines(R"sql(
+       (SELECT NS.SEQUENCIAL_ROMANEIO, MIN(P.ORDEM_CARREGAMENTO) MENOR_ORDEM_CARREGAMENTO
+          FROM NORDA_MAT.NOTA_SAIDA NS,
+               NORDA_VEN.PEDIDO P
+         WHERE P.SEQUENCIAL_PEDIDO = NS.SEQUENCIAL_PEDIDO
+         GROUP BY NS.SEQUENCIAL_ROMANEIO) ORDENS_ROMANEIO,
+)sql") + sql.mid(tabelas, ultimaCondicao - tabelas) +
+         lines(R"sql(
+   AND ORDENS_ROMANEIO.SEQUENCIAL_ROMANEIO(+) = NOTA_SAIDA.SEQUENCIAL_ROMANEIO
+)sql") + sql.mid(ultimaCondicao);
+}
+
+// The items of an invoice made from an order, with the kind of each text row (TIPO)
+// and the body note of the rows without a product (OBSERVACAO_CORPO); the invoice's
+// charges follow as text rows of their kind.
+QStringList sqlItemNotaMetodoCBruncato() {
+  return itensComTotais(QStringLiteral("SELECT LINHAS.*,\n"
+                                       "               NULL TIPO,\n"
+                                       "               DECODE(LINHAS.CODIGO_PRODUTO, NULL, LINHAS.OBSERVACOES_CORPO) "
+                                       "OBSERVACAO_CORPO\n"
+                                       "          FROM (") +
+                            QString::fromUtf8(kItensPedido) + QStringLiteral(") LINHAS\n        UNION ALL\n") +
+                            QString::fromUtf8(R"sql(        SELECT NULL SEQUENCIAL_ITEM_SAIDA,
+               NULL SEQUENCIAL_PRODUTO,
+               NULL CODIGO_PRODUTO,
+               DECODE(NOTA.TIPO_FRETE, NULL, 1, 'C', 1, 'F', 2, 'S', 3) TIPO_FRETE,
+               ENCARGO.DESCRICAO,
+               0 PESO_LIQUIDO,
+               NULL CODIGO_SITUACAO_TRIBUTARIA,
+               NULL CODIGO_UNIDADE_MEDIDA,
+               0 QUANTIDADE,
+               0 VALOR_UNITARIO,
+               ENCARGO.VALOR TOTAL_ITEM,
+               0 DESCONTO_SUFRAMA,
+               0 ALIQUOTA_ICMS,
+               0 ALIQUOTA_IPI,
+               0 VALOR_IPI,
+               NULL NBM,
+               NULL NCM,
+               NULL CODIGO_CLASSIFICACAO,
+               NULL CLASSIFICACAO_FISCAL,
+               NULL OBSERVACOES_CORPO,
+               'NULL' CODIGO_UNIDADE_MEDIDA_FATURAM,
+               ENCARGO.TIPO,
+               NULL OBSERVACAO_CORPO
+          FROM NORDA_MAT.NOTA_SAIDA NOTA,
+               NORDA_MAT.NOTA_SAIDA_ENCARGO ENCARGO
+         WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA
+           AND ENCARGO.SEQUENCIAL_NOTA_SAIDA = NOTA.SEQUENCIAL_NOTA_SAIDA)sql"),
+                        QString::fromUtf8(kOrdemItensPedido) + QStringLiteral(", NVL(ITENS.TIPO, 0)"));
+}
+
+// The lines of an invoice entered by hand, with the columns of the rows without a
+// product, which these lines never are.
+QStringList sqlItemNotaServicoBruncato() {
+  return itensComTotais(QStringLiteral("SELECT LINHAS.*,\n"
+                                       "               0 DESCONTO_SUFRAMA,\n"
+                                       "               NULL TIPO,\n"
+                                       "               NULL OBSERVACAO_CORPO\n"
+                                       "          FROM (") +
+                            QString::fromUtf8(kItensServico) + QStringLiteral(") LINHAS"),
+                        QString::fromUtf8(kOrdemItensServico));
 }
 
 }  // namespace norda::host

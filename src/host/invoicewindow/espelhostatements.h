@@ -23,4 +23,10 @@ QStringList sqlPesoNota();
 QStringList sqlPesquisaEmpresa();
 QStringList sqlNotaFarinha();
 
+// The bruncato installation's invoice and item statements: the same rows with the
+// further columns its layout reads, and the invoice's charges among the items.
+QStringList sqlImprimeNotaBruncato();
+QStringList sqlItemNotaMetodoCBruncato();
+QStringList sqlItemNotaServicoBruncato();
+
 }  // namespace norda::host

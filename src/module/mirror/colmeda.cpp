@@ -6,33 +6,13 @@
 #include "module/frame/modulesettings.h"
 #include "module/mirror/documentnumber.h"
 #include "module/mirror/layouts.h"
+#include "module/mirror/posicao.h"
 #include "module/mirror/textroutines.h"
 #include "module/mirror/valoresnota.h"
 
 namespace norda::module {
 
 namespace {
-
-using dotmatrix::TFonte;
-
-// One text at its cell; no attributes means the job's default font (Imp).
-struct Posicao {
-  int linha;
-  int coluna;
-  QString texto;
-  TFonte fonte = {};
-};
-
-void Imprime(dotmatrix::TRDprint& rdprint, const Posicao& posicao) {
-  if (posicao.fonte)
-    rdprint.ImpF(posicao.linha, posicao.coluna, posicao.texto, posicao.fonte);
-  else
-    rdprint.Imp(posicao.linha, posicao.coluna, posicao.texto);
-}
-
-void Imprime(dotmatrix::TRDprint& rdprint, std::initializer_list<Posicao> posicoes) {
-  for (const Posicao& posicao : posicoes) Imprime(rdprint, posicao);
-}
 
 // What one invoice prints, with the values its blocks share.
 class NotaColmeda {

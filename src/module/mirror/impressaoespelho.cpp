@@ -85,6 +85,10 @@ void ImpressaoEspelho::AbreParametrosEFrete() {
   parametros.close();
   parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(EmpresaAtual().toDouble());
   parametros.open();
+  AbreFrete();
+}
+
+void ImpressaoEspelho::AbreFrete() {
   db::Query& frete = Janela().Q_Frete;
   frete.close();
   frete.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(SequencialNota());

@@ -53,6 +53,8 @@ class ImpressaoEspelho {
   // Q_Parametros for the current company; Q_Frete for the invoice and the freight type
   // of the row the items query stands on.
   void AbreParametrosEFrete();
+  // Q_Frete alone, as above.
+  void AbreFrete();
 
   // Prints a text that may hold line breaks (CR LF or CR) at a column, one row per
   // line from row Linha, accents removed. Every line but the last advances Linha and
