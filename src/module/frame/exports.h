@@ -43,6 +43,10 @@ typedef struct NordaImpressaoRomaneio {
 // Returns NULL when the file is written, else the message that ended the run (valid
 // until the next call).
 typedef const char*(NORDA_EXPORT_CALL* ExImprimeRomaneioArquivoFunction)(const NordaImpressaoRomaneio* pedido);
+// The expedition summary of the same request's loads alone (one load too) written as
+// the PDF file arquivoPdf: the report the manifest window's print run makes after the
+// sheet. Only resumoLinha among the options counts. Returns as ex_imprime_romaneio_arquivo does.
+typedef const char*(NORDA_EXPORT_CALL* ExImprimeResumoExpedicaoFunction)(const NordaImpressaoRomaneio* pedido);
 // invoiceWindow: the address of the host's variable that holds its invoice window
 // (TF_Espelho_Nota_Saida*); the variable must stay valid for the whole call. Prints the
 // invoices of key list 1 with one installation's layout.
@@ -64,6 +68,7 @@ void NORDA_EXPORT_CALL DBSync(int32_t ignored1, void* connection, int32_t ignore
 void NORDA_EXPORT_CALL LibExit(void);
 void NORDA_EXPORT_CALL ex_rel_expedicao(int32_t ignored, uint8_t modal);
 const char* NORDA_EXPORT_CALL ex_imprime_romaneio_arquivo(const NordaImpressaoRomaneio* pedido);
+const char* NORDA_EXPORT_CALL ex_imprime_resumo_expedicao(const NordaImpressaoRomaneio* pedido);
 const char* NORDA_EXPORT_CALL ex_imprime_romaneio_matricial(const NordaImpressaoRomaneio* pedido, int32_t destino,
                                                             const char* alvo);
 void NORDA_EXPORT_CALL ex_impressao_nota_espelho_dovesca(void* invoiceWindow);
