@@ -129,9 +129,10 @@ TEST_F(PrintSheet, SummaryFollowsTheSheetAndPrintsAlone) {
     return norda({QStringLiteral("print"), QStringLiteral("summary"), QStringLiteral("--db"), database->path(),
                   QStringLiteral("--loads"), loads, QStringLiteral("--resumo-linha"), QStringLiteral("--pdf"), pdf});
   };
-  Outcome run = printSheet(QStringLiteral("1,5"), sheet, {QStringLiteral("--resumo-linha")});
+  // Today's waiting load and the sealed one.
+  Outcome run = printSheet(QStringLiteral("17,21"), sheet, {QStringLiteral("--resumo-linha")});
   ASSERT_EQ(run.status, 0) << run.errors.toStdString();
-  run = printSummary(QStringLiteral("1,5"), summary);
+  run = printSummary(QStringLiteral("17,21"), summary);
   ASSERT_EQ(run.status, 0) << run.errors.toStdString();
   QFile file(summary);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -144,7 +145,7 @@ TEST_F(PrintSheet, SummaryFollowsTheSheetAndPrintsAlone) {
   const qsizetype sheetOnly = sheetPages.size() - summaryPages.size();
   EXPECT_EQ(sheetPages.mid(sheetOnly), summaryPages);
   for (const QString& page : sheetPages.first(sheetOnly)) EXPECT_FALSE(page.contains(QStringLiteral("Romaneio (s)")));
-  EXPECT_TRUE(summaryPages.first().contains(QRegularExpression(QStringLiteral("Romaneio \\(s\\) +1, 5"))));
+  EXPECT_TRUE(summaryPages.first().contains(QRegularExpression(QStringLiteral("Romaneio \\(s\\) +17, 21"))));
   EXPECT_TRUE(summaryPages.join(QString()).contains(QStringLiteral("Resumo por Linha de Produto")));
 
   QTemporaryDir out;
@@ -154,8 +155,8 @@ TEST_F(PrintSheet, SummaryFollowsTheSheetAndPrintsAlone) {
     const char* message;
   } cases[] = {
       {"9999", "unknown load: 9999"},
-      {"1,1", "--loads: load 1 given twice"},
-      {"4,8", "ORA-01476: divisor is equal to zero"},  // a weighed item of a product without net weight
+      {"17,17", "--loads: load 17 given twice"},
+      {"7,11", "ORA-01476: divisor is equal to zero"},  // 11: a weighed item of a product without net weight
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.loads);

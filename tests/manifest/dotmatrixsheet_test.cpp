@@ -128,10 +128,12 @@ TEST_F(DotMatrixSheet, PlacesAndLoadBoundaries) {
 // printer gets them whole while the text grid, which has only 80 cells, cuts them and
 // says so.
 TEST_F(DotMatrixSheet, CondensedWeightsAtTheRightEdgePrintWhole) {
-  EXPECT_TRUE(
-      print({6, 3}, dotmatrix::Destination::escpFile(directory.filePath(QStringLiteral("sheet.prn")))).isEmpty());
+  EXPECT_TRUE(print({demoload::kExport, demoload::kPartlyExpedited},
+                    dotmatrix::Destination::escpFile(directory.filePath(QStringLiteral("sheet.prn"))))
+                  .isEmpty());
   const QStringList gridWarnings =
-      print({6, 3}, dotmatrix::Destination::textFile(directory.filePath(QStringLiteral("sheet.txt"))));
+      print({demoload::kExport, demoload::kPartlyExpedited},
+            dotmatrix::Destination::textFile(directory.filePath(QStringLiteral("sheet.txt"))));
   const int columnWidth = dotmatrix::defaultPitch(dotmatrix::S10cpp).widthUnits();
   const norda::test::DecodedJob job = norda::test::decodeEscp(read(QStringLiteral("sheet.prn")), 66, 80, columnWidth);
   ASSERT_TRUE(job.error.isEmpty()) << job.error.toStdString();

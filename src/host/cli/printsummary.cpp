@@ -1,4 +1,4 @@
-// norda-host print summary --db DIR --loads 120,118 [--resumo-linha] [--module PATH]
+// norda-host print summary --db DIR --loads 53,49 [--resumo-linha] [--module PATH]
 //     --pdf FILE
 // The expedition summary of the loads alone as a PDF file, made by the module's own
 // summary step (its batch export); one load is enough. The stock calculation behind
