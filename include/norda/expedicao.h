@@ -110,7 +110,7 @@ typedef struct NordaImpressaoRomaneio {
   bool ordenarResumo;     /* summaries ordered by product code */
   bool preferenciasLinha; /* the line preferences of the customers */
   bool obsPedido;         /* the remarks of every order */
-  const char* arquivoPdf; /* ex_imprime_romaneio_arquivo only: the file to write */
+  const char* arquivoPdf; /* ex_imprime_romaneio_arquivo and ex_imprime_resumo_expedicao: the file to write */
   /* ex_imprime_romaneio_matricial only, and optional (NULL: none): called in the C
    * convention after each load is printed, with the loads done and their total, and
    * contextoProgresso as it was given. */
@@ -124,6 +124,12 @@ typedef struct NordaImpressaoRomaneio {
  * valid until the next call. */
 typedef const char*(NORDA_EXPORT_CALL* ExImprimeRomaneioArquivoFunction)(const NordaImpressaoRomaneio* pedido);
 const char* NORDA_EXPORT_CALL ex_imprime_romaneio_arquivo(const NordaImpressaoRomaneio* pedido);
+
+/* The expedition summary of the request's loads alone (one load too) as the PDF file
+ * arquivoPdf: the report the manifest window's print run makes after the sheet. Of the
+ * options only resumoLinha counts. Returns as ex_imprime_romaneio_arquivo does. */
+typedef const char*(NORDA_EXPORT_CALL* ExImprimeResumoExpedicaoFunction)(const NordaImpressaoRomaneio* pedido);
+const char* NORDA_EXPORT_CALL ex_imprime_resumo_expedicao(const NordaImpressaoRomaneio* pedido);
 
 /* Where ex_imprime_romaneio_matricial sends its job. */
 typedef enum NordaDestinoMatricial {

@@ -1,8 +1,8 @@
-// norda-host print sheet, print manifest and print mirror, run as a script runs them:
-// a three-load sheet of the demo data written as PDF, the dot-matrix sheet as text
-// grid and PDF (kept in the test output for a person to look at), invoice mirrors as
-// text grid, and bad input ending with one line on standard error, exit status 2 and
-// the target untouched.
+// norda-host print sheet, print summary, print manifest and print mirror, run as a
+// script runs them: a three-load sheet of the demo data written as PDF, the expedition
+// summary after the sheet and alone, the dot-matrix sheet as text grid and PDF (kept in
+// the test output for a person to look at), invoice mirrors as text grid, and bad input
+// ending with one line on standard error, exit status 2 and the target untouched.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -51,6 +51,19 @@ class PrintSheet : public ::testing::Test {
 QTemporaryDir* PrintSheet::database = nullptr;
 
 int pdfPages(const QByteArray& pdf) { return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ")); }
+
+// The text of each page of a PDF file, laid out as printed (pdftotext, which the
+// project's setup installs), with the time of printing left out.
+QStringList pdfPageTexts(const QString& pdf) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  EXPECT_TRUE(process.waitForFinished(60000)) << "pdftotext did not run";
+  EXPECT_EQ(process.exitCode(), 0);
+  QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  pages.replaceInStrings(QRegularExpression(QStringLiteral("Emissão: *\\S+ \\S+")), QStringLiteral("Emissão:"));
+  return pages;
+}
 
 }  // namespace
 
@@ -102,6 +115,56 @@ TEST_F(PrintSheet, BadInputEndsWithOneLineAndLeavesTheTargetAsItWas) {
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), QByteArray("previous"));
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("sheet.pdf")});
+  }
+}
+
+// print sheet of several loads ends with the expedition summary; print summary writes
+// those very pages alone. A bad load list or a database error writes no file.
+TEST_F(PrintSheet, SummaryFollowsTheSheetAndPrintsAlone) {
+  const QString folder = QStringLiteral(NORDA_TEST_OUTPUT "/cli");
+  QDir().mkpath(folder);
+  const QString sheet = folder + QStringLiteral("/sheet-and-summary.pdf");
+  const QString summary = folder + QStringLiteral("/summary.pdf");
+  QFile::remove(summary);
+  const auto printSummary = [](const QString& loads, const QString& pdf) {
+    return norda({QStringLiteral("print"), QStringLiteral("summary"), QStringLiteral("--db"), database->path(),
+                  QStringLiteral("--loads"), loads, QStringLiteral("--resumo-linha"), QStringLiteral("--pdf"), pdf});
+  };
+  // Today's waiting load and the sealed one.
+  Outcome run = printSheet(QStringLiteral("17,21"), sheet, {QStringLiteral("--resumo-linha")});
+  ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+  run = printSummary(QStringLiteral("17,21"), summary);
+  ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+  QFile file(summary);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_GT(pdfPages(file.readAll()), 0);
+
+  const QStringList sheetPages = pdfPageTexts(sheet);
+  const QStringList summaryPages = pdfPageTexts(summary);
+  ASSERT_FALSE(summaryPages.isEmpty());
+  ASSERT_GT(sheetPages.size(), summaryPages.size());
+  const qsizetype sheetOnly = sheetPages.size() - summaryPages.size();
+  EXPECT_EQ(sheetPages.mid(sheetOnly), summaryPages);
+  for (const QString& page : sheetPages.first(sheetOnly)) EXPECT_FALSE(page.contains(QStringLiteral("Romaneio (s)")));
+  EXPECT_TRUE(summaryPages.first().contains(QRegularExpression(QStringLiteral("Romaneio \\(s\\) +17, 21"))));
+  EXPECT_TRUE(summaryPages.join(QString()).contains(QStringLiteral("Resumo por Linha de Produto")));
+
+  QTemporaryDir out;
+  const QString refused = out.filePath(QStringLiteral("refused.pdf"));
+  const struct {
+    const char* loads;
+    const char* message;
+  } cases[] = {
+      {"9999", "unknown load: 9999"},
+      {"17,17", "--loads: load 17 given twice"},
+      {"7,11", "ORA-01476: divisor is equal to zero"},  // 11: a weighed item of a product without net weight
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.loads);
+    run = printSummary(QString::fromUtf8(c.loads), refused);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.errors, QStringLiteral("norda-host print: %1\n").arg(QString::fromUtf8(c.message)));
+    EXPECT_TRUE(QDir(out.path()).isEmpty());
   }
 }
 

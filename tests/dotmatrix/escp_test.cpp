@@ -1,5 +1,9 @@
 // The printer bytes of a job, read back with a decoder: positions of mixed pitches,
 // page set-up commands, form feeds, attributes, characters and the page's edges.
+// Read cell by cell (each character in the next cell from where its position falls,
+// nothing past the last cell) the bytes give the text grid. On paper a text may reach
+// past the last cell when its pitch is narrower than the default, up to the line's
+// physical end: the runs the decoder reads show what the paper gets.
 #include <gtest/gtest.h>
 
 #include "dotmatrix/escpdecoder.h"
@@ -201,37 +205,46 @@ TEST(Escp, LaterTextsOverwriteTheCellsTheyCover) {
   EXPECT_TRUE(outputs.warnings.isEmpty());
 }
 
+// The printer bytes are cut at the line's physical end, the text grid at its last cell;
+// each cut is a warning naming the page and row.
 TEST(Escp, TextsAreCutAtThePageEdgeWithAWarning) {
   const PageSetup setup{6, 20, Seis, S10cpp};
+  const int lineWidthUnits = setup.columns * defaultPitch(setup.pitch).widthUnits();
   struct Case {
     PlacedCase text;
-    QByteArray line;  // the text's line of the grid; empty: nothing printed
-    int lineNumber;
+    const char* paper;  // the text as printed; empty: nothing printed
+    QByteArray line;    // the text's line of the grid (row 2)
+    qsizetype escpWarnings, gridWarnings;
   } cases[] = {
-      {{2, 17, "ABCDEFGH", {}}, "                ABCD", 2},
-      {{2, -2, "ABCDEFGH", {}}, "DEFGH", 2},
-      {{2, 15, "ABCDEFGH", expandido}, "              ABC", 2},  // 6 columns hold 3 wide characters
-      {{2, 18, "ABCDEFGH", comp17}, "                 ABC", 2},  // cells, not width, bound it
-      {{0, 1, "above", {}}, "", 0},
-      {{7, 1, "below", {}}, "", 0},
-      {{2, 21, "right", {}}, "", 0},
-      {{2, -10, "left", {}}, "", 0},
+      {{2, 17, "ABCDEFGH", {}}, "ABCD", "                ABCD", 1, 1},
+      {{2, -2, "ABCDEFGH", {}}, "DEFGH", "DEFGH", 1, 1},
+      {{2, 15, "ABCDEFGH", expandido}, "ABC", "              ABC", 1, 1},  // 6 columns hold 3 wide characters
+      // 6 columns are 72/120 inch: 10 condensed characters fit on paper, 6 in the grid.
+      {{2, 15, "ABCDEFGH", comp17}, "ABCDEFGH", "              ABCDEF", 0, 1},
+      {{2, 18, "ABCDEFGH", comp17}, "ABCDE", "                 ABC", 1, 2},
+      {{0, 1, "above", {}}, "", "", 1, 1},
+      {{7, 1, "below", {}}, "", "", 1, 1},
+      {{2, 21, "right", {}}, "", "", 1, 1},
+      {{2, -10, "left", {}}, "", "", 1, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.text);
+    SCOPED_TRACE(c.text.fonte.toInt());
     const JobOutputs outputs = runJob(setup, place({c.text}));
-    ASSERT_EQ(outputs.warnings.size(), 1);
-    EXPECT_TRUE(outputs.warnings[0].contains(QStringLiteral("Página 1, linha %1").arg(c.text.row)));
+    ASSERT_EQ(outputs.warnings.size(), c.escpWarnings);
+    ASSERT_EQ(outputs.gridWarnings.size(), c.gridWarnings);
+    for (const QString& warning : outputs.warnings + outputs.gridWarnings)
+      EXPECT_TRUE(warning.contains(QStringLiteral("Página 1, linha %1").arg(c.text.row))) << warning.toStdString();
     const DecodedJob job = decode(outputs, setup);
     ASSERT_TRUE(job.error.isEmpty()) << job.error.toStdString();
     EXPECT_EQ(gridOf(job), outputs.grid);
-    const QList<QByteArray> lines = outputs.grid.split('\n');
-    ASSERT_EQ(lines.size(), setup.lines + 2);
-    if (c.lineNumber > 0) {
-      EXPECT_EQ(lines[c.lineNumber - 1], c.line);
+    EXPECT_EQ(outputs.grid.split('\n').at(1), c.line);
+    const auto& runs = job.pages.at(0).runs;
+    ASSERT_EQ(runs.size(), qstrlen(c.paper) > 0 ? 1u : 0u);
+    for (const PrintedRun& run : runs) {
+      EXPECT_EQ(run.text, QString::fromLatin1(c.paper));
+      EXPECT_LE(run.startUnits + run.text.size() * run.charWidthUnits, lineWidthUnits);
     }
-    for (const PrintedRun& run : job.pages.at(0).runs)
-      EXPECT_LE(run.startUnits + run.text.size() * run.charWidthUnits, setup.columns * 12);
   }
 }
 

@@ -29,16 +29,17 @@ void setUp(TRDprint& printer, const PageSetup& setup) {
 JobOutputs runJob(const PageSetup& setup, const PrintCalls& calls) {
   QTemporaryDir dir;
   JobOutputs outputs;
-  for (const Destination& destination :
-       {Destination::escpFile(dir.filePath("job.prn")), Destination::textFile(dir.filePath("job.txt"))}) {
+  const auto run = [&](const Destination& destination) {
     TRDprint printer;
     setUp(printer, setup);
     printer.destination = destination;
     printer.Abrir();
     calls(printer);
     printer.Fechar();
-    outputs.warnings = printer.warnings();
-  }
+    return printer.warnings();
+  };
+  outputs.warnings = run(Destination::escpFile(dir.filePath("job.prn")));
+  outputs.gridWarnings = run(Destination::textFile(dir.filePath("job.txt")));
   outputs.escp = readAll(dir.filePath("job.prn"));
   outputs.grid = readAll(dir.filePath("job.txt"));
   return outputs;

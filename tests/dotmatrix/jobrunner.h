@@ -1,6 +1,6 @@
 // Runs the same print calls into the component once per output (ESC/P bytes and the
 // text grid, through files in a temporary folder) and returns what each produced, with
-// the job's warnings; and a sample job for the outputs that show or send a whole job.
+// each run's warnings; and a sample job for the outputs that show or send a whole job.
 #pragma once
 
 #include <QByteArray>
@@ -15,7 +15,8 @@ namespace norda::test {
 struct JobOutputs {
   QByteArray escp;
   QByteArray grid;
-  QStringList warnings;
+  QStringList warnings;      // of the ESC/P run
+  QStringList gridWarnings;  // of the text grid run: also the cells the grid lacks
 };
 
 using PrintCalls = std::function<void(dotmatrix::TRDprint&)>;

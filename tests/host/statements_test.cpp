@@ -456,6 +456,65 @@ TEST_F(ModuleStatements, ExpeditionSummarySumsBoxesAndPiecesOfTheLoads) {
   }
 }
 
+// A weighed item waiting for expedition, of 30 kg of a product of 5 kg a unit: 6 units,
+// 2 of them allocated under a customer restriction, so 10 kg are restricted (not the
+// 2 units times the item's 30 kg). Alone in its load, as a box and as a piece product.
+TEST_F(ModuleStatements, ExpeditionSummaryRestrictedWeightOfAWeighedItemIsItsRestrictedUnits) {
+  const double item = number(handle,
+                             "SELECT MIN(I.SEQUENCIAL_ITEM_PEDIDO) FROM NORDA_VEN.ITEM_PEDIDO I"
+                             "  JOIN NORDA_VEN.PEDIDO P USING (SEQUENCIAL_PEDIDO)"
+                             " WHERE I.TIPO_UNIDADE_MEDIDA = 'P' AND I.EXPEDIDO = 0 AND I.ROTULO IS NULL"
+                             "   AND P.ID_EQUIPE_VENDA IS NULL AND P.SITUACAO NOT IN ('E', 'C')");
+  const auto ofItem = [&](const char* column, const char* table) {
+    return number(handle, QStringLiteral("SELECT %1 FROM %2 WHERE SEQUENCIAL_ITEM_PEDIDO = %3")
+                              .arg(QLatin1String(column), QLatin1String(table))
+                              .arg(item));
+  };
+  const double order = ofItem("SEQUENCIAL_PEDIDO", "NORDA_VEN.ITEM_PEDIDO");
+  const double product = ofItem("SEQUENCIAL_PRODUTO", "NORDA_VEN.ITEM_PEDIDO");
+  const double load = number(
+      handle,
+      QStringLiteral("SELECT SEQUENCIAL_ROMANEIO FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(order));
+  for (const QString& sql :
+       {QStringLiteral("UPDATE NORDA_VEN.ITEM_PEDIDO SET ROTULO = 'X' WHERE SEQUENCIAL_ITEM_PEDIDO <> %1"),
+        QStringLiteral("UPDATE NORDA_VEN.ITEM_PEDIDO SET QUANTIDADE = 30 WHERE SEQUENCIAL_ITEM_PEDIDO = %1"),
+        QStringLiteral("DELETE FROM NORDA_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO = %1"),
+        QStringLiteral("DELETE FROM NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP"),
+        QStringLiteral("DELETE FROM NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP"),
+        QStringLiteral("DELETE FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP")})
+    ASSERT_EQ(run(handle, sql.arg(item)), "");
+  ASSERT_EQ(run(handle, QStringLiteral("INSERT INTO NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP VALUES (1, %1, %2, NULL)")
+                            .arg(order)
+                            .arg(load)),
+            "");
+  ASSERT_EQ(
+      run(handle, QStringLiteral("INSERT INTO NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP VALUES (1, %1, NULL, NULL, 10, 50)")
+                      .arg(product)),
+      "");
+  ASSERT_EQ(run(handle, "INSERT INTO NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP VALUES (1, 1, 2)"), "");
+
+  const struct {
+    const char* statement;
+    const char* especie;
+  } cases[] = {{"summary_products_boxes", "CX"}, {"summary_products_pieces", "PC"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.statement);
+    ASSERT_EQ(run(handle, QStringLiteral("UPDATE NORDA_VEN.PRODUTO SET PESO_LIQUIDO = 5, ESPECIE_VOLUME = '%1'"
+                                         " WHERE SEQUENCIAL_PRODUTO = %2")
+                              .arg(QLatin1String(c.especie))
+                              .arg(product)),
+              "");
+    auto query = open(QString::fromUtf8(c.statement), {}, QString::number(load));
+    ASSERT_FALSE(query->isEmpty());
+    EXPECT_EQ(query->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(), 6);
+    EXPECT_EQ(query->fieldByName(QStringLiteral("PESO")).asFloat(), 30);
+    EXPECT_EQ(query->fieldByName(QStringLiteral("QTDE_UNIDADE_RESTRICAO")).asFloat(), 2);
+    EXPECT_EQ(query->fieldByName(QStringLiteral("QTDE_QUILOS_RESTRICAO")).asFloat(), 10);
+    query->next();
+    EXPECT_TRUE(query->eof());
+  }
+}
+
 // ---- Key lists -------------------------------------------------------------------------
 
 // The module binds every value as text in its own form; the table stores the column's type.

@@ -4,15 +4,18 @@
 // rows by hand as the comments below say. Also: nothing selected, a failing query.
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "dotmatrix/escpdecoder.h"
 #include "host/hostfixture.h"
 #include "manifest/manifestfixture.h"
 #include "module/frame/lifecycle.h"
 #include "module/manifest/relexpedicao.h"
 #include "platform/db/formatsettings.h"
+#include "platform/dotmatrix/pitch.h"
 #include "platform/ui/moduleapplication.h"
 
 using namespace norda;
@@ -36,22 +39,31 @@ class DotMatrixSheet : public norda::test::ModuleOverDemo {
     ModuleOverDemo::TearDown();
   }
 
-  // The text grid of the dot-matrix run over `loads`.
-  QString grid(std::vector<double> loads) {
+  // The dot-matrix run over `loads` sent to `destination`; returns the job's warnings.
+  QStringList print(std::vector<double> loads, const dotmatrix::Destination& destination) {
     ImpressaoRomaneios impressao;
     impressao.empresa = 1;
     impressao.dataInicial = kDemoToday;
     impressao.dataFinal = kDemoToday;
     impressao.romaneios = std::move(loads);
-    const QString path = directory.filePath(QStringLiteral("sheet.txt"));
     TF_Rel_Expedicao form(*moduleApplication(), [] { return kDemoToday; });
-    form.RDprint1.redirect = dotmatrix::Destination::textFile(path);
+    form.RDprint1.redirect = destination;
     moduleApplication()->guard([&] { form.ImprimeRomaneiosMatricial(impressao); });
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(form.RDprint1.isOpen());
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return QString::fromUtf8(file.readAll());
+    return form.RDprint1.warnings();
+  }
+
+  QByteArray read(const QString& name) {
+    QFile file(directory.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return file.readAll();
+  }
+
+  // The text grid of the dot-matrix run over `loads`.
+  QString grid(std::vector<double> loads) {
+    print(std::move(loads), dotmatrix::Destination::textFile(directory.filePath(QStringLiteral("sheet.txt"))));
+    return QString::fromUtf8(read(QStringLiteral("sheet.txt")));
   }
 
   static void expectGolden(const QString& name, const QString& actual) {
@@ -109,6 +121,42 @@ TEST_F(DotMatrixSheet, GoldenGrids) {
 
 TEST_F(DotMatrixSheet, PlacesAndLoadBoundaries) {
   expectGolden(QStringLiteral("manifest_places_and_loads"), grid({demoload::kExport, demoload::kPartlyExpedited}));
+}
+
+// The weights of the place summaries start at column 74 in condensed print, ten
+// characters of 1/17 inch: they reach past the 80th cell but not past the line, so the
+// printer gets them whole while the text grid, which has only 80 cells, cuts them and
+// says so.
+TEST_F(DotMatrixSheet, CondensedWeightsAtTheRightEdgePrintWhole) {
+  EXPECT_TRUE(print({demoload::kExport, demoload::kPartlyExpedited},
+                    dotmatrix::Destination::escpFile(directory.filePath(QStringLiteral("sheet.prn"))))
+                  .isEmpty());
+  const QStringList gridWarnings =
+      print({demoload::kExport, demoload::kPartlyExpedited},
+            dotmatrix::Destination::textFile(directory.filePath(QStringLiteral("sheet.txt"))));
+  const int columnWidth = dotmatrix::defaultPitch(dotmatrix::S10cpp).widthUnits();
+  const norda::test::DecodedJob job = norda::test::decodeEscp(read(QStringLiteral("sheet.prn")), 66, 80, columnWidth);
+  ASSERT_TRUE(job.error.isEmpty()) << job.error.toStdString();
+
+  const QRegularExpression wholeWeight(QStringLiteral("^ *\\d{1,3}(\\.\\d{3})*,\\d{3}$"));
+  int weights = 0;
+  for (const norda::test::DecodedPage& page : job.pages)
+    for (const norda::test::PrintedRun& run : page.runs) {
+      EXPECT_LE(run.startUnits + run.text.size() * run.charWidthUnits, 80 * columnWidth) << run.text.toStdString();
+      // At that place in that pitch, a text with a comma is a weight (the others are kinds of shipping).
+      if (run.startUnits != 73 * columnWidth || run.charWidthUnits != 7 || !run.text.contains(QLatin1Char(',')))
+        continue;
+      ++weights;
+      EXPECT_TRUE(wholeWeight.match(run.text).hasMatch()) << run.text.toStdString();
+      EXPECT_EQ(run.text.size(), 10);
+    }
+  EXPECT_GT(weights, 4);
+  // The grid, with 7 cells for each weight, names each weight it cuts.
+  const QRegularExpression weightCut(
+      QStringLiteral("coluna 74: texto cortado na última coluna da grade de texto: \" *[\\d.]+,\\d{3}\"$"));
+  const auto weightCuts = std::count_if(gridWarnings.cbegin(), gridWarnings.cend(),
+                                        [&](const QString& warning) { return weightCut.match(warning).hasMatch(); });
+  EXPECT_EQ(weightCuts, weights);
 }
 
 // Through the "Matricial" button: nothing selected is refused before any job opens; a

@@ -4,16 +4,9 @@
 // The graphic loading sheet of the loads as a PDF file, made by the module's own
 // graphic run (its batch export). The company defaults to the first load's, the
 // period to the days of the loads; it is the period of the stock calculation.
-#include <QFile>
-
-#include "host/app/modulebinding.h"
-#include "host/app/moduleloader.h"
 #include "host/cli/arguments.h"
-#include "host/cli/loadrequest.h"
-#include "host/cli/printoutput.h"
+#include "host/cli/loadspdf.h"
 #include "host/cli/printverbs.h"
-#include "host/hostconnection.h"
-#include "norda/expedicao.h"
 
 namespace norda::host::cli {
 
@@ -24,23 +17,7 @@ int printSheetVerb(const QStringList& arguments) {
        QStringLiteral("--to"), QStringLiteral("--pdf"), QStringLiteral("--module")},
       {QStringLiteral("--resumo-linha"), QStringLiteral("--ordenar-codigo"), QStringLiteral("--preferencias"),
        QStringLiteral("--obs-pedido")});
-  const QString directory = args.required(QStringLiteral("--db"));
-  const std::vector<double> loads = parseNumbers(QStringLiteral("--loads"), args.required(QStringLiteral("--loads")));
-  const QString pdf = args.required(QStringLiteral("--pdf"));
-
-  HostConnection connection(directory);
-  NordaImpressaoRomaneio job = loadPrintRequest(args, connection.handle(), loads);
-  ModuleLoader module(args.value(QStringLiteral("--module"), ModuleLoader::defaultLibraryPath()));
-  const auto print = reinterpret_cast<ExImprimeRomaneioArquivoFunction>(module.symbol("ex_imprime_romaneio_arquivo"));
-  if (!print) throw UsageError(QStringLiteral("the module does not export ex_imprime_romaneio_arquivo"));
-  bindModule(module, connection, 1);
-
-  OutputFile output(pdf);
-  const QByteArray path = QFile::encodeName(output.temporaryPath());
-  job.arquivoPdf = path.constData();
-  if (const char* refusal = print(&job)) throw UsageError(QString::fromUtf8(refusal));
-  output.commit();
-  return 0;
+  return writeLoadsPdf(args, "ex_imprime_romaneio_arquivo");
 }
 
 }  // namespace norda::host::cli

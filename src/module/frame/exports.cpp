@@ -47,6 +47,13 @@ norda::module::ImpressaoRomaneios impressaoDoPedido(const NordaImpressaoRomaneio
   return impressao;
 }
 
+// A batch run's message as the export returns it: NULL when empty, else the text kept in
+// `guardada` (the export's own) until its next call.
+const char* resultado(std::string& guardada, const QString& mensagem) {
+  guardada = mensagem.toStdString();
+  return guardada.empty() ? nullptr : guardada.c_str();
+}
+
 }  // namespace
 
 extern "C" {
@@ -66,9 +73,15 @@ __attribute__((visibility("default"))) void NORDA_EXPORT_CALL ex_rel_expedicao(i
 __attribute__((visibility("default"))) const char* NORDA_EXPORT_CALL
 ex_imprime_romaneio_arquivo(const NordaImpressaoRomaneio* pedido) {
   static std::string mensagem;
-  mensagem = norda::module::ImprimeRomaneioEmArquivo(impressaoDoPedido(*pedido), QString::fromUtf8(pedido->arquivoPdf))
-                 .toStdString();
-  return mensagem.empty() ? nullptr : mensagem.c_str();
+  return resultado(mensagem, norda::module::ImprimeRomaneioEmArquivo(impressaoDoPedido(*pedido),
+                                                                     QString::fromUtf8(pedido->arquivoPdf)));
+}
+
+__attribute__((visibility("default"))) const char* NORDA_EXPORT_CALL
+ex_imprime_resumo_expedicao(const NordaImpressaoRomaneio* pedido) {
+  static std::string mensagem;
+  return resultado(mensagem, norda::module::ImprimeResumoEmArquivo(impressaoDoPedido(*pedido),
+                                                                   QString::fromUtf8(pedido->arquivoPdf)));
 }
 
 __attribute__((visibility("default"))) const char* NORDA_EXPORT_CALL
@@ -93,8 +106,7 @@ ex_imprime_romaneio_matricial(const NordaImpressaoRomaneio* pedido, int32_t dest
     default:
       return "destino desconhecido";
   }
-  mensagem = norda::module::ImprimeRomaneioMatricialEm(impressaoDoPedido(*pedido), saida).toStdString();
-  return mensagem.empty() ? nullptr : mensagem.c_str();
+  return resultado(mensagem, norda::module::ImprimeRomaneioMatricialEm(impressaoDoPedido(*pedido), saida));
 }
 
 __attribute__((visibility("default"))) void NORDA_EXPORT_CALL ex_impressao_nota_espelho_dovesca(void* invoiceWindow) {

@@ -44,6 +44,11 @@ QString ExecutaSemJanela(const std::function<void(TF_Rel_Expedicao&)>& impressao
   }
 }
 
+void GravaPdf(const report::Document& documento, const QString& arquivoPdf) {
+  if (!report::writePdf(documento, arquivoPdf))
+    throw std::runtime_error("Não foi possível gravar " + arquivoPdf.toStdString());
+}
+
 }  // namespace
 
 QString ImprimeRomaneioEmArquivo(const ImpressaoRomaneios& impressao, const QString& arquivoPdf) {
@@ -52,8 +57,16 @@ QString ImprimeRomaneioEmArquivo(const ImpressaoRomaneios& impressao, const QStr
     form.ImprimeRomaneios(
         impressao, [&documento](report::Report& relatorio) { documento = report::runReport(relatorio); },
         [&documento](report::Report& resumo) { report::appendPages(documento, report::runReport(resumo)); });
-    if (!report::writePdf(documento, arquivoPdf))
-      throw std::runtime_error("Não foi possível gravar " + arquivoPdf.toStdString());
+    GravaPdf(documento, arquivoPdf);
+  });
+}
+
+QString ImprimeResumoEmArquivo(const ImpressaoRomaneios& impressao, const QString& arquivoPdf) {
+  return ExecutaSemJanela([&](TF_Rel_Expedicao& form) {
+    report::Document documento;
+    form.ImprimeResumoRomaneios(impressao,
+                                [&documento](report::Report& resumo) { documento = report::runReport(resumo); });
+    GravaPdf(documento, arquivoPdf);
   });
 }
 

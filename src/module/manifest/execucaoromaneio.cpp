@@ -6,10 +6,6 @@
 #include "platform/ui/silentabort.h"
 
 namespace norda::module {
-namespace {
-
-// The host's stock calculation, for the whole company and period (every order and
-// product), before any report query of the run is opened.
 void CalculaEstoqueEmbarque(const PeriodoEstoque& periodo) {
   db::Query calculo;
   calculo.setSql(Instrucao(QStringLiteral("shipping_stock_allocation")));
@@ -20,6 +16,8 @@ void CalculaEstoqueEmbarque(const PeriodoEstoque& periodo) {
   calculo.paramByName(QStringLiteral("P_SEQUENCIAL_PRODUTO")).setAsFloat(0);
   calculo.execSql();
 }
+
+namespace {
 
 [[noreturn]] void recusa(ui::Dialogs& dialogs, const QString& texto) {
   dialogs.showMessage({ui::MessageKind::Information, QString(), texto});

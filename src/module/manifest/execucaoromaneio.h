@@ -22,6 +22,11 @@ struct PeriodoEstoque {
   db::DateTime dataFinal = 0;
 };
 
+// The host's shipping-stock calculation, for the whole company and period (every order
+// and product), which fills the work tables the restricted quantities are read from; it
+// runs before any report query of the run is opened.
+void CalculaEstoqueEmbarque(const PeriodoEstoque& periodo);
+
 // Leaves Q_Relatorio open on its first row. A refusal is shown through `dialogs` and
 // ends the run with a silent abort.
 void AbreRelatorioRomaneio(TppRomaneioCarregamento& relatorio, const QStringList& textoSQL,

@@ -295,6 +295,14 @@ void TF_Rel_Expedicao::ImprimeRomaneios(const ImpressaoRomaneios& impressao, con
   ImprimeRomaneio(saida, saidaResumo);
 }
 
+// The summary's restricted quantities come from the stock calculation the sheet would
+// have run first.
+void TF_Rel_Expedicao::ImprimeResumoRomaneios(const ImpressaoRomaneios& impressao, const SaidaResumo& saida) {
+  aplicaImpressao(impressao);
+  CalculaEstoqueEmbarque(periodoEstoque());
+  ImprimeResumoExpedicao(saida);
+}
+
 void TF_Rel_Expedicao::ImprimeRomaneiosMatricial(const ImpressaoRomaneios& impressao) {
   aplicaImpressao(impressao);
   ImprimeMatricial();
@@ -321,9 +329,7 @@ void TF_Rel_Expedicao::aplicaImpressao(const ImpressaoRomaneios& impressao) {
 // Everything after the selection collection; `saida` shows or writes the sheet.
 void TF_Rel_Expedicao::ImprimeRomaneio(const SaidaRelatorio& saida, const SaidaResumo& saidaResumo) {
   ppRpt_Romaneio_Carregamento.opcoes = opcoesImpressao();
-  const PeriodoEstoque periodo{combo_empresas->currentData().toDouble(), paraDia(*AdrockDateTimeEdit1),
-                               paraDia(*AdrockDateTimeEdit2)};
-  AbreRelatorioRomaneio(ppRpt_Romaneio_Carregamento, TextoSQL, periodo, dialogs());
+  AbreRelatorioRomaneio(ppRpt_Romaneio_Carregamento, TextoSQL, periodoEstoque(), dialogs());
   saida(ppRpt_Romaneio_Carregamento);
   if (saidaResumo && clausula_in.contains(QLatin1Char(','))) ImprimeResumoExpedicao(saidaResumo);
 }
@@ -342,6 +348,10 @@ void TF_Rel_Expedicao::ImprimeResumoExpedicao(const SaidaResumo& saida) {
     resumo.PosicionaTotaisLinha();
   }
   saida(resumo);
+}
+
+PeriodoEstoque TF_Rel_Expedicao::periodoEstoque() const {
+  return {combo_empresas->currentData().toDouble(), paraDia(*AdrockDateTimeEdit1), paraDia(*AdrockDateTimeEdit2)};
 }
 
 OpcoesRomaneio TF_Rel_Expedicao::opcoesImpressao() const {

@@ -24,6 +24,7 @@ namespace norda::module {
 
 class RomaneioModel;
 class TF_Relatorio_Default;
+struct PeriodoEstoque;
 
 // Receives a prepared report of the print run: shows, prints or writes it.
 using SaidaRelatorio = std::function<void(report::Report&)>;
@@ -99,6 +100,9 @@ class TF_Rel_Expedicao : public TF_Print_Form {
   // with a silent abort; throws when the company is not one the user may see.
   void ImprimeRomaneios(const ImpressaoRomaneios& impressao, const SaidaRelatorio& saida,
                         const SaidaResumo& saidaResumo = {});
+  // The expedition summary alone over the loads of `impressao` (one load too), by the
+  // step of the graphic run that makes it; `saida` receives the prepared report.
+  void ImprimeResumoRomaneios(const ImpressaoRomaneios& impressao, const SaidaResumo& saida);
   // The dot-matrix run of SpeedButton1Click from the selection collection on, with the
   // loads and options of `impressao`; the job goes where RDprint1 sends it.
   void ImprimeRomaneiosMatricial(const ImpressaoRomaneios& impressao);
@@ -121,6 +125,7 @@ class TF_Rel_Expedicao : public TF_Print_Form {
   void ImprimeMatricial();
   void aplicaImpressao(const ImpressaoRomaneios& impressao);
   OpcoesRomaneio opcoesImpressao() const;
+  PeriodoEstoque periodoEstoque() const;  // the chosen company and dates
 
   std::function<db::DateTime()> hoje_;
   QStringList sql_original;  // Q_Romaneio's design statement; every rebuild starts from it

@@ -5,10 +5,13 @@
 
 namespace norda::dotmatrix {
 
-void deliver(const PrintJob& job, const Destination& destination, ui::Dialogs& dialogs) {
+QStringList deliver(const PrintJob& job, const Destination& destination, ui::Dialogs& dialogs) {
   const std::unique_ptr<JobOutput> output = openOutput(destination, job.setup, dialogs);
-  for (const Page& page : job.pages) output->addPage(page);
+  QStringList warnings;
+  int pageNumber = 0;
+  for (const Page& page : job.pages) output->addPage(page, ++pageNumber, warnings);
   output->finish();
+  return warnings;
 }
 
 }  // namespace norda::dotmatrix

@@ -30,7 +30,8 @@ struct Destination {
 };
 
 // Sends a finished job to a destination; the preview is shown modally through the
-// dialogs seam. Throws PrintError when the destination cannot take the job.
-void deliver(const PrintJob& job, const Destination& destination, ui::Dialogs& dialogs);
+// dialogs seam. Returns the warnings the destination adds (the text grid's cuts).
+// Throws PrintError when the destination cannot take the job.
+QStringList deliver(const PrintJob& job, const Destination& destination, ui::Dialogs& dialogs);
 
 }  // namespace norda::dotmatrix

@@ -27,14 +27,16 @@ const QString kJobTitle = QStringLiteral("Norda - impressão matricial");
 // ESC/P bytes or the text grid, page by page.
 class ByteFileOutput : public JobOutput {
  public:
-  using PageBytes = std::function<QByteArray(const Page&)>;
+  using PageBytes = std::function<QByteArray(const Page&, int pageNumber, QStringList& warnings)>;
 
   ByteFileOutput(const QString& path, const QByteArray& start, PageBytes pageBytes)
       : file_(path), pageBytes_(std::move(pageBytes)) {
     file_.write(start);
   }
 
-  void addPage(const Page& page) override { file_.write(pageBytes_(page)); }
+  void addPage(const Page& page, int pageNumber, QStringList& warnings) override {
+    file_.write(pageBytes_(page, pageNumber, warnings));
+  }
   void finish() override { file_.commit(); }
 
  private:
@@ -54,7 +56,7 @@ class QueueOutput : public JobOutput {
     write(encoder_.jobStart());
   }
 
-  void addPage(const Page& page) override { write(encoder_.page(page)); }
+  void addPage(const Page& page, int, QStringList&) override { write(encoder_.page(page)); }
 
   void finish() override {
     if (!spool_.flush()) throw fileError(spool_.fileName(), spool_.errorString());
@@ -102,7 +104,7 @@ class QueueOutput : public JobOutput {
 class CollectingOutput : public JobOutput {
  public:
   explicit CollectingOutput(const PageSetup& setup) { job_.setup = setup; }
-  void addPage(const Page& page) override { job_.pages.push_back(page); }
+  void addPage(const Page& page, int, QStringList&) override { job_.pages.push_back(page); }
 
  protected:
   PrintJob job_;
@@ -139,7 +141,7 @@ class PreviewOutput : public CollectingOutput {
     ui::PrintDialog dialog;
     if (!dialogs_.executePrintDialog(dialog, &window)) return;
     try {
-      deliver(job_, Destination::queue(dialog.printer().printerName()), dialogs_);
+      deliver(job_, Destination::queue(dialog.printer().printerName()), dialogs_);  // a queue adds no warnings
     } catch (const PrintError& error) {
       dialogs_.showMessage({ui::MessageKind::Error, QString(), error.message()});
     }
@@ -156,12 +158,15 @@ std::unique_ptr<JobOutput> openOutput(const Destination& destination, const Page
       return std::make_unique<QueueOutput>(destination, setup);
     case Destination::Kind::EscpFile: {
       const EscpEncoder encoder(setup);
-      return std::make_unique<ByteFileOutput>(destination.target, encoder.jobStart(),
-                                              [encoder](const Page& page) { return encoder.page(page); });
+      return std::make_unique<ByteFileOutput>(
+          destination.target, encoder.jobStart(),
+          [encoder](const Page& page, int, QStringList&) { return encoder.page(page); });
     }
     case Destination::Kind::TextFile:
       return std::make_unique<ByteFileOutput>(destination.target, QByteArray(),
-                                              [setup](const Page& page) { return textGridPage(page, setup); });
+                                              [setup](const Page& page, int pageNumber, QStringList& warnings) {
+                                                return textGridPage(page, pageNumber, setup, warnings);
+                                              });
     case Destination::Kind::PdfFile:
       return std::make_unique<PdfOutput>(destination.target, setup);
     case Destination::Kind::Preview:

@@ -13,7 +13,8 @@ namespace norda::dotmatrix {
 class JobOutput {
  public:
   virtual ~JobOutput() = default;
-  virtual void addPage(const Page& page) = 0;
+  // An output that cannot show all of the page adds warnings naming the page.
+  virtual void addPage(const Page& page, int pageNumber, QStringList& warnings) = 0;
   virtual void finish() = 0;  // throws PrintError
 };
 

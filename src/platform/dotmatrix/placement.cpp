@@ -22,11 +22,11 @@ QList<char32_t> cellCharacters(const QString& text) {
   return cells;
 }
 
-// How many characters of a text at this column fit on the line, by cells and by width.
+// How many characters of a text at this column fit physically on the line: a narrow
+// pitch takes more characters than the cells left, a wide one fewer.
 qsizetype fittingCharacters(const PageSetup& setup, int column, const TextPitch& pitch) {
-  const int cells = setup.columns - column + 1;
-  const int room = cells * defaultPitch(setup.pitch).widthUnits() / pitch.widthUnits();
-  return std::max(0, std::min(cells, room));
+  const int room = (setup.columns - column + 1) * defaultPitch(setup.pitch).widthUnits();
+  return std::max(0, room / pitch.widthUnits());
 }
 
 // The characters the printer lacks, in the order they come; empty when it has them all.
@@ -41,8 +41,7 @@ QList<char32_t> missingCharacters(const QList<char32_t>& cells) {
 
 void placeText(Page& page, int pageNumber, const PageSetup& setup, PlacedText text, QStringList& warnings) {
   if (text.text.isEmpty()) return;
-  const QString where =
-      QStringLiteral("Página %1, linha %2, coluna %3: ").arg(pageNumber).arg(text.row).arg(text.column);
+  const QString where = warningPlace(pageNumber, text);
   if (text.row < 1 || text.row > setup.lines) {
     warnings << where + QStringLiteral("texto fora da página de %1 linhas, não impresso: \"%2\"")
                             .arg(setup.lines)

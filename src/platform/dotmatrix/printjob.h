@@ -1,7 +1,7 @@
 // A dot-matrix print job as pages of placed texts. A page holds only what was placed,
 // in the order placed: each text with its first cell (row and column counted from 1,
 // columns in the job's default pitch), its attributes and colour, already cut to the
-// page. Outputs turn the same pages into printer bytes, a text grid or a picture.
+// page's physical width. Outputs turn the same pages into printer bytes, a text grid or a picture.
 #pragma once
 
 #include <QString>
@@ -30,6 +30,11 @@ struct PlacedText {
 struct Page {
   std::vector<PlacedText> texts;  // in the order placed
 };
+
+// How a warning about a text begins: "Página 1, linha 2, coluna 3: ".
+inline QString warningPlace(int pageNumber, const PlacedText& text) {
+  return QStringLiteral("Página %1, linha %2, coluna %3: ").arg(pageNumber).arg(text.row).arg(text.column);
+}
 
 // A whole job held in memory, as the preview keeps it and batch runs replay it.
 struct PrintJob {

@@ -45,7 +45,7 @@ void TRDprint::ImpF(int Linha, int Coluna, const QString& texto, TFonte Fonte, T
 
 int TRDprint::Novapagina() {
   if (!run_) throw PrintError(QStringLiteral("Nova página sem trabalho aberto (chame Abrir antes)."));
-  run_->output->addPage(run_->page);
+  run_->output->addPage(run_->page, run_->pageNumber, warnings_);
   run_->page = Page();
   return ++run_->pageNumber;
 }
@@ -53,7 +53,7 @@ int TRDprint::Novapagina() {
 void TRDprint::Fechar() {
   if (!run_) return;
   const std::unique_ptr<JobRun> run = std::move(run_);
-  run->output->addPage(run->page);
+  run->output->addPage(run->page, run->pageNumber, warnings_);
   run->output->finish();
 }
 

@@ -2,16 +2,21 @@
 #include "platform/dotmatrix/textgrid.h"
 
 #include <QString>
+#include <algorithm>
 
 namespace norda::dotmatrix {
 
-QByteArray textGridPage(const Page& page, const PageSetup& setup) {
+QByteArray textGridPage(const Page& page, int pageNumber, const PageSetup& setup, QStringList& warnings) {
   const auto columns = static_cast<qsizetype>(setup.columns);
   QList<char32_t> cells(static_cast<qsizetype>(setup.lines) * columns, U' ');
   for (const PlacedText& text : page.texts) {
-    // Placement keeps texts on the page's cells.
-    qsizetype cell = (text.row - 1) * columns + (text.column - 1);
-    for (char32_t c : text.text.toUcs4()) cells[cell++] = c;
+    // Placement keeps texts on the page's rows and from its first column on.
+    const auto characters = text.text.toUcs4();
+    const qsizetype shown = std::min(characters.size(), columns - text.column + 1);
+    if (shown < characters.size())
+      warnings << warningPlace(pageNumber, text) +
+                      QStringLiteral("texto cortado na última coluna da grade de texto: \"%1\"").arg(text.text);
+    std::copy_n(characters.cbegin(), shown, cells.begin() + (text.row - 1) * columns + (text.column - 1));
   }
   QByteArray out;
   for (qsizetype row = 0; row < setup.lines; ++row) {
