@@ -58,7 +58,8 @@ TEST_F(PrintSheet, WritesThreeLoadsAsOnePdf) {
   QDir().mkpath(folder);
   const QString pdf = folder + QStringLiteral("/loading-sheet.pdf");
   QFile::remove(pdf);
-  const Outcome run = printSheet(QStringLiteral("1,4,6"), pdf,
+  // Today's waiting load, the one with lots and the export load.
+  const Outcome run = printSheet(QStringLiteral("17,20,24"), pdf,
                                  {QStringLiteral("--from"), QStringLiteral("14/03/2024"), QStringLiteral("--to"),
                                   QStringLiteral("15/03/2024"), QStringLiteral("--preferencias")});
   EXPECT_EQ(run.status, 0) << run.errors.toStdString();
@@ -84,8 +85,9 @@ TEST_F(PrintSheet, BadInputEndsWithOneLineAndLeavesTheTargetAsItWas) {
   } cases[] = {
       {"9999", "unknown load: 9999"},
       {"1,x", "--loads: not a load number: \"x\""},
-      {"7", "Não há pedidos a serem impressos para o(s) romaneio(s) selecionado(s) ou os mesmos não estão aprovados."},
-      {"8",
+      {"25",  // today's load whose orders have no agent
+       "Não há pedidos a serem impressos para o(s) romaneio(s) selecionado(s) ou os mesmos não estão aprovados."},
+      {"11",  // yesterday's load with a weighed product without net weight
        "O Peso Líquido do Produto \"Sebo bovino industrial a granel\" está zerado! Por favor, verifique no "
        "Cadastro! "},
   };
@@ -108,7 +110,8 @@ TEST_F(PrintSheet, ManifestGoesToTheDestinationGiven) {
   QDir().mkpath(folder);
   const auto printManifest = [](const QStringList& options) {
     return norda(QStringList{QStringLiteral("print"), QStringLiteral("manifest"), QStringLiteral("--db"),
-                             database->path(), QStringLiteral("--loads"), QStringLiteral("6,3")} +
+                             database->path(), QStringLiteral("--loads"),
+                             QStringLiteral("24,19")} +  // the export load and the partly expedited one
                  options);
   };
   const QString text = folder + QStringLiteral("/manifest.txt");
@@ -122,8 +125,8 @@ TEST_F(PrintSheet, ManifestGoesToTheDestinationGiven) {
   ASSERT_TRUE(grid.open(QIODevice::ReadOnly));
   const QString pages = QString::fromUtf8(grid.readAll());
   EXPECT_EQ(pages.count(QStringLiteral("Norda - Sistemas Corporativos")), 4);
-  EXPECT_LT(pages.indexOf(QStringLiteral("Expedição - Romaneio: 3")),
-            pages.indexOf(QStringLiteral("Expedição - Romaneio: 6")));  // ascending load number
+  EXPECT_LT(pages.indexOf(QStringLiteral("Expedição - Romaneio: 19")),
+            pages.indexOf(QStringLiteral("Expedição - Romaneio: 24")));  // ascending load number
   EXPECT_TRUE(pages.contains(QStringLiteral("Pag: 4")));
 
   run = printManifest({QStringLiteral("--ordenar-codigo"), QStringLiteral("--pdf"), pdf});

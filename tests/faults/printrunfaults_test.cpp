@@ -189,7 +189,7 @@ class PrintRunFaults : public norda::test::ModuleOverDemo {
   // The print runs of the module: the manifest window's buttons, and each invoice-mirror
   // export over the host's invoice window.
   std::vector<PrintRun> printRuns() {
-    const int oneLoad = rowOfLoad(1);
+    const int oneLoad = rowOfLoad(host::test::demoload::kWaiting);
     EXPECT_GE(oneLoad, 0) << form->DS_Romaneio->rowCount();
     const auto click = [this](QToolButton* button, std::vector<int> rows, bool printDialog) {
       return [this, button, rows, printDialog] {
@@ -400,7 +400,7 @@ class PrintRunFaults : public norda::test::ModuleOverDemo {
 }  // namespace
 
 TEST_F(PrintRunFaults, EveryStatementOfEveryPrintRunFailsSoundly) {
-  const std::vector<double> invoices{invoice(20015), invoice(10012)};
+  const std::vector<double> invoices{invoice(30015), invoice(10011)};
   invoiceWindow->LocalizaNota(invoices.front());
   invoiceWindow->CarregaNotaAtual();
   hostKey = invoices;

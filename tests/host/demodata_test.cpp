@@ -129,5 +129,53 @@ TEST(DemoData, ReachesEveryBranch) {
   for (const auto& c : cases) EXPECT_GT(test::number(connection.handle(), c.countSql), 0) << c.what;
 }
 
+// Loads, orders and invoices are numbered as they were made, 1 to N without gaps, and
+// the rows that refer to them follow their new numbers.
+TEST(DemoData, NumbersRiseWithTime) {
+  const struct {
+    const char* what;
+    const char* faultsSql;
+  } cases[] = {
+      {"a load dated before the load numbered before it",
+       "SELECT COUNT(*) FROM (SELECT DATA, LAG(DATA) OVER (ORDER BY SEQUENCIAL_ROMANEIO) PREVIOUS"
+       " FROM NORDA_VEN.ROMANEIO) WHERE DATA < PREVIOUS"},
+      {"an order issued before the order numbered before it",
+       "SELECT COUNT(*) FROM (SELECT DATA_EMISSAO, LAG(DATA_EMISSAO) OVER (ORDER BY SEQUENCIAL_PEDIDO) PREVIOUS"
+       " FROM NORDA_VEN.PEDIDO) WHERE DATA_EMISSAO < PREVIOUS"},
+      {"an invoice issued before the invoice numbered before it",
+       "SELECT COUNT(*) FROM (SELECT DATA_EMISSAO, NOTA_SAIDA,"
+       " LAG(DATA_EMISSAO) OVER (ORDER BY SEQUENCIAL_NOTA_SAIDA) PREVIOUS,"
+       " LAG(DATA_EMISSAO) OVER (PARTITION BY CODIGO_EMPRESA ORDER BY NOTA_SAIDA) PREVIOUS_OF_COMPANY"
+       " FROM NORDA_MAT.NOTA_SAIDA) WHERE DATA_EMISSAO < PREVIOUS OR DATA_EMISSAO < PREVIOUS_OF_COMPANY"},
+      {"a gap in the numbers",
+       "SELECT (SELECT MAX(SEQUENCIAL_ROMANEIO) - COUNT(*) FROM NORDA_VEN.ROMANEIO)"
+       " + (SELECT MAX(SEQUENCIAL_PEDIDO) - COUNT(*) FROM NORDA_VEN.PEDIDO)"
+       " + (SELECT MAX(SEQUENCIAL_NOTA_SAIDA) - COUNT(*) FROM NORDA_MAT.NOTA_SAIDA)"
+       " + (SELECT SUM(LAST - FIRST + 1 - INVOICES) FROM (SELECT MIN(NOTA_SAIDA) FIRST, MAX(NOTA_SAIDA) LAST,"
+       "    COUNT(*) INVOICES FROM NORDA_MAT.NOTA_SAIDA GROUP BY CODIGO_EMPRESA))"},
+      {"an order on no load",
+       "SELECT COUNT(*) FROM NORDA_VEN.PEDIDO P LEFT JOIN NORDA_VEN.ROMANEIO R"
+       " USING (SEQUENCIAL_ROMANEIO) WHERE R.DATA IS NULL"},
+      {"an order item of no order",
+       "SELECT COUNT(*) FROM NORDA_VEN.ITEM_PEDIDO I LEFT JOIN NORDA_VEN.PEDIDO P"
+       " USING (SEQUENCIAL_PEDIDO) WHERE P.SITUACAO IS NULL"},
+      {"an invoice of an order on another load",
+       "SELECT COUNT(*) FROM NORDA_MAT.NOTA_SAIDA N JOIN NORDA_VEN.PEDIDO P USING (SEQUENCIAL_PEDIDO)"
+       " WHERE P.SEQUENCIAL_ROMANEIO IS NOT N.SEQUENCIAL_ROMANEIO OR P.CODIGO_CLIENTE IS NOT N.CODIGO_CLIENTE"},
+      {"an invoice line or tax of no invoice",
+       "SELECT (SELECT COUNT(*) FROM NORDA_VEN.ITEM_SAIDA_PRODUTO I LEFT JOIN NORDA_MAT.NOTA_SAIDA N"
+       "        USING (SEQUENCIAL_NOTA_SAIDA) WHERE N.NOTA_SAIDA IS NULL)"
+       " + (SELECT COUNT(*) FROM NORDA_MAT.ITEM_NOTA_SERVICO I LEFT JOIN NORDA_MAT.NOTA_SAIDA N"
+       "        USING (SEQUENCIAL_NOTA_SAIDA) WHERE N.NOTA_SAIDA IS NULL)"
+       " + (SELECT COUNT(*) FROM NORDA_FIS.TRIBUTACAO_SAIDA T LEFT JOIN NORDA_MAT.NOTA_SAIDA N"
+       "        USING (SEQUENCIAL_NOTA_SAIDA) WHERE N.NOTA_SAIDA IS NULL)"},
+      {"an invoice item of another order's item",
+       "SELECT COUNT(*) FROM NORDA_VEN.ITEM_SAIDA_PRODUTO S JOIN NORDA_MAT.NOTA_SAIDA N USING (SEQUENCIAL_NOTA_SAIDA)"
+       " JOIN NORDA_VEN.ITEM_PEDIDO I USING (SEQUENCIAL_ITEM_PEDIDO) WHERE I.SEQUENCIAL_PEDIDO <> N.SEQUENCIAL_PEDIDO"},
+  };
+  HostConnection connection(test::demoDirectory(), test::testSettings());
+  for (const auto& c : cases) EXPECT_EQ(test::number(connection.handle(), QString::fromUtf8(c.faultsSql)), 0) << c.what;
+}
+
 }  // namespace
 }  // namespace norda::host

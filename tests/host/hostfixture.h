@@ -15,6 +15,22 @@ namespace norda::host::test {
 
 inline const db::DateTime kDemoToday = db::encodeDate(2024, 3, 15);
 
+// Loads of that database by what they hold. Numbers rise with time: today's loads of
+// company 1 come last, yesterday's before them.
+namespace demoload {
+inline constexpr int kWaiting = 17;          // today: nothing expedited; three shipping places, four packaging types
+inline constexpr int kDistribution = 18;     // today: fully expedited without lots
+inline constexpr int kPartlyExpedited = 19;  // today: the first order expedited
+inline constexpr int kWithLots = 20;         // today: fully expedited with lots
+inline constexpr int kSealed = 21;           // today: sealed and invoiced, with lots
+inline constexpr int kExport = 24;           // today: the importer's order, with invoice and container
+inline constexpr int kWithoutAgents = 25;    // today: orders without an agent
+inline constexpr int kWeightless = 11;       // yesterday: a weighed product without net weight
+inline constexpr int kFreeZone = 12;         // yesterday: sealed, free-zone customers
+inline constexpr int kWideOrders = 13;       // yesterday: two orders of 25 items
+inline constexpr int kEarlierWithLots = 7;   // two days ago: expedited with lots
+}  // namespace demoload
+
 // The directory of the shared demo database, created on first use.
 const QString& demoDirectory();
 

@@ -17,6 +17,7 @@ namespace {
 using test::number;
 using test::run;
 using test::text;
+namespace demoload = test::demoload;
 
 class HostRoutines : public ::testing::Test {
  protected:
@@ -122,23 +123,32 @@ TEST_F(HostRoutines, ShippingStockAllocatesOnlyAcceptedStock) {
 
 // Boxes of a load: those read into its lots, or those its waiting items will take.
 TEST_F(HostRoutines, BoxesOfALoadCountLotsOrWaitingItems) {
-  EXPECT_EQ(number(db, "SELECT SUM(TOTAL_CAIXAS) FROM norda_pcp__pkg_lote_entrada__ppl_caixa_expedida(4)"),
-            number(db,
-                   "SELECT COUNT(*) FROM NORDA_VEN.PEDIDO P"
-                   "  JOIN NORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
-                   "  JOIN NORDA_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO"
-                   " WHERE P.SEQUENCIAL_ROMANEIO = 4 AND P.SITUACAO NOT IN ('E', 'C') AND I.ROTULO IS NULL"));
-  EXPECT_EQ(number(db, "SELECT SUM(TOTAL_CAIXAS) FROM norda_pcp__pkg_lote_entrada__ppl_caixa_expedida(1)"),
-            number(db,
-                   "SELECT SUM(CASE I.TIPO_UNIDADE_MEDIDA WHEN 'U' THEN I.QUANTIDADE"
-                   "   ELSE CAST(I.QUANTIDADE / PR.PESO_LIQUIDO AS INTEGER)"
-                   "        + (I.QUANTIDADE / PR.PESO_LIQUIDO > CAST(I.QUANTIDADE / PR.PESO_LIQUIDO AS INTEGER)) END)"
-                   "  FROM NORDA_VEN.PEDIDO P JOIN NORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
-                   "  JOIN NORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
-                   " WHERE P.SEQUENCIAL_ROMANEIO = 1 AND P.SITUACAO NOT IN ('E', 'C') AND I.ROTULO IS NULL"));
-  EXPECT_GT(number(db,
-                   "SELECT COUNT(*) FROM norda_pcp__pkg_lote_entrada__ppl_caixa_expedida(1)"
-                   " WHERE DATA_PRODUCAO IS NOT NULL AND DATA_VALIDADE > DATA_PRODUCAO"),
+  const int withLots = demoload::kWithLots;
+  EXPECT_EQ(
+      number(db, QStringLiteral("SELECT SUM(TOTAL_CAIXAS) FROM norda_pcp__pkg_lote_entrada__ppl_caixa_expedida(%1)")
+                     .arg(withLots)),
+      number(db,
+             QStringLiteral("SELECT COUNT(*) FROM NORDA_VEN.PEDIDO P"
+                            "  JOIN NORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+                            "  JOIN NORDA_VEN.ITEM_PEDIDO_LOTE L ON L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO"
+                            " WHERE P.SEQUENCIAL_ROMANEIO = %1 AND P.SITUACAO NOT IN ('E', 'C') AND I.ROTULO IS NULL")
+                 .arg(withLots)));
+  const int waiting = demoload::kWaiting;
+  EXPECT_EQ(
+      number(db, QStringLiteral("SELECT SUM(TOTAL_CAIXAS) FROM norda_pcp__pkg_lote_entrada__ppl_caixa_expedida(%1)")
+                     .arg(waiting)),
+      number(db,
+             QStringLiteral(
+                 "SELECT SUM(CASE I.TIPO_UNIDADE_MEDIDA WHEN 'U' THEN I.QUANTIDADE"
+                 "   ELSE CAST(I.QUANTIDADE / PR.PESO_LIQUIDO AS INTEGER)"
+                 "        + (I.QUANTIDADE / PR.PESO_LIQUIDO > CAST(I.QUANTIDADE / PR.PESO_LIQUIDO AS INTEGER)) END)"
+                 "  FROM NORDA_VEN.PEDIDO P JOIN NORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
+                 "  JOIN NORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
+                 " WHERE P.SEQUENCIAL_ROMANEIO = %1 AND P.SITUACAO NOT IN ('E', 'C') AND I.ROTULO IS NULL")
+                 .arg(waiting)));
+  EXPECT_GT(number(db, QStringLiteral("SELECT COUNT(*) FROM norda_pcp__pkg_lote_entrada__ppl_caixa_expedida(%1)"
+                                      " WHERE DATA_PRODUCAO IS NOT NULL AND DATA_VALIDADE > DATA_PRODUCAO")
+                           .arg(waiting)),
             0);
   EXPECT_NE(run(db, "SELECT * FROM norda_pcp__pkg_lote_entrada__ppl_caixa_expedida"), "");
 }
@@ -254,14 +264,19 @@ TEST_F(HostRoutines, SysdateFollowsTheServerOffsetAndUserTheLogin) {
 }
 
 TEST_F(HostRoutines, LoadTexts) {
-  EXPECT_EQ(text(db, "SELECT norda_ven__pkg_romaneio__concatena_agente(7)"), "");  // orders without agents
-  EXPECT_EQ(
-      text(db, "SELECT norda_ven__pkg_romaneio__concatena_agente(1)").count(" / ") + 1,
-      number(db, "SELECT COUNT(DISTINCT CODIGO_REPRESENTANTE) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1"));
-  const QString remarks = text(db, "SELECT COALESCE(norda_ven__pkg_romaneio__concatena_observacao_todas(1), '')");
-  EXPECT_EQ(remarks.count("Pedido "), number(db,
-                                             "SELECT COUNT(*) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1"
-                                             " AND SITUACAO NOT IN ('E', 'C') AND TRIM(OBSERVACAO) <> ''"));
+  const auto ofLoad = [](const char* sql, int load) { return QString::fromUtf8(sql).arg(load); };
+  EXPECT_EQ(text(db, ofLoad("SELECT norda_ven__pkg_romaneio__concatena_agente(%1)", demoload::kWithoutAgents)), "");
+  const int load = demoload::kWaiting;
+  EXPECT_EQ(text(db, ofLoad("SELECT norda_ven__pkg_romaneio__concatena_agente(%1)", load)).count(" / ") + 1,
+            number(db, ofLoad("SELECT COUNT(DISTINCT CODIGO_REPRESENTANTE) FROM NORDA_VEN.PEDIDO"
+                              " WHERE SEQUENCIAL_ROMANEIO = %1",
+                              load)));
+  const QString remarks =
+      text(db, ofLoad("SELECT COALESCE(norda_ven__pkg_romaneio__concatena_observacao_todas(%1), '')", load));
+  EXPECT_EQ(remarks.count("Pedido "), number(db, ofLoad("SELECT COUNT(*) FROM NORDA_VEN.PEDIDO WHERE"
+                                                        " SEQUENCIAL_ROMANEIO = %1 AND SITUACAO NOT IN ('E', 'C')"
+                                                        " AND TRIM(OBSERVACAO) <> ''",
+                                                        load)));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ namespace {
 using db::Variant;
 using test::number;
 using test::run;
+namespace demoload = test::demoload;
 
 struct Bind {
   const char* name;
@@ -116,6 +117,9 @@ TEST_F(ModuleStatements, EveryStatementRunsOnTheDemoData) {
                                          " WHERE SEQUENCIAL_TABELA_PRECO = 2 AND PRECO > 0");
   const std::vector<Bind> todayOfCompanyOne{
       {"CODIGO_EMPRESA", num(1)}, {"DATA_INICIAL", kToday}, {"DATA_FINAL", kToday}};
+  const QByteArray waiting = QByteArray::number(demoload::kWaiting);
+  const QByteArray sealed = QByteArray::number(demoload::kSealed);
+  const QByteArray waitingAndWithLots = waiting + ',' + QByteArray::number(demoload::kWithLots);
   const struct {
     const char* name;
     std::vector<Bind> binds;
@@ -147,12 +151,12 @@ TEST_F(ModuleStatements, EveryStatementRunsOnTheDemoData) {
       {"inconsistencies_list", {}, true},
       {"inconsistencies_clear", {}, false},
       {"key_list_clear", {{"Chave", Variant::fromInt(0)}}, false},
-      {"key_list_insert_number", {{"CHAVE", Variant::fromInt(0)}, {"DADOS", txt("1")}}, false},
+      {"key_list_insert_number", {{"CHAVE", Variant::fromInt(0)}, {"DADOS", txt(waiting.constData())}}, false},
       {"key_list_insert_date", {{"CHAVE", Variant::fromInt(5)}, {"DADOS", txt("15/03/2024")}}, false},
       {"key_list_insert_text", {{"CHAVE", Variant::fromInt(6)}, {"DADOS", txt("ABC")}}, false},
       {"load_list", todayOfCompanyOne, true},
       {"load_list_all_states", todayOfCompanyOne, true},
-      {"load_list_expedited", todayOfCompanyOne, true, "SEQUENCIAL_ROMANEIO", "5"},
+      {"load_list_expedited", todayOfCompanyOne, true, "SEQUENCIAL_ROMANEIO", sealed.constData()},
       {"load_list_not_expedited", todayOfCompanyOne, true},
       {"shipping_place_lines_count", {}, true, "CONT", "3"},
       {"fifo_lines_count", {}, true, "CONT", "2"},
@@ -163,26 +167,26 @@ TEST_F(ModuleStatements, EveryStatementRunsOnTheDemoData) {
         {"P_SEQUENCIAL_PEDIDO", num(0)},
         {"P_SEQUENCIAL_PRODUTO", num(0)}},
        false},
-      {"manifest_report", {}, true, "SEQUENCIAL_ROMANEIO", "1"},
-      {"load_lot_rows_count", {{"SEQUENCIAL_ROMANEIO", num(1)}}, true, "CONT", "0"},
+      {"manifest_report", {}, true, "SEQUENCIAL_ROMANEIO", waiting.constData()},
+      {"load_lot_rows_count", {{"SEQUENCIAL_ROMANEIO", num(demoload::kWaiting)}}, true, "CONT", "0"},
       {"place_summary",
-       {{"SEQUENCIAL_ROMANEIO", num(1)},
+       {{"SEQUENCIAL_ROMANEIO", num(demoload::kWaiting)},
         {"LOCAL_EMBARQUE", num(0)},
         {"TIPO_EMBALAGEM", txt("")},
         {"ORDENAR_CODIGO", num(0)}},
        true},
       {"production_date_summary",
-       {{"SEQUENCIAL_ROMANEIO", num(1)},
+       {{"SEQUENCIAL_ROMANEIO", num(demoload::kWaiting)},
         {"LOCAL_EMBARQUE", num(1)},
         {"TIPO_EMBALAGEM", txt("Caixa Papelão")},
         {"ORDENAR_CODIGO", num(1)}},
        true},
-      {"slaughter_lots", {{"seq_romaneio", num(4)}}, true},
-      {"summary_products_boxes", {}, true, nullptr, nullptr, "1,4"},
-      {"summary_products_pieces", {}, true, nullptr, nullptr, "1,4"},
-      {"summary_lines_boxes", {}, true, nullptr, nullptr, "1,4"},
-      {"summary_lines_pieces", {}, true, nullptr, nullptr, "1,4"},
-      {"distribution_load_count", {{"SEQUENCIAL_ROMANEIO", num(2)}}, true, "QUANTIDADE", "1"},
+      {"slaughter_lots", {{"seq_romaneio", num(demoload::kWithLots)}}, true},
+      {"summary_products_boxes", {}, true, nullptr, nullptr, waitingAndWithLots.constData()},
+      {"summary_products_pieces", {}, true, nullptr, nullptr, waitingAndWithLots.constData()},
+      {"summary_lines_boxes", {}, true, nullptr, nullptr, waitingAndWithLots.constData()},
+      {"summary_lines_pieces", {}, true, nullptr, nullptr, waitingAndWithLots.constData()},
+      {"distribution_load_count", {{"SEQUENCIAL_ROMANEIO", num(demoload::kDistribution)}}, true, "QUANTIDADE", "1"},
       {"marchant_orders_count", {{"SEQUENCIAL_ROMANEIO", num(marchantLoad)}}, true},
       {"load_driver", {{"SEQUENCIAL_ROMANEIO", num(driverLoad)}}, true},
       {"billing_parameters", {{"codigo_empresa", num(1)}}, true},
@@ -291,12 +295,13 @@ TEST_F(ModuleStatements, LoadListOfTodayUnderEachStateFilter) {
       EXPECT_EQ(query->fieldByName(QStringLiteral("PEDIDOS")).asInteger(),
                 orders[query->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asInteger()]);
   }
-  // What the generator planned: load 1 waits whole, 4 has lots, 3 is partly expedited, 5 is sealed.
+  // What the generator planned: one load waits whole, the others have lots, are partly expedited or sealed.
   auto waiting = open(QStringLiteral("load_list_not_expedited"),
                       {{"CODIGO_EMPRESA", num(1)}, {"DATA_INICIAL", kToday}, {"DATA_FINAL", kToday}});
   const std::vector<std::int64_t> shown = loadNumbers(*waiting);
-  EXPECT_NE(std::find(shown.begin(), shown.end(), 1), shown.end());
-  for (const std::int64_t hidden : {3, 4, 5}) EXPECT_EQ(std::find(shown.begin(), shown.end(), hidden), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), demoload::kWaiting), shown.end());
+  for (const std::int64_t hidden : {demoload::kPartlyExpedited, demoload::kWithLots, demoload::kSealed})
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), hidden), shown.end());
 }
 
 TEST_F(ModuleStatements, LoadListShowsOnlyTheRegionsOfTheUser) {
@@ -389,7 +394,7 @@ TotalsByKind placeSummaryTotals(db::Query& query) {
 }
 
 TEST_F(ModuleStatements, PlaceSummarySumsEachPackagingKind) {
-  for (const int load : {1, 4})  // all items waiting; all shipped with lots
+  for (const int load : {demoload::kWaiting, demoload::kWithLots})
     for (const int place : {0, 1, 2}) {
       SCOPED_TRACE(QStringLiteral("load %1, place %2").arg(load).arg(place).toStdString());
       const TotalsByKind expected = expectedTotals(
@@ -400,23 +405,30 @@ TEST_F(ModuleStatements, PlaceSummarySumsEachPackagingKind) {
                                                           {"ORDENAR_CODIGO", num(0)}});
       expectTotals(placeSummaryTotals(*query), expected);
     }
-  EXPECT_EQ(expectedTotals(handle, "1", "AND COALESCE(LI.LOCAL_EMBARQUE, 0) = 0").size(), 2u);  // both kinds shown
+  EXPECT_EQ(
+      expectedTotals(handle, QString::number(demoload::kWaiting), "AND COALESCE(LI.LOCAL_EMBARQUE, 0) = 0").size(),
+      2u);  // both kinds shown
 }
 
 // The dot-matrix run binds the load and the shipping place as texts.
 TEST_F(ModuleStatements, PlaceSummaryTakesTextBinds) {
   const std::vector<Bind> common{{"TIPO_EMBALAGEM", txt("")}, {"ORDENAR_CODIGO", num(1)}};
-  auto byNumber = open(QStringLiteral("place_summary"),
-                       {{"SEQUENCIAL_ROMANEIO", num(1)}, {"LOCAL_EMBARQUE", num(0)}, common[0], common[1]});
+  auto byNumber =
+      open(QStringLiteral("place_summary"),
+           {{"SEQUENCIAL_ROMANEIO", num(demoload::kWaiting)}, {"LOCAL_EMBARQUE", num(0)}, common[0], common[1]});
   auto byText = open(QStringLiteral("place_summary"),
-                     {{"SEQUENCIAL_ROMANEIO", txt("1")}, {"LOCAL_EMBARQUE", txt("0")}, common[0], common[1]});
+                     {{"SEQUENCIAL_ROMANEIO", Variant::fromString(QString::number(demoload::kWaiting))},
+                      {"LOCAL_EMBARQUE", txt("0")},
+                      common[0],
+                      common[1]});
   ASSERT_FALSE(byNumber->isEmpty());
   EXPECT_EQ(column(*byText, "CODIGO_PRODUTO"), column(*byNumber, "CODIGO_PRODUTO"));
   EXPECT_EQ(column(*byText, "OBSERVACAO"), column(*byNumber, "OBSERVACAO"));
 }
 
 TEST_F(ModuleStatements, ExpeditionSummarySumsBoxesAndPiecesOfTheLoads) {
-  const TotalsByKind expected = expectedTotals(handle, QStringLiteral("1,4"), QString());
+  const QString loads = QStringLiteral("%1,%2").arg(demoload::kWaiting).arg(demoload::kWithLots);
+  const TotalsByKind expected = expectedTotals(handle, loads, QString());
   const struct {
     const char* statement;
     const char* kind;
@@ -426,7 +438,7 @@ TEST_F(ModuleStatements, ExpeditionSummarySumsBoxesAndPiecesOfTheLoads) {
                {"summary_lines_pieces", "Peças"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.statement);
-    auto query = open(QString::fromUtf8(c.statement), {}, QStringLiteral("1,4"));
+    auto query = open(QString::fromUtf8(c.statement), {}, loads);
     ASSERT_FALSE(query->isEmpty());
     double quantity = 0, weight = 0;
     for (query->first(); !query->eof(); query->next()) {
@@ -490,23 +502,26 @@ TEST_F(ModuleStatements, KeyListConvertsTextValuesToTheColumnType) {
 
 TEST_F(ModuleStatements, LoadingSheetReadsTheLoadsOfKeyZero) {
   exec(QStringLiteral("key_list_clear"), {{"Chave", Variant::fromInt(0)}});
-  for (const char* load : {"1", "7"})  // the module binds the values as texts
-    exec(QStringLiteral("key_list_insert_number"), {{"CHAVE", Variant::fromInt(0)}, {"DADOS", txt(load)}});
+  for (const int load : {demoload::kWaiting, demoload::kWithoutAgents})  // the module binds the values as texts
+    exec(QStringLiteral("key_list_insert_number"),
+         {{"CHAVE", Variant::fromInt(0)}, {"DADOS", Variant::fromString(QString::number(load))}});
   auto query = open(QStringLiteral("manifest_report"), {});
-  // Load 7's orders have no agent, so it gives no rows.
+  // The second load's orders have no agent, so it gives no rows.
   const double items =
-      number(handle,
-             "SELECT COUNT(*) FROM NORDA_VEN.ITEM_PEDIDO I JOIN NORDA_VEN.PEDIDO P"
-             " ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO"
-             " WHERE P.SEQUENCIAL_ROMANEIO IN (1, 7) AND I.ROTULO IS NULL AND P.SITUACAO NOT IN ('E', 'C')"
-             "   AND EXISTS (SELECT 1 FROM NORDA_VEN.PEDIDO A WHERE A.SEQUENCIAL_ROMANEIO ="
-             "               P.SEQUENCIAL_ROMANEIO AND A.CODIGO_REPRESENTANTE IS NOT NULL)");
+      number(handle, QStringLiteral("SELECT COUNT(*) FROM NORDA_VEN.ITEM_PEDIDO I JOIN NORDA_VEN.PEDIDO P"
+                                    " ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO"
+                                    " WHERE P.SEQUENCIAL_ROMANEIO IN (%1, %2) AND I.ROTULO IS NULL"
+                                    "   AND P.SITUACAO NOT IN ('E', 'C')"
+                                    "   AND EXISTS (SELECT 1 FROM NORDA_VEN.PEDIDO A WHERE A.SEQUENCIAL_ROMANEIO ="
+                                    "               P.SEQUENCIAL_ROMANEIO AND A.CODIGO_REPRESENTANTE IS NOT NULL)")
+                         .arg(demoload::kWaiting)
+                         .arg(demoload::kWithoutAgents));
   EXPECT_EQ(query->recordCount(), items);
-  EXPECT_EQ(number(handle,
-                   "SELECT COUNT(*) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 7"
-                   " AND CODIGO_REPRESENTANTE IS NOT NULL"),
+  EXPECT_EQ(number(handle, QStringLiteral("SELECT COUNT(*) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = %1"
+                                          " AND CODIGO_REPRESENTANTE IS NOT NULL")
+                               .arg(demoload::kWithoutAgents)),
             0);
-  for (const Variant& load : column(*query, "SEQUENCIAL_ROMANEIO")) EXPECT_EQ(load.toInt(), 1);
+  for (const Variant& load : column(*query, "SEQUENCIAL_ROMANEIO")) EXPECT_EQ(load.toInt(), demoload::kWaiting);
 }
 
 TEST_F(ModuleStatements, AccountingInconsistenciesAreRecordedListedAndCleared) {

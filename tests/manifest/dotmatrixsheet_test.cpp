@@ -18,6 +18,7 @@
 using namespace norda;
 using namespace norda::module;
 using norda::host::test::kDemoToday;
+namespace demoload = norda::host::test::demoload;
 
 namespace {
 
@@ -72,20 +73,22 @@ class DotMatrixSheet : public norda::test::ModuleOverDemo {
 }  // namespace
 
 // Golden grids. Rows checked by hand:
-// - one_customer (load 4 cut to three items of place 0 of one customer, one with 1234.5
-//   units, one of product code 7, its orders visible to the user): header rows 3 to 10 (no invoice), titles row 12,
-//   items rows 13 to 15 with loading order and customer on row 13 only, rows 16 and 17
-//   blank, summary heading row 18, summary titles row 19, product rows from 20 with
-//   code "0007" and "1.234,50" right-aligned in 8 cells at column 63 (64 for the item),
-//   the kind total below, "Pag: 1" on row 63.
-// - full_page (load 10 with every line in place 0: 50 items): the 48th item on row 60,
-//   footer row 63; page 2 repeats the header, titles on row 12 and the customer on row
-//   13 with the 49th item, then the place summary.
-// - places_and_loads (loads 3 and 6): load 3's place 0 summary below its items, a new
-//   page for place 1 with "Local Embarque : 1" and its summary; load 6 (an export load
-//   with invoice, ordem de venda and container on rows 9 to 11, titles on row 15)
-//   begins in place 1 as well, and each load's last place still gets its summary; one
-//   footer per page, pages numbered 1 to 4 without gaps.
+// - one_customer (today's load with lots cut to three items of place 0 of one customer,
+//   one with 1234.5 units, one of product code 7, its orders visible to the user):
+//   header rows 3 to 10 (no invoice), titles row 12, items rows 13 to 15 with loading
+//   order and customer on row 13 only, rows 16 and 17 blank, summary heading row 18,
+//   summary titles row 19, product rows from 20 with code "0007" and "1.234,50"
+//   right-aligned in 8 cells at column 63 (64 for the item), the kind total below,
+//   "Pag: 1" on row 63.
+// - full_page (yesterday's load of two 25-item orders, every line in place 0: 50
+//   items): the 48th item on row 60, footer row 63; page 2 repeats the header, titles
+//   on row 12 and the customer on row 13 with the 49th item, then the place summary.
+// - places_and_loads (the partly expedited load and the export load): the first's
+//   place 0 summary below its items, a new page for place 1 with "Local Embarque : 1"
+//   and its summary; the export load (with invoice, ordem de venda and container on
+//   rows 9 to 11, titles on row 15) begins in place 1 as well, and each load's last
+//   place still gets its summary; one footer per page, pages numbered 1 to 4 without
+//   gaps.
 TEST_F(DotMatrixSheet, GoldenGrids) {
   {
     SCOPED_TRACE("one_customer");
@@ -93,18 +96,19 @@ TEST_F(DotMatrixSheet, GoldenGrids) {
     exec(QStringLiteral("UPDATE NORDA_VEN.ITEM_PEDIDO SET QUANTIDADE = 1234.5 WHERE SEQUENCIAL_ITEM_PEDIDO = 51"));
     exec(QStringLiteral("UPDATE NORDA_VEN.PRODUTO SET CODIGO_PRODUTO = 7 WHERE SEQUENCIAL_PRODUTO = 5"));
     // The user is in no sales team: the summary shows only orders without one.
-    exec(QStringLiteral("UPDATE NORDA_VEN.PEDIDO SET ID_EQUIPE_VENDA = NULL WHERE SEQUENCIAL_ROMANEIO = 4"));
-    expectGolden(QStringLiteral("manifest_one_customer"), grid({4}));
+    exec(QStringLiteral("UPDATE NORDA_VEN.PEDIDO SET ID_EQUIPE_VENDA = NULL WHERE SEQUENCIAL_ROMANEIO = %1")
+             .arg(demoload::kWithLots));
+    expectGolden(QStringLiteral("manifest_one_customer"), grid({demoload::kWithLots}));
   }
   {
     SCOPED_TRACE("full_page");
     exec(QStringLiteral("UPDATE NORDA_VEN.LINHA SET LOCAL_EMBARQUE = NULL"));
-    expectGolden(QStringLiteral("manifest_full_page"), grid({10}));
+    expectGolden(QStringLiteral("manifest_full_page"), grid({demoload::kWideOrders}));
   }
 }
 
 TEST_F(DotMatrixSheet, PlacesAndLoadBoundaries) {
-  expectGolden(QStringLiteral("manifest_places_and_loads"), grid({6, 3}));
+  expectGolden(QStringLiteral("manifest_places_and_loads"), grid({demoload::kExport, demoload::kPartlyExpedited}));
 }
 
 // Through the "Matricial" button: nothing selected is refused before any job opens; a

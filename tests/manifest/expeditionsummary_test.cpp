@@ -26,6 +26,7 @@
 using namespace norda;
 using namespace norda::module;
 using norda::host::test::kDemoToday;
+namespace demoload = norda::host::test::demoload;
 using report::Document;
 using report::TextItem;
 
@@ -133,7 +134,10 @@ class ExpeditionSummary : public norda::test::ModuleOverDemo {
 // the grand totals below the last product (and line) footer, and the unit totals
 // against the items themselves.
 TEST_F(ExpeditionSummary, SectionsAndTotalsFollowTheItemsOfTheLoads) {
-  const std::vector<std::vector<double>> pairs{{1, 5}, {4, 5}, {1, 2}, {2, 3}};
+  const std::vector<std::vector<double>> pairs{{demoload::kWaiting, demoload::kSealed},
+                                               {demoload::kWithLots, demoload::kSealed},
+                                               {demoload::kWaiting, demoload::kDistribution},
+                                               {demoload::kDistribution, demoload::kPartlyExpedited}};
   int withPieces = 0;
   for (const auto& loads : pairs) {
     for (const bool lines : {false, true}) {
@@ -196,11 +200,11 @@ TEST_F(ExpeditionSummary, SectionsAndTotalsFollowTheItemsOfTheLoads) {
 
 // One load makes no summary; the batch output puts the summary's pages after the sheet's.
 TEST_F(ExpeditionSummary, OnlyForMoreThanOneLoadAndAfterTheSheetInTheBatchFile) {
-  EXPECT_TRUE(summary(of({1})).pages.empty());
+  EXPECT_TRUE(summary(of({demoload::kWaiting})).pages.empty());
 
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("resumo.pdf"));
-  const Document doc = summary(of({1, 5}, true));
+  const Document doc = summary(of({demoload::kWaiting, demoload::kSealed}, true));
   ASSERT_FALSE(doc.pages.empty());
   ASSERT_TRUE(report::writePdf(doc, pdf));
   EXPECT_GT(QFileInfo(pdf).size(), 1000);
@@ -243,19 +247,20 @@ TEST_F(ExpeditionSummary, ButtonsPreviewOrPrintTheSummaryAfterTheSheet) {
   EXPECT_EQ(report::PreviewWindow::closeAll(), 0);
 }
 
-// Load 8 holds a weighed item of a product without net weight: the summary's division
+// A load with a weighed item of a product without net weight: the summary's division
 // fails, the error reaches the error window and the window can print again.
 TEST_F(ExpeditionSummary, DivisionByAZeroNetWeightEndsTheRunWithTheDatabaseError) {
   TF_Rel_Expedicao form(*moduleApplication(), [] { return kDemoToday; });
   int summaries = 0;
   moduleApplication()->guard([&] {
     form.ImprimeRomaneios(
-        of({4, 8}), [](report::Report&) {}, [&](report::Report&) { ++summaries; });
+        of({demoload::kEarlierWithLots, demoload::kWeightless}), [](report::Report&) {},
+        [&](report::Report&) { ++summaries; });
   });
   EXPECT_EQ(summaries, 0);
   ASSERT_EQ(errors.size(), 1);
   EXPECT_TRUE(errors[0].contains(QStringLiteral("ORA-01476"))) << errors[0].toStdString();
   EXPECT_EQ(report::PreviewWindow::closeAll(), 0);
   errors.clear();
-  EXPECT_FALSE(summary(of({1, 5})).pages.empty());
+  EXPECT_FALSE(summary(of({demoload::kWaiting, demoload::kSealed})).pages.empty());
 }

@@ -24,6 +24,7 @@
 using namespace norda;
 using namespace norda::module;
 using norda::host::test::kDemoToday;
+namespace demoload = norda::host::test::demoload;
 using report::Document;
 using report::TextItem;
 
@@ -99,10 +100,11 @@ TEST_F(LoadingSheet, RefusesLoadsWithoutRowsAndAZeroNetWeightOnTheFirstRow) {
     double load;
     const char* message;
   } cases[] = {
-      // Load 7's orders have no agent: no rows.
-      {7, "Não há pedidos a serem impressos para o(s) romaneio(s) selecionado(s) ou os mesmos não estão aprovados."},
-      // Load 8 holds a weighed item of a product without net weight.
-      {8, "O Peso Líquido do Produto \"%1\" está zerado! Por favor, verifique no Cadastro! "},
+      // Orders without an agent: no rows.
+      {demoload::kWithoutAgents,
+       "Não há pedidos a serem impressos para o(s) romaneio(s) selecionado(s) ou os mesmos não estão aprovados."},
+      // A weighed item of a product without net weight.
+      {demoload::kWeightless, "O Peso Líquido do Produto \"%1\" está zerado! Por favor, verifique no Cadastro! "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.load);
@@ -125,7 +127,7 @@ TEST_F(LoadingSheet, RefusesLoadsWithoutRowsAndAZeroNetWeightOnTheFirstRow) {
 // The host's stock calculation runs for the company and period before the report.
 TEST_F(LoadingSheet, StockCalculationFillsTheWorkTablesBeforeTheReport) {
   exec(QStringLiteral("DELETE FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP"));
-  ASSERT_FALSE(sheet(of({1})).pages.empty());
+  ASSERT_FALSE(sheet(of({demoload::kWaiting})).pages.empty());
   EXPECT_GT(count("SELECT COUNT(*) FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP"), 0);
   EXPECT_EQ(count("SELECT COUNT(*) FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP T JOIN NORDA_VEN.PRODUTO P"
                   " USING (SEQUENCIAL_PRODUTO) WHERE T.QUANTIDADE <= 0"),
@@ -134,11 +136,11 @@ TEST_F(LoadingSheet, StockCalculationFillsTheWorkTablesBeforeTheReport) {
 
 // ---- Pages, groups and the page bands ---------------------------------------------------
 
-// Load 1 carries products of three shipping places and several packaging types: each
+// The waiting load carries products of three shipping places and several packaging types: each
 // place starts a page with the full load header, each packaging type a page with its
 // own title; every page has the page header and footer.
 TEST_F(LoadingSheet, PlacesAndPackagingTypesStartPages) {
-  const Document doc = sheet(of({1}));
+  const Document doc = sheet(of({demoload::kWaiting}));
   ASSERT_GE(doc.pages.size(), 4u);
   const auto places = starting(doc, QStringLiteral("Local "));
   ASSERT_EQ(places.size(), 3u);
@@ -165,20 +167,20 @@ TEST_F(LoadingSheet, PlacesAndPackagingTypesStartPages) {
 
 // The smallest loading order of the whole run is FUNDO and the largest PORTA, not per load.
 TEST_F(LoadingSheet, FirstAndLastLoadingOrderAreMarkedOverTheWholeRun) {
-  const double largest = count(
-      "SELECT MAX(ORDEM_CARREGAMENTO) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IN (1, 4)"
+  const QString largestOrder = QStringLiteral(
+      "SELECT MAX(ORDEM_CARREGAMENTO) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IN (%1)"
       " AND SITUACAO NOT IN ('E', 'C')");
-  const double largestOf4 = count(
-      "SELECT MAX(ORDEM_CARREGAMENTO) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 4"
-      " AND SITUACAO NOT IN ('E', 'C')");
-  ASSERT_LT(largestOf4, largest);
-  const Document doc = sheet(of({1, 4}));
+  const double largest = host::test::number(
+      handle(), largestOrder.arg(QStringLiteral("%1, %2").arg(demoload::kWaiting).arg(demoload::kWithLots)));
+  const double largestOfSecond = host::test::number(handle(), largestOrder.arg(demoload::kWithLots));
+  ASSERT_LT(largestOfSecond, largest);
+  const Document doc = sheet(of({demoload::kWaiting, demoload::kWithLots}));
   EXPECT_FALSE(where(doc, QStringLiteral("1 - FUNDO")).empty());
   const auto porta = where(doc, QStringLiteral("%1 - PORTA").arg(largest));
   ASSERT_FALSE(porta.empty());
-  EXPECT_TRUE(where(doc, QStringLiteral("%1 - PORTA").arg(largestOf4)).empty());
-  EXPECT_FALSE(where(doc, QString::number(largestOf4)).empty());
-  // Load 4 follows on a page of its own, after every page of load 1.
+  EXPECT_TRUE(where(doc, QStringLiteral("%1 - PORTA").arg(largestOfSecond)).empty());
+  EXPECT_FALSE(where(doc, QString::number(largestOfSecond)).empty());
+  // The second load follows on a page of its own, after every page of the first.
   const auto loads = where(doc, QStringLiteral("Romaneio:"));
   EXPECT_LT(porta.back().page, loads.back().page);
 }
@@ -186,14 +188,14 @@ TEST_F(LoadingSheet, FirstAndLastLoadingOrderAreMarkedOverTheWholeRun) {
 // ---- Invoice lines, observations and line preferences -------------------------------
 
 TEST_F(LoadingSheet, InvoiceLinesShowOnlyForLoadsWithAnInvoice) {
-  const Document withInvoice = sheet(of({6}));
+  const Document withInvoice = sheet(of({demoload::kExport}));
   ASSERT_FALSE(withInvoice.pages.empty());
   EXPECT_FALSE(where(withInvoice, QStringLiteral("EXP-0158/PY")).empty());
   const auto invoiceLabels = where(withInvoice, QStringLiteral("Invoice:"));
   EXPECT_GE(invoiceLabels.size(), 2u);  // the load header and the packaging summary
   const double observationTopWith = where(withInvoice, QStringLiteral("Observação:"))[0].item->box.topMm;
 
-  const Document without = sheet(of({1}));
+  const Document without = sheet(of({demoload::kWaiting}));
   EXPECT_TRUE(where(without, QStringLiteral("Invoice:")).empty());
   EXPECT_TRUE(where(without, QStringLiteral("Ordem Venda:")).empty());
   EXPECT_TRUE(where(without, QStringLiteral("Container:")).empty());
@@ -205,13 +207,13 @@ TEST_F(LoadingSheet, InvoiceLinesShowOnlyForLoadsWithAnInvoice) {
 // With "Imprimir Observações por Pedido" only orders with an observation that is not
 // just blanks and control characters get an "Obs:" line; without it none does.
 TEST_F(LoadingSheet, OrderObservationsPrintOnlyWhenAskedAndNotBlank) {
-  exec(
-      QStringLiteral("UPDATE NORDA_VEN.PEDIDO SET OBSERVACAO = ' ' || char(9) || char(13) || char(10)"
-                     " WHERE SEQUENCIAL_ROMANEIO = 1"));
-  exec(
-      QStringLiteral("UPDATE NORDA_VEN.PEDIDO SET OBSERVACAO = 'Levar nota fiscal' WHERE SEQUENCIAL_PEDIDO ="
-                     " (SELECT MIN(SEQUENCIAL_PEDIDO) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = 1)"));
-  ImpressaoRomaneios impressao = of({1});
+  exec(QStringLiteral("UPDATE NORDA_VEN.PEDIDO SET OBSERVACAO = ' ' || char(9) || char(13) || char(10)"
+                      " WHERE SEQUENCIAL_ROMANEIO = %1")
+           .arg(demoload::kWaiting));
+  exec(QStringLiteral("UPDATE NORDA_VEN.PEDIDO SET OBSERVACAO = 'Levar nota fiscal' WHERE SEQUENCIAL_PEDIDO ="
+                      " (SELECT MIN(SEQUENCIAL_PEDIDO) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO = %1)")
+           .arg(demoload::kWaiting));
+  ImpressaoRomaneios impressao = of({demoload::kWaiting});
   impressao.obsPedido = true;
   const Document asked = sheet(impressao);
   const auto obs = where(asked, QStringLiteral("Obs:"));
@@ -223,7 +225,7 @@ TEST_F(LoadingSheet, OrderObservationsPrintOnlyWhenAskedAndNotBlank) {
     EXPECT_DOUBLE_EQ(obs[i].item->box.topMm, text[i].item->box.topMm);
   }
 
-  const Document notAsked = sheet(of({1}));
+  const Document notAsked = sheet(of({demoload::kWaiting}));
   EXPECT_TRUE(where(notAsked, QStringLiteral("Obs:")).empty());
 }
 
@@ -231,10 +233,11 @@ TEST_F(LoadingSheet, LinePreferenceColumnsAndTheDescriptionWidth) {
   const QString description = host::test::text(
       handle(), QStringLiteral("SELECT SUBSTR(PR.DESCRICAO, 1, 38) FROM NORDA_VEN.ITEM_PEDIDO I JOIN NORDA_VEN.PEDIDO P"
                                " USING (SEQUENCIAL_PEDIDO) JOIN NORDA_VEN.PRODUTO PR USING (SEQUENCIAL_PRODUTO)"
-                               " WHERE P.SEQUENCIAL_ROMANEIO = 1 AND I.ROTULO IS NULL LIMIT 1"));
+                               " WHERE P.SEQUENCIAL_ROMANEIO = %1 AND I.ROTULO IS NULL LIMIT 1")
+                    .arg(demoload::kWaiting));
   for (const bool preferences : {true, false}) {
     SCOPED_TRACE(preferences);
-    ImpressaoRomaneios impressao = of({1});
+    ImpressaoRomaneios impressao = of({demoload::kWaiting});
     impressao.preferenciasLinha = preferences;
     const Document doc = sheet(impressao);
     EXPECT_EQ(where(doc, QStringLiteral("Dias*")).empty(), !preferences);
@@ -256,10 +259,10 @@ TEST_F(LoadingSheet, FirstLoadOfTheRunChoosesTheSummaryKind) {
   const char* lotRows =
       "SELECT COUNT(*) FROM NORDA_VEN.ITEM_PEDIDO_LOTE L JOIN NORDA_VEN.ITEM_PEDIDO I USING"
       " (SEQUENCIAL_ITEM_PEDIDO) JOIN NORDA_VEN.PEDIDO P USING (SEQUENCIAL_PEDIDO) WHERE P.SEQUENCIAL_ROMANEIO = %1";
-  ASSERT_EQ(count(QString::fromUtf8(lotRows).arg(1).toUtf8().constData()), 0);
-  ASSERT_GT(count(QString::fromUtf8(lotRows).arg(4).toUtf8().constData()), 0);
+  ASSERT_EQ(count(QString::fromUtf8(lotRows).arg(demoload::kWaiting).toUtf8().constData()), 0);
+  ASSERT_GT(count(QString::fromUtf8(lotRows).arg(demoload::kWithLots).toUtf8().constData()), 0);
 
-  const Document byDate = sheet(of({1, 5}));
+  const Document byDate = sheet(of({demoload::kWaiting, demoload::kSealed}));
   EXPECT_FALSE(where(byDate, QStringLiteral("Tipo Conservação:")).empty());
   EXPECT_TRUE(where(byDate, QStringLiteral("Total (Unidades)")).empty());
   const size_t produced = where(byDate, QStringLiteral("Data Produção")).size();
@@ -267,7 +270,7 @@ TEST_F(LoadingSheet, FirstLoadOfTheRunChoosesTheSummaryKind) {
   EXPECT_EQ(produced + validity, where(byDate, QStringLiteral("Quantidade (Un)")).size());
   EXPECT_GT(produced + validity, 0u);
 
-  const Document byPlace = sheet(of({4, 5}));
+  const Document byPlace = sheet(of({demoload::kWithLots, demoload::kSealed}));
   EXPECT_TRUE(where(byPlace, QStringLiteral("Tipo Conservação:")).empty());
   EXPECT_EQ(where(byPlace, QStringLiteral("Total (Unidades)")).size(),
             where(byPlace, QStringLiteral("Total (Quilos)")).size());
@@ -282,7 +285,8 @@ TEST_F(LoadingSheet, FirstLoadOfTheRunChoosesTheSummaryKind) {
 TEST_F(LoadingSheet, SummaryOrdersProductsByDescriptionOrByCode) {
   for (const bool byCode : {false, true}) {
     SCOPED_TRACE(byCode);
-    ImpressaoRomaneios impressao = of({4, 5});  // lot rows: the summary by shipping place
+    ImpressaoRomaneios impressao =
+        of({demoload::kWithLots, demoload::kSealed});  // lot rows: the summary by shipping place
     impressao.ordenarResumo = byCode;
     const Document doc = sheet(impressao);
     std::vector<std::vector<std::pair<qlonglong, QString>>> lists(1);  // one per kind of each summary
@@ -308,10 +312,12 @@ TEST_F(LoadingSheet, SummaryOrdersProductsByDescriptionOrByCode) {
 // In a load that counts as open, a weighed item of a piece product without net weight
 // counts 0 units in the summary and keeps its weight.
 TEST_F(LoadingSheet, WeighedPieceWithoutNetWeightCountsNoUnitsButItsWeight) {
-  const double weight = count(
-      "SELECT SUM(I.QUANTIDADE) FROM NORDA_VEN.ITEM_PEDIDO I JOIN NORDA_VEN.PEDIDO P USING (SEQUENCIAL_PEDIDO)"
-      " WHERE P.SEQUENCIAL_ROMANEIO = 8 AND I.ROTULO IS NULL");
-  const Document doc = sheet(of({4, 8}));  // load 4's lot rows choose the summary by place
+  const double weight = host::test::number(
+      handle(), QStringLiteral("SELECT SUM(I.QUANTIDADE) FROM NORDA_VEN.ITEM_PEDIDO I JOIN NORDA_VEN.PEDIDO P USING"
+                               " (SEQUENCIAL_PEDIDO) WHERE P.SEQUENCIAL_ROMANEIO = %1 AND I.ROTULO IS NULL")
+                    .arg(demoload::kWeightless));
+  // The first load's lot rows choose the summary by place.
+  const Document doc = sheet(of({demoload::kEarlierWithLots, demoload::kWeightless}));
   const auto row = where(doc, QStringLiteral("Sebo bovino industrial a granel"));
   ASSERT_FALSE(row.empty());
   const Placed& summaryRow = row.back();
@@ -326,20 +332,22 @@ TEST_F(LoadingSheet, WeighedPieceWithoutNetWeightCountsNoUnitsButItsWeight) {
 // Only where the country code is 5860 does each load end with its slaughter lots and
 // the range of their validity dates.
 TEST_F(LoadingSheet, SlaughterLotsFollowEachLoadOnlyForCountry5860) {
-  const double lots = count(
-      "SELECT COUNT(DISTINCT NUMERO_LOTE) FROM NORDA_VEN.V_LOTE_ABATE_ROMANEIO"
-      " WHERE SEQUENCIAL_ROMANEIO = 4");
+  const double lots = host::test::number(handle(), QStringLiteral("SELECT COUNT(DISTINCT NUMERO_LOTE) FROM"
+                                                                  " NORDA_VEN.V_LOTE_ABATE_ROMANEIO"
+                                                                  " WHERE SEQUENCIAL_ROMANEIO = %1")
+                                                       .arg(demoload::kWithLots));
   ASSERT_GT(lots, 0);
-  EXPECT_TRUE(where(sheet(of({4})), QStringLiteral("Fecha Prod.")).empty());
+  EXPECT_TRUE(where(sheet(of({demoload::kWithLots})), QStringLiteral("Fecha Prod.")).empty());
 
   exec(QStringLiteral("UPDATE NORDA.CONFIG_NORDA SET CODIGO_PAIS_EMPRESA = 5860"));
-  const Document doc = sheet(of({4, 6}));  // load 6 has no lots: no list
+  const Document doc = sheet(of({demoload::kWithLots, demoload::kExport}));  // the export load has no lots
   EXPECT_EQ(where(doc, QStringLiteral("Fecha Prod.")).size(), 1u);
   const auto from = where(doc, QStringLiteral("Fecha vencimiento desde:."));
   ASSERT_EQ(from.size(), 1u);
   const QString earliest =
       host::test::text(handle(), QStringLiteral("SELECT strftime('%d/%m/%Y', MIN(DATA_VALIDADE) + 2415018.5) FROM"
-                                                " NORDA_VEN.V_LOTE_ABATE_ROMANEIO WHERE SEQUENCIAL_ROMANEIO = 4"));
+                                                " NORDA_VEN.V_LOTE_ABATE_ROMANEIO WHERE SEQUENCIAL_ROMANEIO = %1")
+                                     .arg(demoload::kWithLots));
   EXPECT_FALSE(where(doc, earliest).empty()) << earliest.toStdString();
   EXPECT_FALSE(where(doc, QStringLiteral("hasta:")).empty());
 }
@@ -353,7 +361,8 @@ TEST_F(LoadingSheet, ButtonsShowTheSheetInThePreviewWindow) {
   norda::test::showActive(*form);
   int row = -1;
   for (int r = 0; r < form->DS_Romaneio->rowCount(); ++r)
-    if (form->DS_Romaneio->index(r, RomaneioModel::Romaneio).data(RomaneioModel::RawValueRole).toLongLong() == 1)
+    if (form->DS_Romaneio->index(r, RomaneioModel::Romaneio).data(RomaneioModel::RawValueRole).toLongLong() ==
+        demoload::kWaiting)
       row = r;
   ASSERT_GE(row, 0);
   form->DBGrid1->selectRow(row);
@@ -379,7 +388,7 @@ TEST_F(LoadingSheet, ButtonsShowTheSheetInThePreviewWindow) {
   dialogs.printAnswers.push_back({true});
   form->B_Imprime->click();
   EXPECT_EQ(previews, 2);
-  EXPECT_EQ(form->clausulaIn(), QStringLiteral("1"));
+  EXPECT_EQ(form->clausulaIn(), QString::number(demoload::kWaiting));
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }

@@ -4,7 +4,7 @@
 // number of items, and an error while an invoice prints.
 //
 // The goldens were checked by hand against the layout's tables when written:
-// - desconto_soap (invoice 30014, company 3 "SOAP", 5 items, 2.5 % discount, ICMS
+// - desconto_soap (invoice 30015, company 3 "SOAP", 5 items, 2.5 % discount, ICMS
 //   substitution base): header rows 6-21, NCM at 26/65, item rows 28-32 at the columns
 //   without IPI, discount rows 35-38 (subtotal, discount value, dots, total), remarks
 //   from row 39, row 45 with the real ICMS base and value (SOAP), freight at 47/26 only
@@ -14,7 +14,7 @@
 //   item columns with IPI, rows 45/47 at column 116, body note of 101 characters on
 //   one row, "DIVERSOS" for a blank volume kind, the freight service notice on rows
 //   57-61 (company and customer in different states), no order lines.
-// - muitos_itens (invoice 10012, 25 items): the items run on from row 28 over the
+// - muitos_itens (invoice 10013, 25 items): the items run on from row 28 over the
 //   blocks below; the additional information starts on row 41.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -105,7 +105,7 @@ class Colmeda : public ::testing::Test {
 };
 
 TEST_F(Colmeda, DiscountAndRetentionNoticeOfASoapCompany) {
-  print({invoice(30014)});
+  print({invoice(30015)});
   expectGolden(output, QStringLiteral("desconto_soap.txt"));
 }
 
@@ -118,20 +118,20 @@ TEST_F(Colmeda, HandEnteredInvoiceWithIpiAndFreightServiceNotice) {
 }
 
 TEST_F(Colmeda, ItemsBeyondTheItemAreaRunOverTheBlocksBelow) {
-  print({invoice(10012)});
+  print({invoice(10013)});
   expectGolden(output, QStringLiteral("muitos_itens.txt"));
 }
 
 TEST_F(Colmeda, EscpBytesOfOneInvoice) {
   window.RDprint.destination = dotmatrix::Destination::escpFile(output);
-  print({invoice(30014)});
+  print({invoice(30015)});
   expectGolden(output, QStringLiteral("desconto_soap.escp"));
 }
 
 // The discount block and the additional information move with the number of items;
 // the invoice with 25 items and body notes is cut down to each count.
 TEST_F(Colmeda, DiscountAndRemarksRowsByItemCount) {
-  const double sequencial = invoice(10013);
+  const double sequencial = invoice(10014);
   run(handle, QStringLiteral("UPDATE NORDA_VEN.PEDIDO SET DESCONTO_PROMOCIONAL = 5 WHERE SEQUENCIAL_PEDIDO = "
                              "(SELECT SEQUENCIAL_PEDIDO FROM NORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = %1)")
                   .arg(sequencial));
@@ -171,7 +171,7 @@ TEST_F(Colmeda, DiscountAndRemarksRowsByItemCount) {
 }
 
 // A column missing from the host's items statement (kept with any billing method but C
-// and F): the job is closed with what was placed and the error reaches the caller.
+// and F): the job is dropped and the error reaches the caller.
 TEST_F(Colmeda, MissingColumnDropsTheJobAndPassesTheErrorOn) {
   run(handle, "UPDATE NORDA.CONFIG_NORDA SET CALCULO_FATURAMENTO = 'METODO_X'");
   window.Q_Item_Nota.setSql(
@@ -179,7 +179,7 @@ TEST_F(Colmeda, MissingColumnDropsTheJobAndPassesTheErrorOn) {
                       "NORDA_VEN.PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA "
                       "AND PRODUTO.SEQUENCIAL_PRODUTO = ITEM_SAIDA_PRODUTO.SEQUENCIAL_PRODUTO")});
   try {
-    print({invoice(30014)});
+    print({invoice(30015)});
     FAIL() << "no error";
   } catch (const db::DatabaseError& error) {
     EXPECT_TRUE(QString::fromStdString(error.what()).contains("DESCRICAO", Qt::CaseInsensitive)) << error.what();

@@ -3,7 +3,7 @@
 // and order rows that depend on an invoice's contents.
 //
 // The goldens were checked by hand against the layout's tables when written:
-// - pedido (invoice 30014, made from an order, with a 2.5 % promotional and a 1.5 %
+// - pedido (invoice 30015, made from an order, with a 2.5 % promotional and a 1.5 %
 //   granted discount, a body remark of two lines and freight): header rows 4-17 at
 //   their columns; product rows 21-25 at columns 5, 15, 60, 70, 76, 84, 97 (quantity
 //   for an item with a billing unit, else net weight), 113, 135, 149; row 26 blank;
@@ -12,7 +12,7 @@
 //   totals on rows 43 and 45; carrier and volumes on rows 48-52; the guideline title
 //   at 53/10, its heading at 54/10 and four entries on rows 55-58; the ICMS summary
 //   heading at 54/85 and its lines from row 55; the order lines on rows 59-62.
-// - suframa (invoice 10010 of the free-zone customer, both discounts): the Suframa
+// - suframa (invoice 10011 of the free-zone customer, both discounts): the Suframa
 //   row as a text row, its text at column 9 and its value right-aligned in 10 at
 //   column 140 on row 25, the discounts on rows 27-28 computed on the products' total
 //   of the items query, the guideline list skipping the row without a product.
@@ -34,7 +34,7 @@ class Dovesca : public test::LayoutFixture {
 };
 
 TEST_F(Dovesca, InvoiceFromAnOrder) {
-  const double sequencial = invoice(30014);
+  const double sequencial = invoice(30015);
   run(handle, QStringLiteral("UPDATE NORDA_VEN.PEDIDO SET DESCONTO_CONCEDIDO = 1.5 WHERE SEQUENCIAL_PEDIDO = "
                              "(SELECT SEQUENCIAL_PEDIDO FROM NORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = %1)")
                   .arg(sequencial));
@@ -58,12 +58,12 @@ TEST_F(Dovesca, SuframaDiscountRow) {
   expectGolden(QStringLiteral("suframa.txt"));
 }
 
-// Invoice 10012 has 25 items, every one priced below its guideline price here: the
+// Invoice 10013 has 25 items, every one priced below its guideline price here: the
 // items run on to row 45 over the totals (the body has no limit of its own), and the
 // guideline list stops after twelve entries, three columns of four under their own
 // headings.
 TEST_F(Dovesca, LongInvoiceOverprintsTotalsAndListsTwelveGuidelinePrices) {
-  const double sequencial = invoice(10012);
+  const double sequencial = invoice(10013);
   run(handle, QStringLiteral("DELETE FROM NORDA_VEN.ITEM_PRECO WHERE SEQUENCIAL_TABELA_PRECO = "
                              "(SELECT TABELA_PAUTA FROM NORDA.CONFIG_NORDA)"));
   run(handle, QStringLiteral("INSERT INTO NORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO) "

@@ -1,4 +1,4 @@
-// norda-host print manifest --db DIR --loads 120,118 [--ordenar-codigo] [--module PATH]
+// norda-host print manifest --db DIR --loads 53,49 [--ordenar-codigo] [--module PATH]
 //     (--escp FILE | --text FILE | --pdf FILE | --printer QUEUE)
 // The dot-matrix loading sheet of the loads, made by the module's own "Matricial" run
 // (its batch export) and sent to the destination instead of the printer. The header's

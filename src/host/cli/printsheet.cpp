@@ -1,4 +1,4 @@
-// norda-host print sheet --db DIR --loads 120,118 [--company N]
+// norda-host print sheet --db DIR --loads 53,49 [--company N]
 //     [--from dd/mm/yyyy --to dd/mm/yyyy] [--resumo-linha] [--ordenar-codigo]
 //     [--preferencias] [--obs-pedido] [--module PATH] --pdf FILE
 // The graphic loading sheet of the loads as a PDF file, made by the module's own

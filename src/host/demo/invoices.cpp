@@ -6,6 +6,7 @@
 #include <map>
 
 #include "host/demo/democontext.h"
+#include "host/demo/renumbering.h"
 #include "host/demo/tablewriter.h"
 #include "host/routines/sqlstatement.h"
 
@@ -58,7 +59,6 @@ class InvoiceWriter {
   void writeOrderItems(InvoiceDraft& draft, std::int64_t order, int category);
   void writeTaxes(const InvoiceDraft& draft);
   void writeHeader(const InvoiceDraft& draft, const SqlStatement& order, double discountPercent);
-  std::int64_t nextNumber(int company) { return company * 10000 + ++numbers_[company]; }
 
   DemoContext& c_;
   TableWriter invoices_;
@@ -67,7 +67,6 @@ class InvoiceWriter {
   TableWriter taxes_;
   TableWriter discounts_;
   TableWriter charges_;
-  std::map<int, std::int64_t> numbers_;
   std::int64_t nextInvoice_ = 1;
   std::int64_t nextItem_ = 1;
 };
@@ -203,7 +202,7 @@ void InvoiceWriter::writeHeader(const InvoiceDraft& draft, const SqlStatement& o
   const double total = money(draft.products * (1 - discountPercent / 100) + freight + expenses + ipi + substitution);
   const double issued = std::floor(order.asDouble(7));
   invoices_.insert({draft.id,
-                    nextNumber(draft.company),
+                    0,  // numbered in order of time once all are written
                     "1",
                     draft.company,
                     order.asInteger(2),
@@ -269,7 +268,7 @@ void InvoiceWriter::writeByHand() {
     writeTaxes(draft);
     const double issued = c_.today - c_.random.between(0, c_.size);
     invoices_.insert({draft.id,
-                      nextNumber(company),
+                      0,
                       "1",
                       company,
                       customer,
@@ -299,12 +298,32 @@ void InvoiceWriter::writeByHand() {
   }
 }
 
+// Invoice numbers run per company from 10001, 20001, ... in order of the keys.
+void numberInvoicesPerCompany(sqlite3* handle) {
+  SqlStatement(handle,
+               "UPDATE NORDA_MAT.NOTA_SAIDA SET NOTA_SAIDA = CODIGO_EMPRESA * 10000 + N.POSITION"
+               "  FROM (SELECT SEQUENCIAL_NOTA_SAIDA KEY_,"
+               "               ROW_NUMBER() OVER (PARTITION BY CODIGO_EMPRESA ORDER BY SEQUENCIAL_NOTA_SAIDA) POSITION"
+               "          FROM NORDA_MAT.NOTA_SAIDA) N"
+               " WHERE N.KEY_ = NORDA_MAT.NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA")
+      .run();
+}
+
 }  // namespace
 
 void writeInvoices(DemoContext& context) {
   InvoiceWriter invoices(context);
   invoices.writeFromOrders();
   invoices.writeByHand();
+  renumber(
+      context.handle,
+      {"NORDA_MAT.NOTA_SAIDA",
+       "SEQUENCIAL_NOTA_SAIDA",
+       "DATA_EMISSAO, SEQUENCIAL_NOTA_SAIDA",
+       {"NORDA_VEN.ITEM_SAIDA_PRODUTO.SEQUENCIAL_NOTA_SAIDA", "NORDA_FIS.TRIBUTACAO_SAIDA.SEQUENCIAL_NOTA_SAIDA",
+        "NORDA_MAT.NOTA_SAIDA_DESCONTO.SEQUENCIAL_NOTA_SAIDA", "NORDA_MAT.NOTA_SAIDA_ENCARGO.SEQUENCIAL_NOTA_SAIDA",
+        "NORDA_MAT.ITEM_NOTA_SERVICO.SEQUENCIAL_NOTA_SAIDA"}});
+  numberInvoicesPerCompany(context.handle);
 }
 
 }  // namespace norda::host

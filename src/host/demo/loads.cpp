@@ -9,6 +9,7 @@
 #include "host/demo/boxwriter.h"
 #include "host/demo/catalog.h"
 #include "host/demo/democontext.h"
+#include "host/demo/renumbering.h"
 #include "host/demo/tablewriter.h"
 #include "host/routines/sqlstatement.h"
 
@@ -231,6 +232,14 @@ void writeLoads(DemoContext& context) {
   writeOtherDays(context, loads);
   writeExportDocuments(context);
   writeFifoCampaign(context);
+  renumber(context.handle, {"NORDA_VEN.ROMANEIO",
+                            "SEQUENCIAL_ROMANEIO",
+                            "DATA, SEQUENCIAL_ROMANEIO",
+                            {"NORDA_VEN.PEDIDO.SEQUENCIAL_ROMANEIO"}});
+  renumber(context.handle, {"NORDA_VEN.PEDIDO",
+                            "SEQUENCIAL_PEDIDO",
+                            "DATA_EMISSAO, SEQUENCIAL_PEDIDO",
+                            {"NORDA_VEN.ITEM_PEDIDO.SEQUENCIAL_PEDIDO", "NORDA_VEN.CONTAINER.SEQUENCIAL_PEDIDO"}});
 }
 
 }  // namespace norda::host
