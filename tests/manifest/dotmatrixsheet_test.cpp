@@ -160,9 +160,9 @@ TEST_F(DotMatrixSheet, CondensedWeightsAtTheRightEdgePrintWhole) {
 }
 
 // Through the "Matricial" button: nothing selected is refused before any job opens; a
-// query failing while the job is open reaches the error window, the job is closed and
+// query failing while the job is open reaches the error window, the job is dropped and
 // the window stays usable.
-TEST_F(DotMatrixSheet, ButtonRefusesAnEmptySelectionAndClosesTheJobOnAnError) {
+TEST_F(DotMatrixSheet, ButtonRefusesAnEmptySelectionAndDropsTheJobOnAnError) {
   TF_Rel_Expedicao form(*moduleApplication(), [] { return kDemoToday; });
   const QString path = directory.filePath(QStringLiteral("button.txt"));
   form.RDprint1.redirect = dotmatrix::Destination::textFile(path);
@@ -180,7 +180,7 @@ TEST_F(DotMatrixSheet, ButtonRefusesAnEmptySelectionAndClosesTheJobOnAnError) {
   EXPECT_TRUE(errors[0].contains(QLatin1String("EQUIPE_VENDA_USUARIO"), Qt::CaseInsensitive))
       << errors[0].toStdString();
   EXPECT_FALSE(form.RDprint1.isOpen());
-  EXPECT_TRUE(QFile::exists(path));  // the job was closed: its first rows were delivered
+  EXPECT_FALSE(QFile::exists(path));  // its first rows are not delivered
   EXPECT_TRUE(form.SpeedButton1->isEnabled());
   errors.clear();
 }

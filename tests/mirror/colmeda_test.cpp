@@ -107,8 +107,8 @@ TEST_F(Colmeda, DiscountAndRemarksRowsByItemCount) {
 }
 
 // A column missing from the host's items statement (kept with any billing method but C
-// and F): the job is closed with what was placed and the error reaches the caller.
-TEST_F(Colmeda, MissingColumnClosesTheJobAndPassesTheErrorOn) {
+// and F): the job is dropped and the error reaches the caller.
+TEST_F(Colmeda, MissingColumnDropsTheJobAndPassesTheErrorOn) {
   run(handle, "UPDATE NORDA.CONFIG_NORDA SET CALCULO_FATURAMENTO = 'METODO_X'");
   window.Q_Item_Nota.setSql(
       {QStringLiteral("SELECT CODIGO_PRODUTO, TIPO_FRETE FROM NORDA_VEN.ITEM_SAIDA_PRODUTO, "
@@ -121,7 +121,7 @@ TEST_F(Colmeda, MissingColumnClosesTheJobAndPassesTheErrorOn) {
     EXPECT_TRUE(QString::fromStdString(error.what()).contains("DESCRICAO", Qt::CaseInsensitive)) << error.what();
   }
   EXPECT_FALSE(window.RDprint.isOpen());
-  EXPECT_TRUE(page().value(5).contains("3 - "));  // the header placed before the error was printed
+  EXPECT_FALSE(QFile::exists(output));  // the header placed before the error is not printed
 }
 
 }  // namespace

@@ -154,7 +154,7 @@ TEST_F(MirrorRun, NoInvoiceSelectedGivesAnEmptyJob) {
   EXPECT_TRUE(pages(output).front().join(QString()).trimmed().isEmpty());
 }
 
-TEST_F(MirrorRun, ErrorInAnInvoiceClosesTheJobAndReachesTheCallerUnchanged) {
+TEST_F(MirrorRun, ErrorInAnInvoiceDropsTheJobAndReachesTheCallerUnchanged) {
   record.onInvoice = [this](ImpressaoEspelho&) {
     if (record.invoices.size() == 2) throw db::DatabaseError(QStringLiteral("ORA-01722: invalid number"), {});
   };
@@ -168,7 +168,7 @@ TEST_F(MirrorRun, ErrorInAnInvoiceClosesTheJobAndReachesTheCallerUnchanged) {
   }
   EXPECT_EQ(record.invoices.size(), 2u);  // the third is not printed
   EXPECT_FALSE(window.RDprint.isOpen());
-  EXPECT_EQ(pages(output).size(), 2u);  // what was placed is delivered
+  EXPECT_FALSE(QFile::exists(output));  // no half-printed job
 }
 
 TEST_F(MirrorRun, FailingSelectionOpensNoJob) {

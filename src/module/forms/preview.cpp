@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <utility>
 
 #include "module/forms/previewpaging.h"
 #include "module/forms/toolbarstrip.h"
@@ -223,8 +224,10 @@ void TF_Preview::connectHandlers() {
 
 void TF_Preview::Execute(report::Report& Report) {
   report_ = &Report;
+  falhaGeracao_ = nullptr;
   const auto unbind = qScopeGuard([this] { report_ = nullptr; });
   showModal();
+  if (falhaGeracao_) std::rethrow_exception(std::exchange(falhaGeracao_, nullptr));
 }
 
 // ---- Handlers --------------------------------------------------------------------
@@ -333,9 +336,17 @@ void TF_Preview::showEvent(QShowEvent* event) {
       this, [this] { enterPageField(); }, Qt::QueuedConnection);
 }
 
+// A report that fails to generate closes the window: the error ends the run that
+// called Execute, which passes it on.
 void TF_Preview::enterPageField() {
   NumEdit1->setFocus(Qt::OtherFocusReason);
-  application().guard([this] { NumEdit1Enter(); });
+  try {
+    NumEdit1Enter();
+  } catch (...) {
+    falhaGeracao_ = std::current_exception();
+    reject();
+    return;
+  }
   NumEdit1->selectAll();  // as on entering it: a typed number replaces the page shown
 }
 

@@ -5,6 +5,8 @@
 // seam, pages and zooms; keys in NumEdit1 page and scroll the viewer (previewpaging.h).
 #pragma once
 
+#include <exception>
+
 #include "module/forms/numedit.h"
 #include "platform/report/pageviewer.h"
 #include "platform/report/report.h"
@@ -25,7 +27,8 @@ class TF_Preview : public ui::ModuleWindow {
  public:
   explicit TF_Preview(ui::ModuleApplication& application, QWidget* parent = nullptr);
 
-  // Shows the pages of `Report` modally; returns when the window closes.
+  // Shows the pages of `Report` modally; returns when the window closes. A report that
+  // fails to generate closes the window and its error is thrown from here.
   void Execute(report::Report& Report);
 
   QToolBar* ToolBar1;
@@ -88,6 +91,7 @@ class TF_Preview : public ui::ModuleWindow {
   bool isMenuShortcut(const QKeyEvent& key) const;
 
   report::Report* report_ = nullptr;  // the caller's, bound while Execute runs
+  std::exception_ptr falhaGeracao_;   // the generation that closed the window, for Execute
 };
 
 }  // namespace norda::module

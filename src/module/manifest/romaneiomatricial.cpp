@@ -248,15 +248,6 @@ class ExecucaoMatricial {
   double PesoAcumulado = 0;
 };
 
-// The job is closed also when the run fails; the error that stopped the run is the one
-// the user must see, so a failure to deliver the partial job gives way to it.
-void FechaAposErro(dotmatrix::TRDprint& RDprint1) noexcept {
-  try {
-    RDprint1.Fechar();
-  } catch (...) {
-  }
-}
-
 }  // namespace
 
 void ImprimeRomaneioMatricial(dotmatrix::TRDprint& RDprint1, db::Query& Q_Relatorio, const QStringList& textoSQL,
@@ -272,7 +263,7 @@ void ImprimeRomaneioMatricial(dotmatrix::TRDprint& RDprint1, db::Query& Q_Relato
     RDprint1.Abrir();
     ExecucaoMatricial(RDprint1, Q_Relatorio, impressao).executa(impressao.romaneios);
   } catch (...) {
-    FechaAposErro(RDprint1);
+    RDprint1.Descartar();  // a torn sheet is neither printed nor saved
     throw;
   }
   RDprint1.Fechar();

@@ -61,8 +61,10 @@ class NotaColmeda {
   }
 
   // Q_Parametros as the host left it for the first invoice, as the previous invoice
-  // re-opened it for the others.
+  // re-opened it for the others. A run that failed while re-opening it left it closed:
+  // it is opened again for the current company.
   void SeloFiscal() {
+    if (!Janela().Q_Parametros.active()) impressao_.AbreParametros();
     if (Valor(Janela().Q_Parametros, "utiliza_selo_fiscal") == 1)
       Rdprint().Imp(24, 9, QStringLiteral("ESTA NF ACOMPANHA SELO FISCAL N. ") + Texto(Nota(), "SELO_FISCAL"));
   }

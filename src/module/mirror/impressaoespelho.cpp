@@ -20,7 +20,7 @@ void ImpressaoEspelho::Executa() {
       if (!layout_.trocaPaginaPropria && !Janela().Q_Imprime_Nota.eof()) Janela().RDprint.Novapagina();
     }
   } catch (...) {
-    FechaAposErro();
+    Janela().RDprint.Descartar();
     throw;
   }
   Janela().Q_Imprime_Nota.close();
@@ -37,15 +37,6 @@ void ImpressaoEspelho::SelecionaNotas() {
   notas.sql() << QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA");
   notas.open();
   notas.first();
-}
-
-// The error that stopped the invoice is the one the host must see: a failure to
-// deliver the partial job gives way to it.
-void ImpressaoEspelho::FechaAposErro() noexcept {
-  try {
-    Janela().RDprint.Fechar();
-  } catch (...) {
-  }
 }
 
 double ImpressaoEspelho::SequencialNota() const {
@@ -80,11 +71,15 @@ void ImpressaoEspelho::AbreObservacoes() {
   observacoes.open();
 }
 
-void ImpressaoEspelho::AbreParametrosEFrete() {
+void ImpressaoEspelho::AbreParametros() {
   db::Query& parametros = Janela().Q_Parametros;
   parametros.close();
   parametros.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(EmpresaAtual().toDouble());
   parametros.open();
+}
+
+void ImpressaoEspelho::AbreParametrosEFrete() {
+  AbreParametros();
   AbreFrete();
 }
 

@@ -34,7 +34,7 @@ class ImpressaoEspelho {
       : janela_(janela), layout_(layout) {}
 
   // Prints the selected invoices in one job, or nothing when the print dialog is
-  // cancelled. An error while an invoice prints closes the job (what was placed is
+  // cancelled. An error while an invoice prints drops the job (nothing of it is
   // printed or previewed) and reaches the caller unchanged.
   void Executa();
 
@@ -50,6 +50,8 @@ class ImpressaoEspelho {
   // The remark texts into Q_Observacao: the short statement when the invoice's load
   // has orders of marchant agents or is a distribution load, the long one otherwise.
   void AbreObservacoes();
+  // Q_Parametros for the current company.
+  void AbreParametros();
   // Q_Parametros for the current company; Q_Frete for the invoice and the freight type
   // of the row the items query stands on.
   void AbreParametrosEFrete();
@@ -67,7 +69,6 @@ class ImpressaoEspelho {
  private:
   void SelecionaNotas();
   double SequencialNota() const;
-  void FechaAposErro() noexcept;
 
   TF_Espelho_Nota_Saida* const* janela_;
   const LayoutEspelho& layout_;

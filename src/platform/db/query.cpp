@@ -6,6 +6,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/oracle/translation.h"
 #include "platform/db/schemas.h"
+#include "platform/db/statementfault.h"
 
 namespace norda::db {
 namespace {
@@ -159,6 +160,7 @@ void Query::run(bool keepRows) {
   close();
   sqlite3* db = connection();
   syncTranslation();
+  StatementFault::beforeStatement(db, sql_);
   const std::string& sql = translation_->sqlite;
   const char* cursor = sql.c_str();
   const char* end = cursor + sql.size();

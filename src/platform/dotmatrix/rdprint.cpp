@@ -57,6 +57,8 @@ void TRDprint::Fechar() {
   run->output->finish();
 }
 
+void TRDprint::Descartar() noexcept { run_.reset(); }
+
 int TRDprint::currentPage() const { return run_ ? run_->pageNumber : 0; }
 
 }  // namespace norda::dotmatrix

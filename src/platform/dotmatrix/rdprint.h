@@ -66,6 +66,9 @@ class TRDprint {
   // Completes the job: previewed or sent to the destination. Harmless without a job.
   // The job is closed even when sending it fails (PrintError).
   void Fechar();
+  // Drops the open job when a run fails: nothing of it is printed, previewed or saved,
+  // so a half-printed job never reaches the paper or a file. Harmless without a job.
+  void Descartar() noexcept;
 
   bool isOpen() const { return run_ != nullptr; }
   int currentPage() const;  // 0 without a job
