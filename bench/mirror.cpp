@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <ctime>
 
+#include "benchsupport.h"
 #include "host/createdatabase.h"
 #include "host/hostconnection.h"
 #include "host/invoicewindow/espelhonotasaida.h"
@@ -23,22 +24,9 @@
 namespace {
 
 using namespace norda;
-
-class AcceptingDialogs final : public ui::Dialogs {
- public:
-  void showMessage(const ui::MessageRequest&) override {}
-  bool executePrintDialog(ui::PrintDialog&, QWidget*) override { return true; }
-  int showModal(QDialog&) override { return 0; }
-};
-
-void exec(sqlite3* handle, const QString& sql) {
-  char* error = nullptr;
-  if (sqlite3_exec(handle, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-    const std::string message = error ? error : "error";
-    sqlite3_free(error);
-    throw std::runtime_error(message + " in " + sql.toStdString());
-  }
-}
+using bench::AcceptingDialogs;
+using bench::cpuSeconds;
+using bench::exec;
 
 // Copies of the first invoice made from an order, each with 20 of its items (repeated
 // as needed), numbered after every existing invoice; key 1 holds them.
@@ -123,13 +111,6 @@ double databaseAlone(host::EspelhoNotaSaida& janela) {
   }
   notas.close();
   return sum;
-}
-
-// The process's processor time: what the run costs, whatever else the machine does.
-double cpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 long peakMemoryKb() {
