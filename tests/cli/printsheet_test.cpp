@@ -156,7 +156,7 @@ TEST_F(PrintSheet, SummaryFollowsTheSheetAndPrintsAlone) {
     const char* message;
   } cases[] = {
       {"9999", "unknown load: 9999"},
-      {"17,17", "--loads: load 17 given twice"},
+      {"17,17", "--loads must name each number once, not 17 twice"},
       {"7,11", "ORA-01476: divisor is equal to zero"},  // 11: a weighed item of a product without net weight
   };
   for (const auto& c : cases) {

@@ -217,9 +217,11 @@ class PrintRunFaults : public norda::test::ModuleOverDemo {
                    {"colmeda", LayoutColmeda}};
     for (const auto& layout : layouts) {
       const LayoutEspelho* chosen = &layout.layout;
-      runs.push_back({QStringLiteral("mirror %1").arg(QLatin1String(layout.name)), ErrorGoesTo::Host,
-                      [this, chosen] {
+      const QString name = QLatin1String(layout.name);
+      runs.push_back({QStringLiteral("mirror %1").arg(name), ErrorGoesTo::Host,
+                      [this, chosen, name] {
                         dialogs.printAnswers.push_back({true});
+                        invoiceWindow->PreparaInstalacao(name);
                         hostcontract::TF_Espelho_Nota_Saida* variable = invoiceWindow.get();
                         try {
                           ImpressaoEspelho(&variable, *chosen).Executa();
