@@ -95,10 +95,14 @@ std::optional<QByteArray> fileContents(const QString& path) {
   return file.readAll();
 }
 
-// What two writings of the same job share: a text grid's bytes, or a PDF's page count
-// and its completion (its pages print the time of printing).
+// What two writings of the same job share: a text grid's bytes with the times of day
+// masked (a form may print the server's clock), or a PDF's page count and its
+// completion (its pages print the time of printing).
 QByteArray jobBytes(const QByteArray& bytes) {
-  if (!bytes.startsWith("%PDF")) return bytes;
+  if (!bytes.startsWith("%PDF")) {
+    static const QRegularExpression timeOfDay(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"));
+    return QString::fromLatin1(bytes).replace(timeOfDay, QStringLiteral("hh:mm:ss")).toLatin1();
+  }
   static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
   const QString text = QString::fromLatin1(bytes);
   return QStringLiteral("PDF of %1 pages%2")
