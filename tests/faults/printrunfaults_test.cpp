@@ -78,17 +78,6 @@ struct Outcome {
   std::vector<std::int64_t> loadKey, hostKey;
 };
 
-std::vector<std::int64_t> keyList(sqlite3* handle, int key) {
-  std::vector<std::int64_t> numbers;
-  sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(handle, "SELECT NUMERO FROM NORDA.CLAUSULA_IN WHERE CHAVE = ?1 ORDER BY ROWID", -1, &stmt,
-                     nullptr);
-  sqlite3_bind_int(stmt, 1, key);
-  while (sqlite3_step(stmt) == SQLITE_ROW) numbers.push_back(sqlite3_column_int64(stmt, 0));
-  sqlite3_finalize(stmt);
-  return numbers;
-}
-
 std::optional<QByteArray> fileContents(const QString& path) {
   QFile file(path);
   if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
@@ -265,8 +254,8 @@ class PrintRunFaults : public norda::test::ModuleOverDemo {
     outcome.output = fileContents(printRun.output);
     if (printRun.shown) outcome.shown = printRun.shown();
     outcome.jobOpen = form->RDprint1.isOpen() || invoiceWindow->RDprint.isOpen();
-    outcome.loadKey = keyList(handle(), 0);
-    for (const std::int64_t n : keyList(handle(), 1)) outcome.hostKey.push_back(n);
+    outcome.loadKey = keyList(0);
+    for (const std::int64_t n : keyList(1)) outcome.hostKey.push_back(n);
     return outcome;
   }
 

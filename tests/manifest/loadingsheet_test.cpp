@@ -14,6 +14,7 @@
 #include "forms/formtesting.h"
 #include "host/hostfixture.h"
 #include "manifest/manifestfixture.h"
+#include "manifest/placedtexts.h"
 #include "module/forms/preview.h"
 #include "module/frame/lifecycle.h"
 #include "module/manifest/relexpedicao.h"
@@ -26,32 +27,13 @@ using namespace norda::module;
 using norda::host::test::kDemoToday;
 namespace demoload = norda::host::test::demoload;
 using report::Document;
-using report::TextItem;
+using test::Placed;
+using test::textsOf;
+using test::where;
 
 namespace {
 
 constexpr double kMarginMm = 6.35;
-
-// Each text of the document with the (1-based) page it is on.
-struct Placed {
-  int page;
-  const TextItem* item;
-};
-
-std::vector<Placed> textsOf(const Document& doc) {
-  std::vector<Placed> all;
-  for (size_t p = 0; p < doc.pages.size(); ++p)
-    for (const report::Item& item : doc.pages[p].items)
-      if (const auto* t = std::get_if<TextItem>(&item)) all.push_back({static_cast<int>(p) + 1, t});
-  return all;
-}
-
-std::vector<Placed> where(const Document& doc, const QString& text) {
-  std::vector<Placed> found;
-  for (const Placed& p : textsOf(doc))
-    if (p.item->text == text) found.push_back(p);
-  return found;
-}
 
 std::vector<Placed> starting(const Document& doc, const QString& start) {
   std::vector<Placed> found;

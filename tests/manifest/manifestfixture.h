@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "host/hostconnection.h"
 #include "support/scripteddialogs.h"
@@ -22,6 +24,8 @@ class ModuleOverDemo : public ::testing::Test {
   sqlite3* handle() const { return connection->handle(); }
   host::HostSession& session() const { return connection->session(); }
   void exec(const QString& sql);  // a failure fails the test
+  // The numbers of key list `key` of NORDA.CLAUSULA_IN, in the order they were written.
+  std::vector<std::int64_t> keyList(int key) const;
 
   std::unique_ptr<host::HostConnection> connection;
   ScriptedDialogs dialogs;

@@ -46,17 +46,6 @@ std::vector<std::int64_t> listedLoads(const TF_Rel_Expedicao& form) {
   return ids;
 }
 
-std::vector<std::int64_t> keyList(sqlite3* handle, int key) {
-  std::vector<std::int64_t> numbers;
-  sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(handle, "SELECT NUMERO FROM NORDA.CLAUSULA_IN WHERE CHAVE = ?1 ORDER BY ROWID", -1, &stmt,
-                     nullptr);
-  sqlite3_bind_int(stmt, 1, key);
-  while (sqlite3_step(stmt) == SQLITE_ROW) numbers.push_back(sqlite3_column_int64(stmt, 0));
-  sqlite3_finalize(stmt);
-  return numbers;
-}
-
 QString joined(const std::vector<std::int64_t>& ids) {
   QStringList parts;
   for (const std::int64_t id : ids) parts << QString::number(id);
@@ -215,7 +204,7 @@ TEST_F(ManifestWindow, SelectAllOnAnEmptyAndOnAFullList) {
   dialogs.printAnswers.push_back({true});
   form->B_Imprime->click();
   EXPECT_EQ(form->clausulaIn(), joined(listedLoads(*form)));
-  EXPECT_EQ(keyList(handle(), 0), listedLoads(*form));
+  EXPECT_EQ(keyList(0), listedLoads(*form));
   expectNoMessagesNorErrors();
 }
 
@@ -241,8 +230,8 @@ TEST_F(ManifestWindow, PrintRunsCollectTheSelectedLoadsInListOrder) {
     button->click();
     const std::vector<std::int64_t> chosen{listed[0], listed[2], listed[4]};
     EXPECT_EQ(form->clausulaIn(), joined(chosen));
-    EXPECT_EQ(keyList(handle(), 0), chosen);
-    EXPECT_FALSE(keyList(handle(), 1).empty());
+    EXPECT_EQ(keyList(0), chosen);
+    EXPECT_FALSE(keyList(1).empty());
     EXPECT_FALSE(form->BotaoClicado);
     exec(QStringLiteral("DELETE FROM NORDA.CLAUSULA_IN WHERE CHAVE = 1"));
   }
@@ -265,7 +254,7 @@ TEST_F(ManifestWindow, PrintRunWithNothingSelectedIsRefused) {
   EXPECT_EQ(dialogs.messages[0].kind, ui::MessageKind::Information);
   EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("ATENÇÃO: É necessário selecionar o(s) romaneio(s) !"));
   EXPECT_TRUE(form->clausulaIn().isEmpty());
-  EXPECT_TRUE(keyList(handle(), 0).empty());  // the last run's rows are gone
+  EXPECT_TRUE(keyList(0).empty());  // the last run's rows are gone
   EXPECT_EQ(QApplication::focusWidget(), form->DBGrid1);
   EXPECT_TRUE(errors.isEmpty());
 
