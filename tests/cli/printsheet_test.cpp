@@ -1,8 +1,9 @@
 // norda-host print sheet, print summary, print manifest and print mirror, run as a
 // script runs them: a three-load sheet of the demo data written as PDF, the expedition
 // summary after the sheet and alone, the dot-matrix sheet as text grid and PDF (kept in
-// the test output for a person to look at), invoice mirrors as text grid, and bad input
-// ending with one line on standard error, exit status 2 and the target untouched.
+// the test output for a person to look at), invoice mirrors as text grid and PDF, and
+// bad input ending with one line on standard error, exit status 2 and the target
+// untouched.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -218,23 +219,35 @@ TEST_F(PrintSheet, ManifestGoesToTheDestinationGiven) {
   EXPECT_FALSE(QFile::exists(untouched));
 }
 
-// print mirror: the job reaches the target whole, or the target stays as it was and
-// nothing is left beside it.
+// print mirror: the job reaches the target whole, as text grid and as PDF (kept in the
+// test output for a person to look at), or the target stays as it was and nothing is
+// left beside it.
 TEST_F(PrintSheet, MirrorWritesTheWholeJobOrLeavesTheTargetAsItWas) {
   QTemporaryDir out;
   const QString text = out.filePath(QStringLiteral("espelho.txt"));
-  const auto printMirror = [&](const char* invoices) {
-    return norda({QStringLiteral("print"), QStringLiteral("mirror"), QStringLiteral("--db"), database->path(),
-                  QStringLiteral("--layout"), QStringLiteral("colmeda"), QStringLiteral("--invoices"),
-                  QString::fromUtf8(invoices), QStringLiteral("--text"), text});
+  const auto printMirror = [&](const char* invoices, const QStringList& destination) {
+    return norda(QStringList{QStringLiteral("print"), QStringLiteral("mirror"), QStringLiteral("--db"),
+                             database->path(), QStringLiteral("--layout"), QStringLiteral("colmeda"),
+                             QStringLiteral("--invoices"), QString::fromUtf8(invoices)} +
+                 destination);
   };
-  const Outcome written = printMirror("1,2");
+  const Outcome written = printMirror("1,2", {QStringLiteral("--text"), text});
   ASSERT_EQ(written.status, 0) << written.errors.toStdString();
   QFile job(text);
   ASSERT_TRUE(job.open(QIODevice::ReadOnly));
   const QByteArray pages = job.readAll();
   job.close();
   EXPECT_GE(pages.count('\f'), 2);  // a page or more per invoice
+
+  const QString folder = QStringLiteral(NORDA_TEST_OUTPUT "/cli");
+  QDir().mkpath(folder);
+  const QString pdf = folder + QStringLiteral("/mirror.pdf");
+  QFile::remove(pdf);
+  const Outcome drawn = printMirror("1,2", {QStringLiteral("--pdf"), pdf});
+  ASSERT_EQ(drawn.status, 0) << drawn.errors.toStdString();
+  QFile document(pdf);
+  ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+  EXPECT_EQ(pdfPages(document.readAll()), pages.count('\f'));  // the same pages as the text grid
 
   const struct {
     const char* invoices;
@@ -246,7 +259,7 @@ TEST_F(PrintSheet, MirrorWritesTheWholeJobOrLeavesTheTargetAsItWas) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.invoices);
-    const Outcome run = printMirror(c.invoices);
+    const Outcome run = printMirror(c.invoices, {QStringLiteral("--text"), text});
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.errors, QStringLiteral("norda-host print: %1\n").arg(QString::fromUtf8(c.message)));
     ASSERT_TRUE(job.open(QIODevice::ReadOnly));

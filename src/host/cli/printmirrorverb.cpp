@@ -3,14 +3,15 @@
 // Prints invoice mirrors without a window, through the module's export: the invoice
 // window's components are set up as the window does (hidden), the invoices (internal
 // numbers) are written as key 1, and the job goes to the destination instead of the
-// printer or the preview. A file is written under a temporary name and put in place
-// only when the whole job succeeded.
+// printer or the preview, with the progress over the invoices on a terminal. A file is
+// written under a temporary name and put in place only when the whole job succeeded.
 #include <cstdio>
 #include <optional>
 
 #include "host/app/modulebinding.h"
 #include "host/app/moduleloader.h"
 #include "host/cli/arguments.h"
+#include "host/cli/batchprogress.h"
 #include "host/cli/printoutput.h"
 #include "host/cli/printverbs.h"
 #include "host/hostconnection.h"
@@ -57,7 +58,9 @@ int printMirrorVerb(const QStringList& arguments) {
   bindModule(module, connection, 1);
 
   BatchDialogs dialogs;
+  BatchProgress progress;
   EspelhoNotaSaida window(connection.handle(), dialogs);
+  window.ProgressoImpressao = [&progress](int feitas, int total) { progress.report(feitas, total); };
   for (double invoice : invoices)
     if (!window.LocalizaNota(invoice)) throw UsageError(QStringLiteral("unknown invoice: %1").arg(invoice));
   window.LocalizaNota(invoices.front());

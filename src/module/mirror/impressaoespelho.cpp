@@ -16,6 +16,7 @@ void ImpressaoEspelho::Executa() {
   try {
     while (!Janela().Q_Imprime_Nota.eof()) {
       layout_.ImprimeNota(*this);
+      InformaProgresso();
       Janela().Q_Imprime_Nota.next();
       if (!layout_.trocaPaginaPropria && !Janela().Q_Imprime_Nota.eof()) Janela().RDprint.Novapagina();
     }
@@ -37,6 +38,11 @@ void ImpressaoEspelho::SelecionaNotas() {
   notas.sql() << QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA");
   notas.open();
   notas.first();
+}
+
+void ImpressaoEspelho::InformaProgresso() const {
+  const db::Query& notas = Janela().Q_Imprime_Nota;
+  if (Janela().ProgressoImpressao) Janela().ProgressoImpressao(notas.recNo() + 1, notas.recordCount());
 }
 
 double ImpressaoEspelho::SequencialNota() const {

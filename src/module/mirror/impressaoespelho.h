@@ -1,10 +1,11 @@
 // The print run that every invoice-mirror layout follows: read the billing method,
 // ask for the printer unless the job is previewed, set the layout's page, select the
 // invoices of key list 1 in invoice-number order, open the job, print one invoice
-// after the other (the layout's part) and close the job. The run reaches the host's
-// window through the host's variable every time, never through a kept pointer, and
-// offers the steps the layouts share: the items, the remarks, the company parameters
-// with the freight row, and the printing of texts with line breaks.
+// after the other (the layout's part, then the window's progress hook) and close the
+// job. The run reaches the host's window through the host's variable every time,
+// never through a kept pointer, and offers the steps the layouts share: the items,
+// the remarks, the company parameters with the freight row, and the printing of texts
+// with line breaks.
 #pragma once
 
 #include <QString>
@@ -68,6 +69,7 @@ class ImpressaoEspelho {
 
  private:
   void SelecionaNotas();
+  void InformaProgresso() const;  // of the invoice just printed
   double SequencialNota() const;
 
   TF_Espelho_Nota_Saida* const* janela_;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "platform/db/query.h"
 #include "platform/dotmatrix/rdprint.h"
@@ -47,6 +48,9 @@ class TF_Espelho_Nota_Saida {
 
   QString SQLBaseImprimeNota;  // the invoice statement, ending inside its WHERE clause
   double NumeroContinuacao = 0;
+  // Called by the print run after each invoice with the invoices printed and their
+  // total; a batch print sets it to show its progress, the window leaves it empty.
+  std::function<void(int feitas, int total)> ProgressoImpressao;
 
   // PrintDialog1.Execute: false when the user cancels. A job meant for the default
   // printer queue goes to the printer chosen here; a named queue or a file is kept.
