@@ -1,11 +1,12 @@
 // The host binds the built module over a demo database, as a person runs it: the
-// hand-over rows are written and consumed, the window offers the exports, an error
-// raised by an export is shown and leaves the window usable, the manifest action opens
-// its window, the invoice window previews the selected invoices through each mirror
-// export, and closing releases the module while the database stays the host's.
-// Closing the host window with a modeless manifest open ends the host, and the error
-// simulations leave no window behind. A second host in the process binds the module
-// again through DBSync, as after any LibExit.
+// hand-over rows are written and consumed, the window offers the exports (every button
+// in sight; its picture is kept for a person to look at), an error raised by an export
+// is shown and leaves the window usable, the manifest action opens its window, the
+// invoice window previews the selected invoices through each mirror export, and
+// closing releases the module while the database stays the host's. Closing the host
+// window with a modeless manifest open ends the host, and the error simulations leave
+// no window behind. A second host in the process binds the module again through
+// DBSync, as after any LibExit.
 #include "host/app/hostapplication.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 
 #include "host/createdatabase.h"
 #include "platform/db/datetime.h"
@@ -82,6 +84,15 @@ TEST(HostApplication, BindsTheModuleShowsErrorsOfCallsAndOpensTheManifest) {
     EXPECT_TRUE(host.window().log().first().endsWith(QStringLiteral("DBSync: ok")));
     EXPECT_EQ(handOverRows(host.connection().handle()), 0);  // consumed by the module
 
+    // At the window's own size every button is in sight, none behind an overflow arrow.
+    host.window().show();
+    const auto* buttons = host.window().findChild<QToolBar*>();
+    ASSERT_NE(buttons, nullptr);
+    for (QAction* action : buttons->actions())
+      EXPECT_TRUE(buttons->widgetForAction(action)->isVisible()) << action->text().toStdString();
+    QDir().mkpath(QStringLiteral(NORDA_TEST_OUTPUT));
+    host.window().grab().save(QStringLiteral(NORDA_TEST_OUTPUT "/host-window.png"));
+
     // The hand-over table disappears: the next DBSync fails inside the module.
     sqlite3_exec(host.connection().handle(), "ALTER TABLE NORDA.NORDA_SESSION RENAME TO SESSAO_ANTIGA", nullptr,
                  nullptr, nullptr);
@@ -134,7 +145,6 @@ TEST(HostApplication, BindsTheModuleShowsErrorsOfCallsAndOpensTheManifest) {
     sqlite3_exec(host.connection().handle(), "ALTER TABLE NORDA_MAT.NOTA_ANTIGA RENAME TO NOTA_SAIDA", nullptr, nullptr,
                  nullptr);
     EXPECT_TRUE(invoices.ImprimeEspelho(QStringLiteral("colmeda")));
-    QDir().mkpath(QStringLiteral(NORDA_TEST_OUTPUT));
     invoices.grab().save(QStringLiteral(NORDA_TEST_OUTPUT "/invoice-window.png"));
   }
   EXPECT_TRUE(manifest.isNull());

@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 
 #include "forms/formtesting.h"
+#include "platform/report/previewwindow.h"
 #include "platform/ui/printdialog.h"
 #include "previewfixture.h"
 
@@ -262,6 +264,18 @@ TEST_F(Preview, EmptyData) {
     EXPECT_EQ(dialogs.printDialogsShown, 0);
   });
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Both preview windows ask to be maximised; where no window manager does that (a bare
+// virtual display) they already fill the screen's free area.
+TEST_F(Preview, OpensAtTheSizeOfTheScreen) {
+  TF_Preview module(app);
+  report::PreviewWindow dotMatrix{report::Document{}};
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const QWidget* window : {static_cast<const QWidget*>(&module), static_cast<const QWidget*>(&dotMatrix)}) {
+    EXPECT_EQ(window->geometry(), screen) << window->metaObject()->className();
+    EXPECT_TRUE(window->windowState().testFlag(Qt::WindowMaximized)) << window->metaObject()->className();
+  }
 }
 
 TEST_F(Preview, PicturesOfASamplePage) {

@@ -13,8 +13,11 @@
 namespace norda::host {
 
 HostWindow::HostWindow(const QString& description, ui::Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), actions_(addToolBar(QStringLiteral("Módulo"))), log_(new QListWidget), dialogs_(dialogs) {
+    : QMainWindow(parent), actions_(new QToolBar(QStringLiteral("Módulo"))), log_(new QListWidget), dialogs_(dialogs) {
   setWindowTitle(QStringLiteral("Norda - Host"));
+  // A column on the left holds every button whatever the font; a row would hide the
+  // last ones behind an overflow arrow.
+  addToolBar(Qt::LeftToolBarArea, actions_);
   actions_->setMovable(false);
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);

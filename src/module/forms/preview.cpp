@@ -20,6 +20,7 @@
 #include "module/forms/toolbarstrip.h"
 #include "platform/report/printerexport.h"
 #include "platform/report/runreport.h"
+#include "platform/ui/maximizedwindow.h"
 #include "platform/ui/printdialog.h"
 
 namespace norda::module {
@@ -93,7 +94,7 @@ TF_Preview::TF_Preview(ui::ModuleApplication& application, QWidget* parent)
   setWindowTitle(QStringLiteral("Visualização"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                  Qt::WindowCloseButtonHint);
-  setWindowState(Qt::WindowMaximized);
+  ui::openMaximized(*this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

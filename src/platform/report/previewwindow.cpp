@@ -13,6 +13,7 @@
 #include "platform/report/pageviewer.h"
 #include "platform/report/pdfexport.h"
 #include "platform/report/printerexport.h"
+#include "platform/ui/maximizedwindow.h"
 
 namespace norda::report {
 
@@ -20,7 +21,7 @@ PreviewWindow::PreviewWindow(Document doc, QWidget* parent, PrintAction printAct
     : QDialog(parent), printAction_(std::move(printAction)), viewer_(new PageViewer(this)), status_(new QLabel(this)) {
   setWindowTitle(tr("Visualização"));
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
-  setWindowState(Qt::WindowMaximized);
+  ui::openMaximized(*this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   buildToolBar();
