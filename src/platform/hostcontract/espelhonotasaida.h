@@ -1,8 +1,9 @@
 // The host's invoice window as the invoice-mirror layouts see it: the components of
 // TF_Espelho_Nota_Saida that they reach (print dialog, dot-matrix print component,
-// queries) and its two fields. The host owns the window, sets the components up and
-// keeps them; the module borrows them through the host's variable for one call. The
-// host's visible window derives from this class; a batch run uses it alone, hidden.
+// queries), its two fields and the progress hook of a batch print. The host owns the
+// window, sets the components up and keeps them; the module borrows them through the
+// host's variable for one call. The host's visible window derives from this class; a
+// batch run uses it alone, hidden.
 #pragma once
 
 #include <QString>
