@@ -7,7 +7,9 @@
 // ratio holds on a busy machine. The PDF writing of the pages is timed on its own, as
 // pages per second. The time from the click to the start of the layout (selection,
 // stock calculation, report query), before which the preview can show no page, is
-// taken in processor time. Peak memory: of the run alone (the process's high-water mark reset before
+// taken in processor time, and so is the time from the click to the first page painted
+// in the module's preview window (shown for real on the offscreen platform, and closed
+// as soon as it has painted a page). Peak memory: of the run alone (the process's high-water mark reset before
 // it), and of the whole last iteration (which also holds the statements' own copy of
 // the rows and the PDF).
 #include <benchmark/benchmark.h>
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <ctime>
@@ -22,6 +25,7 @@
 #include "benchsupport.h"
 #include "host/createdatabase.h"
 #include "host/hostconnection.h"
+#include "module/forms/preview.h"
 #include "module/frame/dbroutines.h"
 #include "module/frame/lifecycle.h"
 #include "module/manifest/instrucoes.h"
@@ -90,6 +94,39 @@ struct SheetData {
   QTemporaryDir dir;
   std::unique_ptr<host::HostConnection> connection;
   module::ImpressaoRomaneios impressao;
+};
+
+// Shows the module's preview window for real and closes it as soon as its viewer has
+// painted a page, noting when that was.
+class FirstPageShown final : public ui::Dialogs, public QObject {
+ public:
+  void showMessage(const ui::MessageRequest&) override {}
+  bool executePrintDialog(ui::PrintDialog&, QWidget*) override { return true; }
+  int showModal(QDialog& window) override {
+    preview_ = &dynamic_cast<module::TF_Preview&>(window);
+    preview_->ppViewer1->widget()->installEventFilter(this);
+    shownCpu = 0;
+    window.show();
+    while (window.isVisible()) QCoreApplication::processEvents();
+    return 0;
+  }
+
+  double shownCpu = 0;
+  qint64 shownWallMs = 0;
+  QElapsedTimer wall;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && preview_->ppViewer1->currentPage() > 0 && shownCpu == 0) {
+      shownCpu = cpuSeconds();
+      shownWallMs = wall.elapsed();
+      QMetaObject::invokeMethod(preview_, &QWidget::close, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  module::TF_Preview* preview_ = nullptr;
 };
 
 void readAllRows(db::Query& q) {
@@ -178,7 +215,7 @@ void loadingSheet(benchmark::State& state) {
   module::moduleApplication()->setDialogs(&dialogs);
   resetPeakMemory();
   double statementsSeconds = 0, runSeconds = 0, pdfSeconds = 0;
-  double statementsBeforeLayout = 0, runPeakMb = 0;
+  double statementsBeforeLayout = 0, firstPageShown = 0, firstPageWallMs = 0, runPeakMb = 0;
   size_t pages = 0, rows = 0;
   {
     module::TF_Rel_Expedicao form(*module::moduleApplication(), [] { return kToday; });
@@ -200,6 +237,17 @@ void loadingSheet(benchmark::State& state) {
       const double written = cpuSeconds();
       const double click = cpuSeconds();
       form.ImprimeRomaneios(data.impressao, [&](report::Report&) { statementsBeforeLayout += cpuSeconds() - click; });
+      FirstPageShown previewDialogs;
+      module::moduleApplication()->setDialogs(&previewDialogs);
+      previewDialogs.wall.start();
+      const double previewClick = cpuSeconds();
+      form.ImprimeRomaneios(data.impressao, [&](report::Report& relatorio) {
+        module::TF_Preview preview(*module::moduleApplication());
+        preview.Execute(relatorio);
+      });
+      module::moduleApplication()->setDialogs(&dialogs);
+      firstPageShown += previewDialogs.shownCpu - previewClick;
+      firstPageWallMs += static_cast<double>(previewDialogs.shownWallMs);
       runSeconds += ran - start;
       statementsSeconds += queried - ran;
       pdfSeconds += written - queried;
@@ -216,6 +264,8 @@ void loadingSheet(benchmark::State& state) {
   state.counters["run_per_statements"] = runSeconds / statementsSeconds;
   state.counters["pdf_pages_per_s"] = static_cast<double>(pages) * iterations / pdfSeconds;
   state.counters["before_layout_cpu_ms"] = statementsBeforeLayout * 1000 / iterations;
+  state.counters["first_page_shown_cpu_ms"] = firstPageShown * 1000 / iterations;
+  state.counters["first_page_shown_wall_ms"] = firstPageWallMs / iterations;
   state.counters["run_peak_MB"] = runPeakMb;
   state.counters["peak_MB"] = peakMemoryMb();
 }
