@@ -151,6 +151,7 @@ TEST_F(Preview, ShowsEachPageAsItIsLaidOut) {
     EXPECT_EQ(window.ppViewer1->currentPage(), 2);
     EXPECT_EQ(window.NumEdit1->value(), 2);
     EXPECT_EQ(window.L_Status->text(), QStringLiteral("Página 2 de 2..."));
+    savePicture(window, QStringLiteral("preview-laying-out"));
   };
   report.detail().beforePrint = [&] {
     if (statusBeforeAnyPage.isEmpty()) statusBeforeAnyPage = window.L_Status->text();
