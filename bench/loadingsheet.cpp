@@ -7,21 +7,27 @@
 // ratio holds on a busy machine. The PDF writing of the pages is timed on its own, as
 // pages per second. The time from the click to the start of the layout (selection,
 // stock calculation, report query), before which the preview can show no page, is
-// taken in processor time. Peak memory: of the run alone (the process's high-water mark reset before
-// it), and of the whole last iteration (which also holds the statements' own copy of
-// the rows and the PDF).
+// taken in processor time, and so are the times from the click to the first page painted
+// in the module's preview window (shown for real on the offscreen platform, and closed
+// as soon as it has painted a page; also as wall time) and to the last page laid out in
+// it (which also processes the window's events after each page). Peak memory: of the run alone (the process's
+// high-water mark reset before it), and of the whole last iteration (which also holds the statements' own copy of the
+// rows and the PDF).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <ctime>
 
 #include "benchsupport.h"
 #include "host/createdatabase.h"
 #include "host/hostconnection.h"
+#include "module/forms/preview.h"
 #include "module/frame/dbroutines.h"
 #include "module/frame/lifecycle.h"
 #include "module/manifest/instrucoes.h"
@@ -91,6 +97,61 @@ struct SheetData {
   std::unique_ptr<host::HostConnection> connection;
   module::ImpressaoRomaneios impressao;
 };
+
+// Shows the module's preview window for real and notes when its viewer first painted a
+// page; then closes it, at once or once the last page is laid out (printing is
+// enabled again).
+class PreviewTiming final : public ui::Dialogs, public QObject {
+ public:
+  explicit PreviewTiming(bool untilLastPage) : untilLastPage_(untilLastPage) { wall.start(); }
+
+  void showMessage(const ui::MessageRequest&) override {}
+  bool executePrintDialog(ui::PrintDialog&, QWidget*) override { return true; }
+  int showModal(QDialog& window) override {
+    preview_ = &dynamic_cast<module::TF_Preview&>(window);
+    preview_->ppViewer1->widget()->installEventFilter(this);
+    window.show();
+    while (window.isVisible()) {
+      QCoreApplication::processEvents();
+      if (untilLastPage_ && preview_->Executed && preview_->B_Imprime->isEnabled()) {
+        lastPageCpu = cpuSeconds();
+        window.close();
+      }
+    }
+    return 0;
+  }
+
+  double shownCpu = 0;
+  qint64 shownWallMs = 0;
+  double lastPageCpu = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && preview_->ppViewer1->currentPage() > 0 && shownCpu == 0) {
+      shownCpu = cpuSeconds();
+      shownWallMs = wall.elapsed();
+      if (!untilLastPage_) QMetaObject::invokeMethod(preview_, &QWidget::close, Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  bool untilLastPage_;
+  QElapsedTimer wall;
+  module::TF_Preview* preview_ = nullptr;
+};
+
+// The click in the manifest window to its preview, timed by `timing`.
+void previewRun(module::TF_Rel_Expedicao& form, const module::ImpressaoRomaneios& impressao, PreviewTiming& timing) {
+  ui::ModuleApplication& application = *module::moduleApplication();
+  ui::Dialogs& others = application.dialogs();
+  application.setDialogs(&timing);
+  form.ImprimeRomaneios(impressao, [&](report::Report& relatorio) {
+    module::TF_Preview preview(application);
+    preview.Execute(relatorio);
+  });
+  application.setDialogs(&others);
+}
 
 void readAllRows(db::Query& q) {
   for (q.first(); !q.eof(); q.next())
@@ -178,7 +239,7 @@ void loadingSheet(benchmark::State& state) {
   module::moduleApplication()->setDialogs(&dialogs);
   resetPeakMemory();
   double statementsSeconds = 0, runSeconds = 0, pdfSeconds = 0;
-  double statementsBeforeLayout = 0, runPeakMb = 0;
+  double statementsBeforeLayout = 0, firstPageShown = 0, firstPageWallMs = 0, lastPageInPreview = 0, runPeakMb = 0;
   size_t pages = 0, rows = 0;
   {
     module::TF_Rel_Expedicao form(*module::moduleApplication(), [] { return kToday; });
@@ -200,6 +261,15 @@ void loadingSheet(benchmark::State& state) {
       const double written = cpuSeconds();
       const double click = cpuSeconds();
       form.ImprimeRomaneios(data.impressao, [&](report::Report&) { statementsBeforeLayout += cpuSeconds() - click; });
+      PreviewTiming firstPage(false);
+      const double firstPageClick = cpuSeconds();
+      previewRun(form, data.impressao, firstPage);
+      firstPageShown += firstPage.shownCpu - firstPageClick;
+      firstPageWallMs += static_cast<double>(firstPage.shownWallMs);
+      PreviewTiming allPages(true);
+      const double allPagesClick = cpuSeconds();
+      previewRun(form, data.impressao, allPages);
+      lastPageInPreview += allPages.lastPageCpu - allPagesClick;
       runSeconds += ran - start;
       statementsSeconds += queried - ran;
       pdfSeconds += written - queried;
@@ -216,6 +286,9 @@ void loadingSheet(benchmark::State& state) {
   state.counters["run_per_statements"] = runSeconds / statementsSeconds;
   state.counters["pdf_pages_per_s"] = static_cast<double>(pages) * iterations / pdfSeconds;
   state.counters["before_layout_cpu_ms"] = statementsBeforeLayout * 1000 / iterations;
+  state.counters["first_page_shown_cpu_ms"] = firstPageShown * 1000 / iterations;
+  state.counters["first_page_shown_wall_ms"] = firstPageWallMs / iterations;
+  state.counters["preview_last_page_cpu_ms"] = lastPageInPreview * 1000 / iterations;
   state.counters["run_peak_MB"] = runPeakMb;
   state.counters["peak_MB"] = peakMemoryMb();
 }

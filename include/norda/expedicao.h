@@ -111,9 +111,11 @@ typedef struct NordaImpressaoRomaneio {
   bool preferenciasLinha; /* the line preferences of the customers */
   bool obsPedido;         /* the remarks of every order */
   const char* arquivoPdf; /* ex_imprime_romaneio_arquivo and ex_imprime_resumo_expedicao: the file to write */
-  /* ex_imprime_romaneio_matricial only, and optional (NULL: none): called in the C
-   * convention after each load is printed, with the loads done and their total, and
-   * contextoProgresso as it was given. */
+  /* Optional (NULL: none), called in the C convention with contextoProgresso as it was
+   * given: by ex_imprime_romaneio_matricial after each load is printed, with the loads
+   * done and their total; by ex_imprime_romaneio_arquivo and ex_imprime_resumo_expedicao
+   * after each page is laid out, with the file's pages so far and total 0 (the count
+   * is known only at the end). */
   void (*progresso)(void* contextoProgresso, int32_t feitos, int32_t total);
   void* contextoProgresso;
 } NordaImpressaoRomaneio;

@@ -1,8 +1,9 @@
-// The progress of print manifest over its loads and of print mirror over its invoices:
-// shown on standard error when it is a terminal (run here on a pseudo-terminal through
-// script(1)), absent when it is not.
+// The progress of print manifest over its loads, of print mirror over its invoices and
+// of print sheet over the pages it lays out: shown on standard error when it is a
+// terminal (run here on a pseudo-terminal through script(1)), absent when it is not.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -47,6 +48,20 @@ class BatchProgress : public ::testing::Test {
          QStringLiteral("colmeda"), QStringLiteral("--invoices"), invoices, QStringLiteral("--text"),
          folder->filePath(QStringLiteral("espelho.txt"))},
     };
+    // The loads with orders the sheet prints.
+    const Outcome printable = start(kHost, {QStringLiteral("query"), QStringLiteral("--db"), db},
+                                    "SELECT DISTINCT SEQUENCIAL_ROMANEIO FROM NORDA_VEN.PEDIDO"
+                                    " WHERE SITUACAO NOT IN ('E', 'C') AND CODIGO_REPRESENTANTE IS NOT NULL"
+                                    " AND SEQUENCIAL_ROMANEIO IN (SELECT SEQUENCIAL_ROMANEIO FROM NORDA_VEN.ROMANEIO"
+                                    " WHERE CODIGO_EMPRESA = 1) ORDER BY 1;");
+    const QStringList sheetLoads =
+        printable.shown.split(QLatin1Char('\n'), Qt::SkipEmptyParts).filter(QRegularExpression("^\\d+$"));
+    ASSERT_GE(sheetLoads.size(), 2);
+    sheetPdf = folder->filePath(QStringLiteral("sheet.pdf"));
+    printSheet = {QStringLiteral("print"),   QStringLiteral("sheet"),
+                  QStringLiteral("--db"),    db,
+                  QStringLiteral("--loads"), sheetLoads.mid(0, 2).join(QLatin1Char(',')),
+                  QStringLiteral("--pdf"),   sheetPdf};
   }
   static void TearDownTestSuite() { delete folder; }
 
@@ -61,15 +76,35 @@ class BatchProgress : public ::testing::Test {
 
   static QTemporaryDir* folder;
   static std::vector<QStringList> printVerbs;  // three documents each
+  static QStringList printSheet;
+  static QString sheetPdf;
 };
 
 QTemporaryDir* BatchProgress::folder = nullptr;
 std::vector<QStringList> BatchProgress::printVerbs;
+QStringList BatchProgress::printSheet;
+QString BatchProgress::sheetPdf;
+
+Outcome onATerminal(const QStringList& arguments) {
+  const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
+  if (script.isEmpty()) return {-1, {}};
+  return start(script, {QStringLiteral("-qec"), kHost + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')),
+                        QStringLiteral("/dev/null")});
+}
+
+int pdfPageCount(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  return static_cast<int>(
+      QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b"))));
+}
 
 }  // namespace
 
 TEST_F(BatchProgress, NothingButErrorsWhenStandardErrorIsNoTerminal) {
-  for (const QStringList& verb : printVerbs) {
+  std::vector<QStringList> verbs = printVerbs;
+  verbs.push_back(printSheet);
+  for (const QStringList& verb : verbs) {
     SCOPED_TRACE(verb.at(1).toStdString());
     const Outcome run = start(kHost, verb);
     ASSERT_EQ(run.status, 0) << run.shown.toStdString();
@@ -80,15 +115,28 @@ TEST_F(BatchProgress, NothingButErrorsWhenStandardErrorIsNoTerminal) {
 }
 
 TEST_F(BatchProgress, DocumentsDoneOfTotalOnATerminal) {
-  const QString script = QStandardPaths::findExecutable(QStringLiteral("script"));
-  if (script.isEmpty()) GTEST_SKIP() << "script(1) is not installed (Debian package bsdutils)";
   for (const QStringList& verb : printVerbs) {
     SCOPED_TRACE(verb.at(1).toStdString());
-    const Outcome run = start(script, {QStringLiteral("-qec"), kHost + QLatin1Char(' ') + verb.join(QLatin1Char(' ')),
-                                       QStringLiteral("/dev/null")});
+    const Outcome run = onATerminal(verb);
+    if (run.status == -1) GTEST_SKIP() << "script(1) is not installed (Debian package bsdutils)";
     ASSERT_EQ(run.status, 0) << run.shown.toStdString();
     for (const char* told : {"\r1 of 3 documents, 0:", "\r2 of 3 documents, 0:", "\r3 of 3 documents, 0:"})
       EXPECT_TRUE(run.shown.contains(QLatin1String(told))) << told << " in " << run.shown.toStdString();
     EXPECT_TRUE(run.shown.endsWith(QLatin1Char('\n'))) << "the line is ended for what follows";
   }
+}
+
+// The total is not known while the pages are laid out: each page is counted as it is
+// done, and the last count is the file's.
+TEST_F(BatchProgress, PagesLaidOutOnATerminal) {
+  const Outcome run = onATerminal(printSheet);
+  if (run.status == -1) GTEST_SKIP() << "script(1) is not installed (Debian package bsdutils)";
+  ASSERT_EQ(run.status, 0) << run.shown.toStdString();
+  const int pages = pdfPageCount(sheetPdf);
+  ASSERT_GE(pages, 2);
+  EXPECT_TRUE(run.shown.contains(QLatin1String("\r1 page laid out, 0:"))) << run.shown.toStdString();
+  const QRegularExpressionMatch last =
+      QRegularExpression(QStringLiteral("\r(\\d+) pages laid out, \\d+:\\d\\d\r?\n$")).match(run.shown);
+  ASSERT_TRUE(last.hasMatch()) << run.shown.toStdString();
+  EXPECT_EQ(last.captured(1).toInt(), pages);
 }

@@ -71,6 +71,18 @@ class LoadingSheet : public norda::test::ModuleOverDemo {
   }
 
   double count(const char* sql) { return host::test::number(handle(), QString::fromUtf8(sql)); }
+
+  // The manifest window shown, with today's waiting load selected in its grid.
+  std::unique_ptr<TF_Rel_Expedicao> windowWithTheWaitingLoad() {
+    auto form = std::make_unique<TF_Rel_Expedicao>(*moduleApplication(), [] { return kDemoToday; });
+    norda::test::showActive(*form);
+    for (int r = 0; r < form->DS_Romaneio->rowCount(); ++r)
+      if (form->DS_Romaneio->index(r, RomaneioModel::Romaneio).data(RomaneioModel::RawValueRole).toLongLong() ==
+          demoload::kWaiting)
+        form->DBGrid1->selectRow(r);
+    EXPECT_TRUE(form->DBGrid1->selectionModel()->hasSelection());
+    return form;
+  }
 };
 
 }  // namespace
@@ -339,20 +351,13 @@ TEST_F(LoadingSheet, SlaughterLotsFollowEachLoadOnlyForCountry5860) {
 // Both buttons show the sheet in the module's preview window; the print button asks
 // for the printer first, and a cancelled dialog ends the run before the collection.
 TEST_F(LoadingSheet, ButtonsShowTheSheetInThePreviewWindow) {
-  auto form = std::make_unique<TF_Rel_Expedicao>(*moduleApplication(), [] { return kDemoToday; });
-  norda::test::showActive(*form);
-  int row = -1;
-  for (int r = 0; r < form->DS_Romaneio->rowCount(); ++r)
-    if (form->DS_Romaneio->index(r, RomaneioModel::Romaneio).data(RomaneioModel::RawValueRole).toLongLong() ==
-        demoload::kWaiting)
-      row = r;
-  ASSERT_GE(row, 0);
-  form->DBGrid1->selectRow(row);
+  const auto form = windowWithTheWaitingLoad();
   int previews = 0, pages = 0;
   dialogs.onModal = [&](QDialog& window) {
     auto* preview = qobject_cast<TF_Preview*>(&window);
     if (!preview) return 0;
     ++previews;
+    preview->show();  // the layout goes on while the window is open
     preview->NumEdit1Enter();
     pages = preview->ppViewer1->pageCount();
     return 0;
@@ -372,5 +377,38 @@ TEST_F(LoadingSheet, ButtonsShowTheSheetInThePreviewWindow) {
   EXPECT_EQ(previews, 2);
   EXPECT_EQ(form->clausulaIn(), QString::number(demoload::kWaiting));
   EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+}
+
+// The preview processes the application's events while it lays the sheet out: a click
+// on the manifest window's buttons meanwhile starts no second run, and the first one
+// ends with every page.
+TEST_F(LoadingSheet, NoSecondRunWhileThePreviewLaysTheSheetOut) {
+  const auto form = windowWithTheWaitingLoad();
+  ImpressaoRomaneios asTheWindowRunsIt = of({double(demoload::kWaiting)});
+  asTheWindowRunsIt.dataInicial = kDemoToday;
+  const int expectedPages = static_cast<int>(sheet(asTheWindowRunsIt).pages.size());
+  int previews = 0, pages = 0;
+  dialogs.onModal = [&](QDialog& window) {
+    auto* preview = qobject_cast<TF_Preview*>(&window);
+    if (!preview) return 0;
+    ++previews;
+    QMetaObject::invokeMethod(  // runs once the first page is laid out
+        form.get(),
+        [&] {
+          EXPECT_EQ(preview->ppViewer1->pageCount(), 1);
+          form->B_Visualiza->click();
+          form->B_Imprime->click();
+        },
+        Qt::QueuedConnection);
+    preview->show();
+    preview->NumEdit1Enter();
+    pages = preview->ppViewer1->pageCount();
+    return 0;
+  };
+  form->B_Visualiza->click();
+  EXPECT_EQ(previews, 1);
+  EXPECT_EQ(dialogs.printDialogsShown, 0);
+  EXPECT_EQ(pages, expectedPages);
   EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
 }

@@ -1,9 +1,10 @@
 // The module's preview window, driven with simulated keys offscreen: pages generated
-// once per showing, keyboard paging and the page-number field, the zoom list, the
-// popup menu's shortcuts, printing through the dialogs seam, empty data, and pictures
-// of the window for a person to look at.
+// once per showing and shown as they come, closing while they are laid out, keyboard paging and the page-number field,
+// the zoom list, the popup menu's shortcuts, printing through the dialogs seam, empty data, and pictures of the window
+// for a person to look at.
 #include "module/forms/preview.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
+#include <map>
 
 #include "forms/formtesting.h"
 #include "platform/report/previewwindow.h"
@@ -122,32 +124,106 @@ TEST_F(Preview, GeneratesPagesOncePerShowing) {
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
-// While the pages are laid out, before the viewer has any, the status line says so and
-// the pointer is busy; afterwards both are as before.
-TEST_F(Preview, ShowsThatPagesAreBeingLaidOut) {
+// The window shows the first page as soon as it is laid out and lets its events be
+// processed while the others are: before any page the status line says they are being
+// made, then counts them; zooming and paging work meanwhile (entering the page field
+// again, as the zoom list makes it, starts no second layout) and printing waits for
+// the end.
+TEST_F(Preview, ShowsEachPageAsItIsLaidOut) {
   addItems(100);
   test::ItemReport report;
-  QString statusDuringLayout;
-  bool busyDuringLayout = false;
-  TF_Preview* shown = nullptr;
-  report.detail().beforePrint = [&] {
-    if (!shown) return;
-    statusDuringLayout = shown->L_Status->text();
-    busyDuringLayout = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
-  };
   TF_Preview window(app);
-  shown = &window;
+  QString statusBeforeAnyPage;
+  // What the user does when the window next processes its events after that page.
+  std::map<int, std::function<void()>> afterPage;
+  afterPage[1] = [&] {
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.ppViewer1->pageCount(), 1);
+    EXPECT_EQ(window.ppViewer1->currentPage(), 1);
+    EXPECT_EQ(window.L_Status->text(), QStringLiteral("Página 1 de 1..."));
+    EXPECT_FALSE(window.B_Imprime->isEnabled());
+    EXPECT_FALSE(window.Imprime1->isEnabled());
+    window.AdrockComboBox1->setCurrentIndex(1);  // "Página Inteira"
+    window.AdrockComboBox1Change();
+    EXPECT_EQ(window.ppViewer1->zoomMode(), ZoomMode::WholePage);
+    window.NumEdit1Enter();  // as the zoom list's focus comes back to the field
+  };
+  afterPage[2] = [&] {
+    window.SpeedButton5->click();
+    EXPECT_EQ(window.ppViewer1->currentPage(), 2);
+    EXPECT_EQ(window.NumEdit1->value(), 2);
+    EXPECT_EQ(window.L_Status->text(), QStringLiteral("Página 2 de 2..."));
+    savePicture(window, QStringLiteral("preview-laying-out"));
+  };
+  report.detail().beforePrint = [&] {
+    if (statusBeforeAnyPage.isEmpty()) statusBeforeAnyPage = window.L_Status->text();
+    auto next = afterPage.extract(window.ppViewer1->pageCount() + 1);
+    if (next) QMetaObject::invokeMethod(&window, next.mapped(), Qt::QueuedConnection);
+  };
   dialogs.onModal = [&](QDialog&) {
     open(window);
-    EXPECT_EQ(window.L_Status->text(), QStringLiteral("Página 1 de 3"));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(afterPage.empty());
+    EXPECT_EQ(window.ppViewer1->pageCount(), 3);
+    EXPECT_EQ(window.L_Status->text(), QStringLiteral("Página 2 de 3"));
+    EXPECT_TRUE(window.B_Imprime->isEnabled());
+    EXPECT_TRUE(window.Imprime1->isEnabled());
+    EXPECT_EQ(window.ppViewer1->zoomMode(), ZoomMode::WholePage);
+    window.SpeedButton6->click();
+    EXPECT_EQ(window.L_Status->text(), QStringLiteral("Página 3 de 3"));
     window.close();
     return 0;
   };
   window.Execute(report);
-  EXPECT_EQ(statusDuringLayout, QStringLiteral("Gerando as páginas do relatório..."));
-  EXPECT_TRUE(busyDuringLayout);
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(statusBeforeAnyPage, QStringLiteral("Gerando as páginas do relatório..."));
+  EXPECT_EQ(report.runs, 1);
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+// Closing the window, by its button or as the application closes every window when it
+// quits, stops the layout at the next page: the run ends without error, and the next
+// showing lays the report out whole again.
+TEST_F(Preview, ClosingStopsTheLayout) {
+  addItems(1000);
+  const struct {
+    const char* how;
+    std::function<void(TF_Preview&)> close;
+  } closings[] = {{"Sair", [](TF_Preview& w) { w.B_Sair->click(); }},
+                  {"every window closed", [](TF_Preview&) { QApplication::closeAllWindows(); }}};
+  for (const auto& closing : closings) {
+    SCOPED_TRACE(closing.how);
+    test::ItemReport report;
+    TF_Preview window(app);
+    int rowsPrinted = 0;
+    bool closeAsked = false;
+    report.detail().beforePrint = [&] {
+      ++rowsPrinted;
+      if (closeAsked) return;
+      closeAsked = true;
+      QMetaObject::invokeMethod(
+          &window, [&] { closing.close(window); }, Qt::QueuedConnection);
+    };
+    dialogs.onModal = [&](QDialog&) {
+      window.setWindowState(Qt::WindowNoState);
+      window.show();
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
+      return 0;
+    };
+    window.Execute(report);
+    EXPECT_EQ(window.ppViewer1->pageCount(), 1);
+    EXPECT_LT(rowsPrinted, 100);
+    EXPECT_EQ(window.L_Status->text(), QStringLiteral("Página 1 de 1"));
+
+    closeAsked = true;
+    dialogs.onModal = [&](QDialog&) {
+      open(window);
+      window.close();
+      return 0;
+    };
+    window.Execute(report);
+    EXPECT_GT(window.ppViewer1->pageCount(), 20);
+    EXPECT_EQ(report.runs, 2);
+  }
+  EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 // Enter goes to the typed page, Page Down at the bottom of a page shows the top of

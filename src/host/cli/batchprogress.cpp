@@ -4,7 +4,8 @@
 
 namespace norda::host::cli {
 
-BatchProgress::BatchProgress(std::FILE* stream) : stream_(stream), terminal_(isatty(fileno(stream)) == 1) {
+BatchProgress::BatchProgress(Counting counting, std::FILE* stream)
+    : counting_(counting), stream_(stream), terminal_(isatty(fileno(stream)) == 1) {
   clock_.start();
 }
 
@@ -15,7 +16,11 @@ BatchProgress::~BatchProgress() {
 void BatchProgress::report(int done, int total) {
   if (!terminal_) return;
   const qint64 seconds = clock_.elapsed() / 1000;
-  std::fprintf(stream_, "\r%d of %d documents, %lld:%02lld", done, total, seconds / 60, seconds % 60);
+  if (counting_ == Counting::Documents)
+    std::fprintf(stream_, "\r%d of %d documents, %lld:%02lld", done, total, seconds / 60, seconds % 60);
+  else
+    std::fprintf(stream_, "\r%d %s laid out, %lld:%02lld", done, done == 1 ? "page" : "pages", seconds / 60,
+                 seconds % 60);
   std::fflush(stream_);
   shown_ = true;
 }

@@ -1,6 +1,8 @@
-// How far a print verb is through its documents (loads or invoices), shown on standard
-// error only when that is a terminal: "3 of 10 documents, 0:05", rewritten in place.
-// Otherwise nothing is written, so that scripts and logs see only errors.
+// How far a print verb is, shown on standard error only when that is a terminal and
+// rewritten in place: documents (loads or invoices) done of their total, "3 of 10
+// documents, 0:05", or, while a PDF's pages are laid out and their total is not yet
+// known, the pages so far, "37 pages laid out, 0:05". Otherwise nothing is written, so that
+// scripts and logs see only errors.
 #pragma once
 
 #include <QElapsedTimer>
@@ -11,16 +13,19 @@ namespace norda::host::cli {
 
 class BatchProgress {
  public:
-  explicit BatchProgress(std::FILE* stream = stderr);
+  enum class Counting { Documents, Pages };
+
+  explicit BatchProgress(Counting counting = Counting::Documents, std::FILE* stream = stderr);
   ~BatchProgress();  // ends the line, when one was shown, so that what follows starts afresh
   BatchProgress(const BatchProgress&) = delete;
   BatchProgress& operator=(const BatchProgress&) = delete;
 
-  void report(int done, int total);
+  void report(int done, int total);  // total: documents only
   // The same for a C callback whose context is a BatchProgress.
   static void reportTo(void* progress, int32_t done, int32_t total);
 
  private:
+  Counting counting_;
   std::FILE* stream_;
   bool terminal_;
   bool shown_ = false;

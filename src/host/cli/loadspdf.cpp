@@ -5,6 +5,7 @@
 #include "host/app/modulebinding.h"
 #include "host/app/moduleloader.h"
 #include "host/cli/arguments.h"
+#include "host/cli/batchprogress.h"
 #include "host/cli/loadrequest.h"
 #include "host/cli/printoutput.h"
 #include "host/hostconnection.h"
@@ -18,7 +19,10 @@ int writeLoadsPdf(const Arguments& args, const char* exportName) {
   const QString pdf = args.required(QStringLiteral("--pdf"));
 
   HostConnection connection(directory);
+  BatchProgress progress(BatchProgress::Counting::Pages);
   NordaImpressaoRomaneio job = loadPrintRequest(args, connection.handle(), loads);
+  job.progresso = BatchProgress::reportTo;
+  job.contextoProgresso = &progress;
   ModuleLoader module(args.value(QStringLiteral("--module"), ModuleLoader::defaultLibraryPath()));
   const auto print = reinterpret_cast<ExImprimeRomaneioArquivoFunction>(module.symbol(exportName));
   if (!print) throw UsageError(QStringLiteral("the module does not export %1").arg(QLatin1String(exportName)));

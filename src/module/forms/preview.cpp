@@ -19,7 +19,6 @@
 #include "module/forms/previewpaging.h"
 #include "module/forms/toolbarstrip.h"
 #include "platform/report/printerexport.h"
-#include "platform/report/runreport.h"
 #include "platform/ui/maximizedwindow.h"
 #include "platform/ui/printdialog.h"
 
@@ -27,16 +26,6 @@ namespace norda::module {
 namespace {
 
 using ZoomMode = report::PageViewer::ZoomMode;
-
-// Laying out a long report takes a while before the viewer has a page to show: the
-// status line says so and the pointer is busy meanwhile.
-report::Document layOutPages(report::Report& report, QLabel& status) {
-  status.setText(QStringLiteral("Gerando as páginas do relatório..."));
-  status.repaint();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-  return report::runReport(report);
-}
 
 constexpr int kToolBarHeight = 55;
 constexpr int kStatusLineHeight = 15;
@@ -258,10 +247,23 @@ void TF_Preview::SpeedButton4Click() { ppViewer1->priorPage(); }
 void TF_Preview::SpeedButton5Click() { ppViewer1->nextPage(); }
 void TF_Preview::SpeedButton6Click() { ppViewer1->lastPage(); }
 
+// The pages are laid out here, on the window's thread (the report's events run
+// statements on the host's connection), with the window's events processed after
+// each page: the first pages can be looked at, paged and zoomed while the others are
+// laid out, and closing the window stops the layout. Printing waits for the last page.
 void TF_Preview::NumEdit1Enter() {
   if (Executed || !report_) return;
-  ppViewer1->setDocument(layOutPages(*report_, *L_Status));
-  Executed = true;
+  Executed = true;  // first: the zoom list gives the field the focus back during the layout
+  B_Imprime->setEnabled(false);
+  Imprime1->setEnabled(false);
+  const auto enablePrinting = qScopeGuard([this] {
+    B_Imprime->setEnabled(true);
+    Imprime1->setEnabled(true);
+  });
+  ppViewer1->layOut(*report_, [this] {
+    QCoreApplication::processEvents();
+    return isVisible();
+  });
   // Also for a report without pages, which changes no page.
   ppViewer1PageChange();
   ppViewer1StatusChange();

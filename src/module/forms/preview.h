@@ -1,7 +1,7 @@
 // TF_Preview: the module's preview window around the report engine's page viewer
 // ppViewer1. Execute binds a report (the caller's) and shows the window modally; its
 // pages are generated once per showing, when the page-number field NumEdit1 first
-// takes the focus. The toolbar closes, prints through the print dialog of the dialogs
+// takes the focus, and shown as they come. The toolbar closes, prints through the print dialog of the dialogs
 // seam, pages and zooms; keys in NumEdit1 page and scroll the viewer (previewpaging.h).
 #pragma once
 
@@ -55,7 +55,7 @@ class TF_Preview : public ui::ModuleWindow {
   QAction* Zoom1;
   QAction* Sair1;
 
-  bool Executed = false;  // the pages have been generated during this showing
+  bool Executed = false;  // the pages have been generated (or are being) during this showing
 
   void FormShow();
   void B_SairClick();

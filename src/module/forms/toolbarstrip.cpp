@@ -69,7 +69,9 @@ QToolButton* addToolbarButton(QToolBar& toolBar, const QString& name, const QStr
   font.setBold(true);
   button->setFont(font);
   QPalette palette = button->palette();
-  palette.setColor(QPalette::ButtonText, kButtonFontColour);
+  // Not for the disabled group: a disabled button keeps the style's greyed text.
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    palette.setColor(group, QPalette::ButtonText, kButtonFontColour);
   button->setPalette(palette);
   toolBar.addWidget(button);
   return button;

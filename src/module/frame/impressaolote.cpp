@@ -44,6 +44,21 @@ QString ExecutaSemJanela(const std::function<void(TF_Rel_Expedicao&)>& impressao
   }
 }
 
+// Lays the report out after the pages already in `documento` (if any), telling `progresso` of
+// each page with the document's count so far (the total is not known before the end).
+void AcrescentaPaginas(report::Report& relatorio, report::Document& documento,
+                       const std::function<void(int feitos, int total)>& progresso) {
+  const int anteriores = static_cast<int>(documento.pages.size());
+  report::Document novas;
+  report::layOutReport(relatorio, novas, [&] {
+    if (progresso) progresso(anteriores + static_cast<int>(novas.pages.size()), 0);
+  });
+  if (anteriores == 0)
+    documento = std::move(novas);  // with its paper size
+  else
+    report::appendPages(documento, std::move(novas));
+}
+
 void GravaPdf(const report::Document& documento, const QString& arquivoPdf) {
   if (!report::writePdf(documento, arquivoPdf))
     throw std::runtime_error("Não foi possível gravar " + arquivoPdf.toStdString());
@@ -54,9 +69,10 @@ void GravaPdf(const report::Document& documento, const QString& arquivoPdf) {
 QString ImprimeRomaneioEmArquivo(const ImpressaoRomaneios& impressao, const QString& arquivoPdf) {
   return ExecutaSemJanela([&](TF_Rel_Expedicao& form) {
     report::Document documento;
-    form.ImprimeRomaneios(
-        impressao, [&documento](report::Report& relatorio) { documento = report::runReport(relatorio); },
-        [&documento](report::Report& resumo) { report::appendPages(documento, report::runReport(resumo)); });
+    const auto acrescenta = [&](report::Report& relatorio) {
+      AcrescentaPaginas(relatorio, documento, impressao.progresso);
+    };
+    form.ImprimeRomaneios(impressao, acrescenta, acrescenta);
     GravaPdf(documento, arquivoPdf);
   });
 }
@@ -64,8 +80,8 @@ QString ImprimeRomaneioEmArquivo(const ImpressaoRomaneios& impressao, const QStr
 QString ImprimeResumoEmArquivo(const ImpressaoRomaneios& impressao, const QString& arquivoPdf) {
   return ExecutaSemJanela([&](TF_Rel_Expedicao& form) {
     report::Document documento;
-    form.ImprimeResumoRomaneios(impressao,
-                                [&documento](report::Report& resumo) { documento = report::runReport(resumo); });
+    form.ImprimeResumoRomaneios(
+        impressao, [&](report::Report& resumo) { AcrescentaPaginas(resumo, documento, impressao.progresso); });
     GravaPdf(documento, arquivoPdf);
   });
 }

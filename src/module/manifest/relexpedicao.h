@@ -41,7 +41,8 @@ struct ImpressaoRomaneios {
   bool ordenarResumo = false;
   bool preferenciasLinha = false;
   bool obsPedido = false;
-  // Told after each load of a dot-matrix run: the loads done and their total.
+  // Told after each load of a dot-matrix run: the loads done and their total; and after
+  // each page a batch PDF run lays out: the pages so far, with total 0 (not known yet).
   std::function<void(int feitos, int total)> progresso;
 };
 

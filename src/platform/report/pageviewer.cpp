@@ -2,10 +2,12 @@
 #include "platform/report/pageviewer.h"
 
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <algorithm>
 
 #include "platform/report/pagepainter.h"
+#include "platform/report/runreport.h"
 
 namespace norda::report {
 
@@ -41,6 +43,30 @@ void PageViewer::setDocument(Document doc) {
   currentPage_ = 0;
   gotoPage(1);
   relayout();
+}
+
+void PageViewer::layOut(Report& report, const std::function<bool()>& keepGoing) {
+  struct Stopped {};
+  setDocument(Document());
+  layingOut_ = true;
+  const auto done = qScopeGuard([this] {
+    layingOut_ = false;
+    emit statusChanged(statusText());
+  });
+  emit statusChanged(statusText());
+  try {
+    layOutReport(report, doc_, [&] {
+      if (currentPage_ == 0) {
+        gotoPage(1);
+        relayout();  // the paper size is the report's
+      } else {
+        emit statusChanged(statusText());
+      }
+      if (!keepGoing()) throw Stopped();
+    });
+  } catch (const Stopped&) {
+    // the pages done stay
+  }
 }
 
 void PageViewer::gotoPage(int number) {
@@ -79,7 +105,9 @@ double PageViewer::pixelsPerMm() const {
 double PageViewer::zoomPercent() const { return pixelsPerMm() / (logicalDpiX() / kMmPerInch) * 100.0; }
 
 QString PageViewer::statusText() const {
-  return pageCount() == 0 ? tr("Nenhuma página") : tr("Página %1 de %2").arg(currentPage_).arg(pageCount());
+  if (pageCount() == 0) return layingOut_ ? tr("Gerando as páginas do relatório...") : tr("Nenhuma página");
+  const QString text = tr("Página %1 de %2").arg(currentPage_).arg(pageCount());
+  return layingOut_ ? text + QStringLiteral("...") : text;
 }
 
 void PageViewer::relayout() {

@@ -1,14 +1,18 @@
 // The page viewer: shows one page of a generated report at a time in a scroll area,
 // on a grey background with dead space around the paper, at a zoom that is a
 // percentage or follows the window (page width, whole page). Pages are numbered from
-// 1; the scroll bars of the area are the viewer's scroll positions.
+// 1; the scroll bars of the area are the viewer's scroll positions. A report can lay
+// its pages out into the viewer, which shows them as they come.
 #pragma once
 
 #include <QScrollArea>
+#include <functional>
 
 #include "platform/report/displaylist.h"
 
 namespace norda::report {
+
+class Report;
 
 class PageViewer : public QScrollArea {
   Q_OBJECT
@@ -19,6 +23,14 @@ class PageViewer : public QScrollArea {
 
   void setDocument(Document doc);  // shows its first page
   const Document& document() const { return doc_; }
+
+  // Lays out the pages of `report` into the viewer, on the calling (window's) thread:
+  // the first page shows as soon as it is done, and the status text counts the pages
+  // while more come ("Página 1 de 37..."). After each page `keepGoing` runs, where a
+  // window lets its pending events be processed so that the pages shown can be looked
+  // at meanwhile; when it returns false the layout stops and the pages done stay.
+  // The report's errors pass through.
+  void layOut(Report& report, const std::function<bool()>& keepGoing);
 
   int pageCount() const { return static_cast<int>(doc_.pages.size()); }
   int currentPage() const { return currentPage_; }  // 0 when there are no pages
@@ -49,6 +61,7 @@ class PageViewer : public QScrollArea {
   void relayout();
 
   Document doc_;
+  bool layingOut_ = false;
   int currentPage_ = 0;
   ZoomMode zoomMode_ = ZoomMode::PageWidth;
   int zoomPercent_ = 100;

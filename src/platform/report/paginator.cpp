@@ -67,6 +67,7 @@ void Paginator::endPage() {
   append(page_, footer.items, setup_.leftMarginMm, bodyBottomMm_, setup_.pageHeightMm());
   pages_.push_back(std::move(page_));
   open_ = false;
+  bands_.pageEnded();
 }
 
 void Paginator::place(Block block) {

@@ -4,7 +4,8 @@
 // block taller than the rest of a page (a long memo) continues on the next pages
 // below their headers, each item whole on one page; only a single item taller than
 // a whole page is cut at the footer. The page bands are laid out through PageBands
-// as each page starts and ends, so they know the page number.
+// as each page starts and ends, so they know the page number; PageBands is also told
+// of each page as it is added to the list, finished.
 #pragma once
 
 #include "platform/report/block.h"
@@ -19,11 +20,14 @@ class PageBands {
   virtual Block pageHeader() = 0;
   virtual Block pageFooter() = 0;
   virtual double footerHeightMm() = 0;  // the room kept for the footer
+  virtual void pageEnded() = 0;         // the finished page is the last of the list
 };
 
 class Paginator : public BlockSink {
  public:
-  Paginator(const PageSetup& setup, PageBands& bands) : setup_(setup), bands_(bands) {}
+  // The pages go to `pages`, which the paginator only appends to.
+  Paginator(const PageSetup& setup, PageBands& bands, std::vector<Page>& pages)
+      : setup_(setup), bands_(bands), pages_(pages) {}
 
   void place(Block block) override;
   void finish();  // ends the open page
@@ -31,8 +35,6 @@ class Paginator : public BlockSink {
   bool pageHasBody() const { return open_ && cursorMm_ > bodyTopMm_ + kToleranceMm; }
   double remainingMm() const { return open_ ? bodyBottomMm_ - cursorMm_ : bodyHeightMm(); }
   double bodyHeightMm() const;  // the room of a page without body
-
-  std::vector<Page>& pages() { return pages_; }
 
  private:
   static constexpr double kToleranceMm = 0.001;
@@ -42,7 +44,7 @@ class Paginator : public BlockSink {
 
   const PageSetup& setup_;
   PageBands& bands_;
-  std::vector<Page> pages_;
+  std::vector<Page>& pages_;
   Page page_;
   bool open_ = false;
   double bodyTopMm_ = 0;

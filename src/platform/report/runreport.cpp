@@ -12,23 +12,19 @@ namespace {
 
 class MainRun : public PageBands {
  public:
-  MainRun(Report& report, db::DateTime printedAt)
+  MainRun(Report& report, db::DateTime printedAt, Document& doc, const PageLaidOut& pageLaidOut)
       : report_(report),
+        doc_(doc),
+        pageLaidOut_(pageLaidOut),
         ctx_(printedAt),
         sums_(report),
-        pages_(report.page(), *this),
+        pages_(report.page(), *this, doc.pages),
         state_{ctx_, pages_, sums_},
         section_(state_, report, 0, pages_) {}
 
-  Document run() {
+  void run() {
     section_.execute();
     pages_.finish();
-    Document doc;
-    doc.pageWidthMm = report_.page().pageWidthMm();
-    doc.pageHeightMm = report_.page().pageHeightMm();
-    doc.fonts = ctx_.fonts();
-    doc.pages = std::move(pages_.pages());
-    return doc;
   }
 
   void pageStarted(int pageNumber) override {
@@ -38,9 +34,16 @@ class MainRun : public PageBands {
   Block pageHeader() override { return section_.layoutPageBand(report_.pageHeader()); }
   Block pageFooter() override { return section_.layoutPageBand(report_.pageFooter()); }
   double footerHeightMm() override { return report_.pageFooter().visible() ? report_.pageFooter().heightMm() : 0; }
+  void pageEnded() override {
+    // The font table only grows: a page's fonts are all in it once the page is done.
+    if (doc_.fonts.size() != ctx_.fonts().size()) doc_.fonts = ctx_.fonts();
+    if (pageLaidOut_) pageLaidOut_();
+  }
 
  private:
   Report& report_;
+  Document& doc_;
+  const PageLaidOut& pageLaidOut_;
   LayoutContext ctx_;
   SumRegistry sums_;
   Paginator pages_;
@@ -50,6 +53,17 @@ class MainRun : public PageBands {
 
 }  // namespace
 
-Document runReport(Report& report, db::DateTime printedAt) { return MainRun(report, printedAt).run(); }
+Document runReport(Report& report, db::DateTime printedAt) {
+  Document doc;
+  layOutReport(report, doc, {}, printedAt);
+  return doc;
+}
+
+void layOutReport(Report& report, Document& doc, const PageLaidOut& pageLaidOut, db::DateTime printedAt) {
+  doc = Document();
+  doc.pageWidthMm = report.page().pageWidthMm();
+  doc.pageHeightMm = report.page().pageHeightMm();
+  MainRun(report, printedAt, doc, pageLaidOut).run();
+}
 
 }  // namespace norda::report

@@ -3,6 +3,8 @@
 // pages are a display list in millimetres that the renderers draw.
 #pragma once
 
+#include <functional>
+
 #include "platform/db/datetime.h"
 #include "platform/report/displaylist.h"
 #include "platform/report/report.h"
@@ -12,5 +14,13 @@ namespace norda::report {
 // Generates the pages of `report`; printedAt is the date and time its system data
 // print. A report whose pipeline has no rows gives a document without pages.
 Document runReport(Report& report, db::DateTime printedAt = db::now());
+
+// Called as each page is finished, when the document holds it (last) and its fonts.
+// An exception it throws ends the run and passes through.
+using PageLaidOut = std::function<void()>;
+
+// The same run into `doc`, which it replaces, a page at a time, so that a caller can
+// show or count the pages while the later ones are laid out.
+void layOutReport(Report& report, Document& doc, const PageLaidOut& pageLaidOut, db::DateTime printedAt = db::now());
 
 }  // namespace norda::report
