@@ -2,13 +2,15 @@
 // file through the run, with a layout that opens each invoice's items and places their
 // fields as the layouts do, next to the same statements run through the query
 // component alone (the invoices, then each invoice's items, every field read). Both are
-// timed in the same iteration in processor time, so the ratio holds on a busy machine. Runs of 250 and
-// 1,000 invoices in that order show whether the peak memory grows with the invoices.
+// timed in the same iteration in processor time, so the ratio holds on a busy machine.
+// Runs of 250 and 1,000 invoices show whether the memory grows with the invoices:
+// peak_MB is the process's peak over the iterations (the database and the window
+// made before), run_MB the most one run added to what was resident before it.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <ctime>
 
 #include "benchsupport.h"
@@ -27,6 +29,9 @@ using namespace norda;
 using bench::AcceptingDialogs;
 using bench::cpuSeconds;
 using bench::exec;
+using bench::peakMemoryMb;
+using bench::resetPeakMemory;
+using bench::statusMemoryMb;
 
 // Copies of the first invoice made from an order, each with 20 of its items (repeated
 // as needed), numbered after every existing invoice; key 1 holds them.
@@ -94,6 +99,7 @@ double databaseAlone(host::EspelhoNotaSaida& janela) {
   double sum = 0;
   db::Query& notas = janela.Q_Imprime_Nota;
   notas.close();
+  notas.setUniDirectional(true);  // as the run reads them
   notas.setSql(janela.SQLBaseImprimeNota.split(QLatin1Char('\n')) +
                QStringList{QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN"
                                           " (SELECT NUMERO FROM NORDA.CLAUSULA_IN WHERE CHAVE = 1)"),
@@ -113,12 +119,6 @@ double databaseAlone(host::EspelhoNotaSaida& janela) {
   return sum;
 }
 
-long peakMemoryKb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
-
 void mirrorRun(benchmark::State& state) {
   const int invoices = static_cast<int>(state.range(0));
   QTemporaryDir dir;
@@ -136,22 +136,30 @@ void mirrorRun(benchmark::State& state) {
   host::EspelhoNotaSaida janela(connection.handle(), dialogs);
   janela.RDprint.destination = dotmatrix::Destination::escpFile(dir.filePath(QStringLiteral("job.prn")));
   hostcontract::TF_Espelho_Nota_Saida* variavel = &janela;
+  resetPeakMemory();  // the database's making is not measured
 
   double databaseSeconds = 0;
   double runSeconds = 0;
+  double peakMb = 0;
+  double runMb = 0;
   for (auto _ : state) {
     const double start = cpuSeconds();
     benchmark::DoNotOptimize(databaseAlone(janela));
     const double middle = cpuSeconds();
+    peakMb = std::max(peakMb, peakMemoryMb());
+    resetPeakMemory();
+    const double resident = statusMemoryMb("VmRSS:");
     module::ImpressaoEspelho(&variavel, kItens).Executa();
-    databaseSeconds += middle - start;
     runSeconds += cpuSeconds() - middle;
+    databaseSeconds += middle - start;
+    runMb = std::max(runMb, peakMemoryMb() - resident);
   }
   module.detach();
   state.counters["db_cpu_ms"] = databaseSeconds * 1000 / static_cast<double>(state.iterations());
   state.counters["run_cpu_ms"] = runSeconds * 1000 / static_cast<double>(state.iterations());
   state.counters["run_per_db"] = runSeconds / databaseSeconds;
-  state.counters["peak_MB"] = static_cast<double>(peakMemoryKb()) / 1024;
+  state.counters["peak_MB"] = std::max(peakMb, peakMemoryMb());
+  state.counters["run_MB"] = runMb;
 }
 BENCHMARK(mirrorRun)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
 

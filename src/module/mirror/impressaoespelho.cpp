@@ -20,6 +20,7 @@ void ImpressaoEspelho::Executa() {
       if (!layout_.trocaPaginaPropria && !Janela().Q_Imprime_Nota.eof()) Janela().RDprint.Novapagina();
     }
   } catch (...) {
+    Janela().Q_Imprime_Nota.close();  // ends the invoices' statement, which is still reading
     Janela().RDprint.Descartar();
     throw;
   }
@@ -27,9 +28,12 @@ void ImpressaoEspelho::Executa() {
   Janela().RDprint.Fechar();
 }
 
+// The invoices are read forward-only, one at a time, so a run of any number of
+// invoices takes the memory of one.
 void ImpressaoEspelho::SelecionaNotas() {
   db::Query& notas = Janela().Q_Imprime_Nota;
   notas.close();
+  notas.setUniDirectional(true);
   notas.sql().clear();
   notas.sql() << Janela().SQLBaseImprimeNota.split(QLatin1Char('\n'));
   notas.sql() << QStringLiteral(
