@@ -3,9 +3,10 @@
 // fields as the layouts do, next to the same statements run through the query
 // component alone (the invoices, then each invoice's items, every field read). Both are
 // timed in the same iteration in processor time, so the ratio holds on a busy machine.
-// Runs of 250 and 1,000 invoices show whether the memory grows with the invoices:
-// peak_MB is the process's peak over the iterations (the database and the window
-// made before), run_MB the most one run added to what was resident before it.
+// The database holds 1,000 such invoices and a run prints 250 or all of them, so
+// whether the memory grows with the invoices printed shows apart from the database's
+// size: peak_MB is the process's peak over the iterations (the database and the
+// window made before), run_MB the most one run added to what was resident before it.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -33,9 +34,11 @@ using bench::peakMemoryMb;
 using bench::resetPeakMemory;
 using bench::statusMemoryMb;
 
+constexpr int kInvoices = 1000;
+
 // Copies of the first invoice made from an order, each with 20 of its items (repeated
-// as needed), numbered after every existing invoice; key 1 holds them.
-void addInvoices(sqlite3* handle, int count) {
+// as needed), numbered after every existing invoice; key 1 holds the first `selected`.
+void addInvoices(sqlite3* handle, int count, int selected) {
   exec(
       handle,
       QStringLiteral(
@@ -60,9 +63,10 @@ void addInvoices(sqlite3* handle, int count) {
           " FROM SERIE_NOTAS S, (SELECT I FROM SERIE_NOTAS WHERE I <= 20) K, ITENS_MODELO M"
           " WHERE M.N = (K.I - 1) % (SELECT COUNT(*) FROM ITENS_MODELO);"
           "DELETE FROM NORDA.CLAUSULA_IN WHERE CHAVE = 1;"
-          "INSERT INTO NORDA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 1, 1000000 + I FROM SERIE_NOTAS;"
+          "INSERT INTO NORDA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 1, 1000000 + I FROM SERIE_NOTAS WHERE I <= %2;"
           "COMMIT;")
-          .arg(count));
+          .arg(count)
+          .arg(selected));
 }
 
 // What a layout does with an invoice's items: opens them and places their fields.
@@ -128,7 +132,7 @@ void mirrorRun(benchmark::State& state) {
   create.demo.today = db::encodeDate(2024, 3, 15);
   host::createHostDatabase(create);
   host::HostConnection connection(create.directory);
-  addInvoices(connection.handle(), invoices);
+  addInvoices(connection.handle(), kInvoices, invoices);
   db::Database module;  // the module's alias on the host's connection
   module.setDatabaseName(QStringLiteral("Data_Base"));
   module.attach(connection.handle());
@@ -161,7 +165,7 @@ void mirrorRun(benchmark::State& state) {
   state.counters["peak_MB"] = std::max(peakMb, peakMemoryMb());
   state.counters["run_MB"] = runMb;
 }
-BENCHMARK(mirrorRun)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(mirrorRun)->Arg(250)->Arg(kInvoices)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
