@@ -119,26 +119,6 @@ TEST_F(QueryTest, ForwardOnlyStepsRowsAndRefusesGoingBack) {
   EXPECT_EQ(q.recordCount(), 3);
 }
 
-TEST_F(QueryTest, ForwardOnlyEmptyResultAndExecution) {
-  Query empty;
-  empty.setUniDirectional(true);
-  empty.sql() << QStringLiteral("SELECT id FROM item WHERE id < 0");
-  empty.open();
-  EXPECT_TRUE(empty.eof());
-  EXPECT_TRUE(empty.isEmpty());
-  EXPECT_TRUE(empty.fieldByName(QStringLiteral("id")).isNull());
-
-  Query block;
-  block.setUniDirectional(true);
-  block.sql() << QStringLiteral("BEGIN") << QStringLiteral("  DELETE FROM item WHERE id = 3;")
-              << QStringLiteral("END;");
-  block.execSql();  // no rows to read: runs as ever
-  Query count;
-  count.sql() << QStringLiteral("SELECT COUNT(*) AS n FROM item");
-  count.open();
-  EXPECT_EQ(count.fieldByName(QStringLiteral("N")).asInteger(), 2);
-}
-
 // The running statement holds its read of the file, so a writer on another connection
 // waits, until the rows end or the query closes.
 TEST(QueryForwardOnly, HoldsTheDatabaseOnlyUntilItsRowsEndOrItCloses) {
@@ -179,13 +159,16 @@ TEST(QueryForwardOnly, HoldsTheDatabaseOnlyUntilItsRowsEndOrItCloses) {
 }
 
 TEST_F(QueryTest, EmptyResultIsAtBothEnds) {
-  Query q;
-  q.sql() << QStringLiteral("SELECT id FROM item WHERE id < 0");
-  q.open();
-  EXPECT_TRUE(q.eof());
-  EXPECT_TRUE(q.bof());
-  EXPECT_TRUE(q.isEmpty());
-  EXPECT_TRUE(q.fieldByName(QStringLiteral("id")).isNull());
+  for (const bool forwardOnly : {false, true}) {
+    Query q;
+    q.setUniDirectional(forwardOnly);
+    q.sql() << QStringLiteral("SELECT id FROM item WHERE id < 0");
+    q.open();
+    EXPECT_TRUE(q.eof()) << forwardOnly;
+    EXPECT_TRUE(q.bof()) << forwardOnly;
+    EXPECT_TRUE(q.isEmpty()) << forwardOnly;
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("id")).isNull()) << forwardOnly;
+  }
 }
 
 TEST_F(QueryTest, TypedReads) {

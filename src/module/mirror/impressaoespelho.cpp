@@ -28,8 +28,8 @@ void ImpressaoEspelho::Executa() {
   Janela().RDprint.Fechar();
 }
 
-// The invoices are read forward-only, one at a time, so a run of any number of
-// invoices takes the memory of one.
+// The invoices are read forward-only: the run holds the row of one invoice at a time,
+// however many are selected.
 void ImpressaoEspelho::SelecionaNotas() {
   db::Query& notas = Janela().Q_Imprime_Nota;
   notas.close();
