@@ -1,10 +1,11 @@
 // What the benchmarks over the module share: dialogs that accept everything, a
-// statement run on a raw connection, and the process's processor time (what a run
-// costs, whatever else the machine does).
+// statement run on a raw connection, the process's processor time (what a run costs,
+// whatever else the machine does) and its resident memory.
 #pragma once
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QString>
 #include <ctime>
 #include <stdexcept>
@@ -35,5 +36,23 @@ inline double cpuSeconds() {
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
+
+// Starts the process's peak resident memory over from its current size.
+inline void resetPeakMemory() {
+  QFile clear(QStringLiteral("/proc/self/clear_refs"));
+  if (clear.open(QIODevice::WriteOnly)) clear.write("5");
+}
+
+// A figure of /proc/self/status in MB: "VmHWM:" the peak resident memory since the
+// last reset, "VmRSS:" the resident memory now; 0 when it cannot be read.
+inline double statusMemoryMb(const char* key) {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith(key)) return line.mid(qstrlen(key)).trimmed().split(' ').first().toDouble() / 1024;
+  return 0;
+}
+
+inline double peakMemoryMb() { return statusMemoryMb("VmHWM:"); }
 
 }  // namespace norda::bench

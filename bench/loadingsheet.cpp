@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <ctime>
@@ -43,6 +42,8 @@ using namespace norda;
 using bench::AcceptingDialogs;
 using bench::cpuSeconds;
 using bench::exec;
+using bench::peakMemoryMb;
+using bench::resetPeakMemory;
 
 constexpr int kLoads = 100;
 constexpr int kItemCopies = 11;  // the demo's loads hold about 9 items each
@@ -215,20 +216,6 @@ void statementsAlone(const module::ImpressaoRomaneios& impressao) {
       benchmark::DoNotOptimize(module::ValorConfiguracao(QStringLiteral("codigo_pais_empresa")));
     }
   }
-}
-
-// Starts the process's peak resident memory over from its current size.
-void resetPeakMemory() {
-  QFile clear(QStringLiteral("/proc/self/clear_refs"));
-  if (clear.open(QIODevice::WriteOnly)) clear.write("5");
-}
-
-double peakMemoryMb() {
-  QFile status(QStringLiteral("/proc/self/status"));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-  return 0;
 }
 
 void loadingSheet(benchmark::State& state) {

@@ -2,13 +2,16 @@
 // file through the run, with a layout that opens each invoice's items and places their
 // fields as the layouts do, next to the same statements run through the query
 // component alone (the invoices, then each invoice's items, every field read). Both are
-// timed in the same iteration in processor time, so the ratio holds on a busy machine. Runs of 250 and
-// 1,000 invoices in that order show whether the peak memory grows with the invoices.
+// timed in the same iteration in processor time, so the ratio holds on a busy machine.
+// The database holds 1,000 such invoices and a run prints 250 or all of them, so
+// whether the memory grows with the invoices printed shows apart from the database's
+// size: peak_MB is the process's peak over the iterations (the database and the
+// window made before), run_MB the most one run added to what was resident before it.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <ctime>
 
 #include "benchsupport.h"
@@ -27,10 +30,15 @@ using namespace norda;
 using bench::AcceptingDialogs;
 using bench::cpuSeconds;
 using bench::exec;
+using bench::peakMemoryMb;
+using bench::resetPeakMemory;
+using bench::statusMemoryMb;
+
+constexpr int kInvoices = 1000;
 
 // Copies of the first invoice made from an order, each with 20 of its items (repeated
-// as needed), numbered after every existing invoice; key 1 holds them.
-void addInvoices(sqlite3* handle, int count) {
+// as needed), numbered after every existing invoice; key 1 holds the first `selected`.
+void addInvoices(sqlite3* handle, int count, int selected) {
   exec(
       handle,
       QStringLiteral(
@@ -55,9 +63,10 @@ void addInvoices(sqlite3* handle, int count) {
           " FROM SERIE_NOTAS S, (SELECT I FROM SERIE_NOTAS WHERE I <= 20) K, ITENS_MODELO M"
           " WHERE M.N = (K.I - 1) % (SELECT COUNT(*) FROM ITENS_MODELO);"
           "DELETE FROM NORDA.CLAUSULA_IN WHERE CHAVE = 1;"
-          "INSERT INTO NORDA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 1, 1000000 + I FROM SERIE_NOTAS;"
+          "INSERT INTO NORDA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 1, 1000000 + I FROM SERIE_NOTAS WHERE I <= %2;"
           "COMMIT;")
-          .arg(count));
+          .arg(count)
+          .arg(selected));
 }
 
 // What a layout does with an invoice's items: opens them and places their fields.
@@ -94,6 +103,7 @@ double databaseAlone(host::EspelhoNotaSaida& janela) {
   double sum = 0;
   db::Query& notas = janela.Q_Imprime_Nota;
   notas.close();
+  notas.setUniDirectional(true);  // as the run reads them
   notas.setSql(janela.SQLBaseImprimeNota.split(QLatin1Char('\n')) +
                QStringList{QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN"
                                           " (SELECT NUMERO FROM NORDA.CLAUSULA_IN WHERE CHAVE = 1)"),
@@ -113,12 +123,6 @@ double databaseAlone(host::EspelhoNotaSaida& janela) {
   return sum;
 }
 
-long peakMemoryKb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
-
 void mirrorRun(benchmark::State& state) {
   const int invoices = static_cast<int>(state.range(0));
   QTemporaryDir dir;
@@ -128,7 +132,7 @@ void mirrorRun(benchmark::State& state) {
   create.demo.today = db::encodeDate(2024, 3, 15);
   host::createHostDatabase(create);
   host::HostConnection connection(create.directory);
-  addInvoices(connection.handle(), invoices);
+  addInvoices(connection.handle(), kInvoices, invoices);
   db::Database module;  // the module's alias on the host's connection
   module.setDatabaseName(QStringLiteral("Data_Base"));
   module.attach(connection.handle());
@@ -136,24 +140,32 @@ void mirrorRun(benchmark::State& state) {
   host::EspelhoNotaSaida janela(connection.handle(), dialogs);
   janela.RDprint.destination = dotmatrix::Destination::escpFile(dir.filePath(QStringLiteral("job.prn")));
   hostcontract::TF_Espelho_Nota_Saida* variavel = &janela;
+  resetPeakMemory();  // the database's making is not measured
 
   double databaseSeconds = 0;
   double runSeconds = 0;
+  double peakMb = 0;
+  double runMb = 0;
   for (auto _ : state) {
     const double start = cpuSeconds();
     benchmark::DoNotOptimize(databaseAlone(janela));
     const double middle = cpuSeconds();
+    peakMb = std::max(peakMb, peakMemoryMb());
+    resetPeakMemory();
+    const double resident = statusMemoryMb("VmRSS:");
     module::ImpressaoEspelho(&variavel, kItens).Executa();
-    databaseSeconds += middle - start;
     runSeconds += cpuSeconds() - middle;
+    databaseSeconds += middle - start;
+    runMb = std::max(runMb, peakMemoryMb() - resident);
   }
   module.detach();
   state.counters["db_cpu_ms"] = databaseSeconds * 1000 / static_cast<double>(state.iterations());
   state.counters["run_cpu_ms"] = runSeconds * 1000 / static_cast<double>(state.iterations());
   state.counters["run_per_db"] = runSeconds / databaseSeconds;
-  state.counters["peak_MB"] = static_cast<double>(peakMemoryKb()) / 1024;
+  state.counters["peak_MB"] = std::max(peakMb, peakMemoryMb());
+  state.counters["run_MB"] = runMb;
 }
-BENCHMARK(mirrorRun)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(mirrorRun)->Arg(250)->Arg(kInvoices)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -1,11 +1,14 @@
-// The query component: parameters, navigation in both directions, typed fields and
-// the errors that name what is missing.
-#include "platform/db/database.h"
-#include "platform/db/dberror.h"
+// The query component: parameters, navigation in both directions, forward-only
+// stepping, typed fields and the errors that name what is missing.
 #include "platform/db/query.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <QTemporaryDir>
+
+#include "platform/db/database.h"
+#include "platform/db/dberror.h"
 
 using namespace norda::db;
 
@@ -79,14 +82,93 @@ TEST_F(QueryTest, NavigatesBothWays) {
   EXPECT_EQ(q.recNo(), 0);
 }
 
-TEST_F(QueryTest, EmptyResultIsAtBothEnds) {
+TEST_F(QueryTest, ForwardOnlyStepsRowsAndRefusesGoingBack) {
   Query q;
-  q.sql() << QStringLiteral("SELECT id FROM item WHERE id < 0");
+  q.setUniDirectional(true);
+  q.sql() << QStringLiteral("SELECT id, nome FROM item ORDER BY id");
   q.open();
-  EXPECT_TRUE(q.eof());
-  EXPECT_TRUE(q.bof());
-  EXPECT_TRUE(q.isEmpty());
-  EXPECT_TRUE(q.fieldByName(QStringLiteral("id")).isNull());
+  q.first();  // already there
+  QStringList names;
+  QList<int> recNos;
+  for (; !q.eof(); q.next()) {
+    names << q.fieldByName(QStringLiteral("NOME")).asString();
+    recNos << q.recNo();
+  }
+  EXPECT_EQ(names, (QStringList{"Picanha", "Alcatra", "Maminha"}));
+  EXPECT_EQ(recNos, (QList<int>{0, 1, 2}));
+  EXPECT_FALSE(q.isEmpty());
+  EXPECT_EQ(q.field(1).asString(), QStringLiteral("Maminha"));  // past the end, the last row stays
+  const std::vector<std::pair<const char*, std::function<void()>>> refused{
+      {"prior", [&] { q.prior(); }},
+      {"last", [&] { q.last(); }},
+      {"recordCount", [&] { q.recordCount(); }},
+      {"first", [&] { q.first(); }},
+      {"forward-only", [&] { q.setUniDirectional(false); }},
+  };
+  for (const auto& [operation, call] : refused) {
+    try {
+      call();
+      ADD_FAILURE() << operation;
+    } catch (const DatabaseError& e) {
+      EXPECT_TRUE(e.message().contains(QLatin1String(operation))) << e.message().toStdString();
+    }
+  }
+  q.close();
+  q.setUniDirectional(false);
+  q.open();
+  EXPECT_EQ(q.recordCount(), 3);
+}
+
+// The running statement holds its read of the file, so a writer on another connection
+// waits, until the rows end or the query closes.
+TEST(QueryForwardOnly, HoldsTheDatabaseOnlyUntilItsRowsEndOrItCloses) {
+  QTemporaryDir dir;
+  const QByteArray path = dir.filePath(QStringLiteral("item.db")).toUtf8();
+  sqlite3* reader = nullptr;
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(path.constData(), &reader), SQLITE_OK);
+  ASSERT_EQ(sqlite3_open(path.constData(), &writer), SQLITE_OK);
+  sqlite3_exec(reader, "CREATE TABLE item(id INTEGER); INSERT INTO item VALUES (1),(2);", nullptr, nullptr, nullptr);
+  Database db;
+  db.setDatabaseName(QStringLiteral("Data_Base"));
+  db.attach(reader);
+  const auto write = [&] { return sqlite3_exec(writer, "INSERT INTO item VALUES (9)", nullptr, nullptr, nullptr); };
+  {
+    Query q;
+    q.setUniDirectional(true);
+    q.sql() << QStringLiteral("SELECT id FROM item ORDER BY id");
+    q.open();
+    EXPECT_EQ(write(), SQLITE_BUSY);
+    q.next();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("id")).asInteger(), 2);
+    EXPECT_EQ(write(), SQLITE_BUSY);
+    q.next();
+    EXPECT_TRUE(q.eof());
+    EXPECT_EQ(write(), SQLITE_OK);
+
+    q.open();
+    EXPECT_EQ(write(), SQLITE_BUSY);
+    q.close();
+    EXPECT_EQ(write(), SQLITE_OK);
+    q.open();
+  }  // destroyed while running
+  EXPECT_EQ(write(), SQLITE_OK);
+  db.detach();
+  EXPECT_EQ(sqlite3_close(reader), SQLITE_OK);
+  EXPECT_EQ(sqlite3_close(writer), SQLITE_OK);
+}
+
+TEST_F(QueryTest, EmptyResultIsAtBothEnds) {
+  for (const bool forwardOnly : {false, true}) {
+    Query q;
+    q.setUniDirectional(forwardOnly);
+    q.sql() << QStringLiteral("SELECT id FROM item WHERE id < 0");
+    q.open();
+    EXPECT_TRUE(q.eof()) << forwardOnly;
+    EXPECT_TRUE(q.bof()) << forwardOnly;
+    EXPECT_TRUE(q.isEmpty()) << forwardOnly;
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("id")).isNull()) << forwardOnly;
+  }
 }
 
 TEST_F(QueryTest, TypedReads) {

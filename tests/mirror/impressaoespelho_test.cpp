@@ -166,7 +166,8 @@ TEST_F(MirrorRun, ErrorInAnInvoiceDropsTheJobAndReachesTheCallerUnchanged) {
     EXPECT_EQ(QString::fromUtf8(error.what()).section(QLatin1Char('\n'), 0, 0),
               QStringLiteral("ORA-01722: invalid number"));
   }
-  EXPECT_EQ(record.invoices.size(), 2u);  // the third is not printed
+  EXPECT_EQ(record.invoices.size(), 2u);         // the third is not printed
+  EXPECT_FALSE(window.Q_Imprime_Nota.active());  // its statement no longer reads the database
   EXPECT_FALSE(window.RDprint.isOpen());
   EXPECT_FALSE(QFile::exists(output));  // no half-printed job
 }

@@ -21,6 +21,7 @@ void ImpressaoEspelho::Executa() {
       if (!layout_.trocaPaginaPropria && !Janela().Q_Imprime_Nota.eof()) Janela().RDprint.Novapagina();
     }
   } catch (...) {
+    Janela().Q_Imprime_Nota.close();  // ends the invoices' statement, which is still reading
     Janela().RDprint.Descartar();
     throw;
   }
@@ -28,9 +29,12 @@ void ImpressaoEspelho::Executa() {
   Janela().RDprint.Fechar();
 }
 
+// The invoices are read forward-only: the run holds the row of one invoice at a time,
+// however many are selected.
 void ImpressaoEspelho::SelecionaNotas() {
   db::Query& notas = Janela().Q_Imprime_Nota;
   notas.close();
+  notas.setUniDirectional(true);
   notas.sql().clear();
   notas.sql() << Janela().SQLBaseImprimeNota.split(QLatin1Char('\n'));
   notas.sql() << QStringLiteral(

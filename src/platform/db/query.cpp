@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/oracle/translation.h"
@@ -45,7 +47,12 @@ QByteArray Field::asBytes() const { return value().toBytes(); }
 
 Query::Query(QString databaseName) : databaseName_(std::move(databaseName)) {}
 
-Query::~Query() = default;
+Query::~Query() { close(); }
+
+void Query::setUniDirectional(bool on) {
+  if (active_) throw DatabaseError(QStringLiteral("Cannot change the forward-only mode of an open query"), text());
+  uniDirectional_ = on;
+}
 
 // Comparing the lines costs nothing while they were not touched: they still share
 // their data with the copy taken at the last translation.
@@ -155,7 +162,9 @@ void Query::readRow(sqlite3_stmt* stmt) {
 }
 
 // Runs every statement of the translation in order; the rows of the last statement
-// that returns columns are kept when asked for.
+// that returns columns are kept when asked for. Forward-only, a statement with rows
+// (the translation of a query is that one statement alone) stays running with its
+// first row read.
 void Query::run(bool keepRows) {
   close();
   sqlite3* db = connection();
@@ -178,6 +187,11 @@ void Query::run(bool keepRows) {
       rowCount_ = 0;
       readColumns(guard.stmt);
     }
+    if (rows && uniDirectional_) {
+      statement_ = std::exchange(guard.stmt, nullptr);
+      stepForward();
+      return;
+    }
     int rc;
     while ((rc = sqlite3_step(guard.stmt)) == SQLITE_ROW)
       if (rows) readRow(guard.stmt);
@@ -186,6 +200,29 @@ void Query::run(bool keepRows) {
       throw DatabaseError(connectionError(db, rc), text());
     }
   }
+}
+
+bool Query::stepForward() {
+  if (!statement_) return false;
+  const int rc = sqlite3_step(statement_);
+  if (rc == SQLITE_ROW) {
+    cells_.clear();
+    readRow(statement_);
+    return true;
+  }
+  // The rows have ended (or failed): the statement gives up its read of the database.
+  sqlite3_reset(statement_);
+  const QString error = rc == SQLITE_DONE ? QString() : connectionError(sqlite3_db_handle(statement_), rc);
+  sqlite3_finalize(statement_);
+  statement_ = nullptr;
+  if (!error.isNull()) throw DatabaseError(error, text());
+  return false;
+}
+
+void Query::refuseForwardOnly(const char* operation) const {
+  if (uniDirectional_)
+    throw DatabaseError(QStringLiteral("%1 is not allowed on a forward-only query").arg(QLatin1String(operation)),
+                        text());
 }
 
 void Query::open() {
@@ -210,6 +247,8 @@ void Query::execSql() {
 }
 
 void Query::close() {
+  sqlite3_finalize(statement_);
+  statement_ = nullptr;
   active_ = false;
   fields_.clear();
   cells_.clear();
@@ -220,14 +259,20 @@ void Query::close() {
 
 // ---- Query: navigation -------------------------------------------------------------
 
+int Query::recordCount() const {
+  refuseForwardOnly("recordCount");
+  return rowCount_;
+}
+
 void Query::first() {
+  if (row_ > 0) refuseForwardOnly("first past the first row");
   row_ = 0;
   bof_ = true;
   eof_ = rowCount_ == 0;
 }
 
 void Query::next() {
-  if (row_ + 1 < rowCount_) {
+  if (row_ + 1 < rowCount_ || (!eof_ && stepForward())) {
     ++row_;
     bof_ = false;
   } else {
@@ -236,6 +281,7 @@ void Query::next() {
 }
 
 void Query::prior() {
+  refuseForwardOnly("prior");
   if (row_ > 0) {
     --row_;
     eof_ = false;
@@ -245,6 +291,7 @@ void Query::prior() {
 }
 
 void Query::last() {
+  refuseForwardOnly("last");
   row_ = rowCount_ > 0 ? rowCount_ - 1 : 0;
   eof_ = true;
   bof_ = rowCount_ == 0;
@@ -271,7 +318,8 @@ Field& Query::fieldByName(const QString& name) {
 
 const Variant& Query::cell(int column) const {
   if (rowCount_ == 0) return kEmpty;
-  return cells_[static_cast<size_t>(row_) * fields_.size() + static_cast<size_t>(column)];
+  const size_t row = uniDirectional_ ? 0 : static_cast<size_t>(row_);
+  return cells_[row * fields_.size() + static_cast<size_t>(column)];
 }
 
 }  // namespace norda::db

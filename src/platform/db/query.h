@@ -1,5 +1,6 @@
 // The query component: a statement as a list of lines (sent joined with line breaks),
-// named parameters, and a result read in one pass into memory, navigated both ways.
+// named parameters, and a result read in one pass into memory, navigated both ways,
+// or, forward-only, stepped one row at a time from the running statement.
 // Statements are written in Oracle's dialect and translated before they run.
 #pragma once
 
@@ -94,7 +95,15 @@ class Query {
   Param& paramByName(const QString& name);
   int paramCount();
 
-  void open();     // runs the statement and reads every row
+  // Forward-only (UniDirectional): open reads only the first row and next steps the
+  // running statement, so a result of any size takes the memory of one row, and the
+  // statement reads the database until its rows end or the query closes. prior, last,
+  // recordCount and first past
+  // the first row are refused with a DatabaseError. Change it only while closed.
+  void setUniDirectional(bool on);
+  bool uniDirectional() const { return uniDirectional_; }
+
+  void open();     // runs the statement and reads every row (forward-only: the first)
   void execSql();  // runs the statement (or block) for its effect
   void close();
   bool active() const { return active_; }
@@ -106,7 +115,7 @@ class Query {
   bool eof() const { return eof_; }
   bool bof() const { return bof_; }
   bool isEmpty() const { return rowCount_ == 0; }
-  int recordCount() const { return rowCount_; }
+  int recordCount() const;
   int recNo() const { return row_; }  // 0-based current row
 
   int fieldCount() const { return static_cast<int>(fields_.size()); }
@@ -125,6 +134,8 @@ class Query {
   void run(bool keepRows);
   void readColumns(sqlite3_stmt* stmt);
   void readRow(sqlite3_stmt* stmt);
+  bool stepForward();  // forward-only: reads the next row; false past the last
+  void refuseForwardOnly(const char* operation) const;
 
   QString databaseName_;
   QStringList sql_;
@@ -132,10 +143,12 @@ class Query {
   std::shared_ptr<const oracle::Translation> translation_;
   std::vector<std::unique_ptr<Param>> params_;
 
+  bool uniDirectional_ = false;
   bool active_ = false;
+  sqlite3_stmt* statement_ = nullptr;  // forward-only: the running statement, until its rows end
   std::vector<std::unique_ptr<Field>> fields_;
-  std::vector<Variant> cells_;  // row-major, fieldCount() per row
-  int rowCount_ = 0;
+  std::vector<Variant> cells_;  // row-major, fieldCount() per row; forward-only: the current row
+  int rowCount_ = 0;            // forward-only: the rows read so far
   int row_ = 0;
   bool eof_ = true;
   bool bof_ = true;
