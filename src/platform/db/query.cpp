@@ -6,16 +6,11 @@
 #include "platform/db/dberror.h"
 #include "platform/db/oracle/translation.h"
 #include "platform/db/schemas.h"
+#include "platform/db/statementcache.h"
 #include "platform/db/statementfault.h"
 
 namespace norda::db {
 namespace {
-
-// Finalizes a prepared statement on every path.
-struct StatementGuard {
-  sqlite3_stmt* stmt = nullptr;
-  ~StatementGuard() { sqlite3_finalize(stmt); }
-};
 
 bool isDateType(const char* declared) {
   if (!declared) return false;
@@ -165,24 +160,23 @@ void Query::run(bool keepRows) {
   const char* cursor = sql.c_str();
   const char* end = cursor + sql.size();
   while (cursor < end) {
-    StatementGuard guard;
-    const char* tail = nullptr;
-    const int prepared = sqlite3_prepare_v2(db, cursor, static_cast<int>(end - cursor), &guard.stmt, &tail);
-    if (prepared != SQLITE_OK) throw DatabaseError(connectionError(db, prepared), text());
-    cursor = tail;
-    if (!guard.stmt) continue;  // blank or comment only
-    bindParams(guard.stmt);
-    const bool rows = keepRows && sqlite3_column_count(guard.stmt) > 0;
+    const StatementCache::Lease lease =
+        StatementCache::prepare(db, std::string_view(cursor, static_cast<std::size_t>(end - cursor)), text());
+    cursor += lease.length();
+    sqlite3_stmt* stmt = lease.statement();
+    if (!stmt) continue;  // blank or comment only
+    bindParams(stmt);
+    const bool rows = keepRows && sqlite3_column_count(stmt) > 0;
     if (rows) {
       cells_.clear();
       rowCount_ = 0;
-      readColumns(guard.stmt);
+      readColumns(stmt);
     }
     int rc;
-    while ((rc = sqlite3_step(guard.stmt)) == SQLITE_ROW)
-      if (rows) readRow(guard.stmt);
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+      if (rows) readRow(stmt);
     if (rc != SQLITE_DONE) {
-      sqlite3_reset(guard.stmt);  // gives up the statement's own locks before others' are looked for
+      sqlite3_reset(stmt);  // gives up the statement's own locks before others' are looked for
       throw DatabaseError(connectionError(db, rc), text());
     }
   }
