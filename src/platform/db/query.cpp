@@ -134,12 +134,18 @@ void Query::readRow(sqlite3_stmt* stmt) {
         cells_.push_back(fields_[static_cast<size_t>(i)]->isDate() ? Variant::fromDateTime(d) : Variant::fromDouble(d));
         break;
       }
-      case SQLITE_TEXT:
-        cells_.push_back(
-            Variant::fromString(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
-                                                  sqlite3_column_bytes(stmt, i)),
-                                VariantKind::AnsiString));
+      case SQLITE_TEXT: {
+        const QUtf8StringView text(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                   sqlite3_column_bytes(stmt, i));
+        // Most texts of a report's rows repeat the row above (the load's, the order's
+        // texts): such a cell shares the text above instead of holding a copy of it.
+        const Variant* above = rowCount_ > 0 ? &cells_[cells_.size() - fields_.size()] : nullptr;
+        if (above && above->isText() && QAnyStringView::equal(above->toText(), text))
+          cells_.push_back(*above);
+        else
+          cells_.push_back(Variant::fromString(text.toString(), VariantKind::AnsiString));
         break;
+      }
       default:
         cells_.push_back(Variant::fromBytes(
             QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i))));

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -134,7 +135,7 @@ class Query {
 
   bool active_ = false;
   std::vector<std::unique_ptr<Field>> fields_;
-  std::vector<Variant> cells_;  // row-major, fieldCount() per row
+  std::deque<Variant> cells_;  // row-major, fieldCount() per row; in blocks, never copied to grow
   int rowCount_ = 0;
   int row_ = 0;
   bool eof_ = true;
