@@ -233,3 +233,27 @@ TEST_F(QueryTest, ExecRunsStatementsAndKeepsNoRows) {
   count.open();
   EXPECT_EQ(count.fieldByName(QStringLiteral("N")).asInteger(), 2);
 }
+
+// Texts that repeat the row above are read once and shared; each cell still reads its
+// own value, whatever the row above held.
+TEST_F(QueryTest, RepeatedTextsReadAsTheirOwnValues) {
+  sqlite3_exec(handle,
+               "CREATE TABLE texto(n INTEGER, v);"
+               "INSERT INTO texto VALUES (1,'Único'),(2,'Único'),(3,'Unico'),(4,NULL),(5,'Unico'),(6,7),(7,'7'),"
+               "(8,''),(9,'Único');",
+               nullptr, nullptr, nullptr);
+  Query q;
+  q.sql() << QStringLiteral("SELECT v FROM texto ORDER BY n");
+  q.open();
+  const QStringList expected = {QStringLiteral("Único"), QStringLiteral("Único"), QStringLiteral("Unico"), QString(),
+                                QStringLiteral("Unico"), QStringLiteral("7"),     QStringLiteral("7"),     QString(),
+                                QStringLiteral("Único")};
+  QStringList read;
+  QList<bool> texts;
+  for (q.first(); !q.eof(); q.next()) {
+    read << q.field(0).asString();
+    texts << q.field(0).value().isText();
+  }
+  EXPECT_EQ(read, expected);
+  EXPECT_EQ(texts, (QList<bool>{true, true, true, false, true, false, true, true, true}));
+}

@@ -250,6 +250,30 @@ TEST_F(HostRoutines, RoleNeedsTheConfiguredPassword) {
             "ORA-01979: missing or invalid password for role 'NORDA_USER'");
 }
 
+// A routine the module's query calls for every row prepares its statement once, on
+// the module's component, and nothing of it is left once that component lets the
+// connection go.
+TEST_F(HostRoutines, ARoutineCalledForEveryRowPreparesOnceAndLeavesNothingBehind) {
+  const auto preparedAgentReads = [this] {
+    int count = 0;
+    for (sqlite3_stmt* stmt = sqlite3_next_stmt(db, nullptr); stmt; stmt = sqlite3_next_stmt(db, stmt))
+      count += QString::fromUtf8(sqlite3_sql(stmt)).contains(QStringLiteral("COALESCE(R.NOME_FANTASIA, R.NOME)"));
+    return count;
+  };
+  {
+    db::Database database;
+    database.setDatabaseName(QStringLiteral("CachingHost"));
+    database.attach(db);
+    db::Query loads(QStringLiteral("CachingHost"));
+    loads.sql() << QStringLiteral("SELECT NORDA_VEN.PKG_ROMANEIO.CONCATENA_AGENTE(SEQUENCIAL_ROMANEIO) AGENTES")
+                << QStringLiteral("  FROM NORDA_VEN.ROMANEIO");
+    loads.open();
+    EXPECT_GT(loads.recordCount(), 10);
+    EXPECT_EQ(preparedAgentReads(), 1);
+  }
+  EXPECT_EQ(sqlite3_next_stmt(db, nullptr), nullptr);
+}
+
 TEST_F(HostRoutines, SysdateFollowsTheServerOffsetAndUserTheLogin) {
   HostSettings ahead = test::testSettings("VENDEDOR");
   ahead.clockOffsetDays = 0.5;

@@ -3,7 +3,8 @@
 // of the company, the orders of its loads in the period that carry items under a
 // customer restriction (age limit or refused plants), and the boxes each such order
 // is allocated from the stock its customer accepts, oldest first. Order and product
-// 0 mean all.
+// 0 mean all. The tables are written under one savepoint: outside a transaction each
+// row would otherwise commit on its own, and a failure leaves them as they were.
 #include "host/routines/routine.h"
 #include "host/routines/sqlstatement.h"
 #include "host/routines/stock.h"
@@ -64,10 +65,18 @@ void calculaEstoqueEmbarque(sqlite3_context* context, HostSession&, sqlite3_valu
   filter.dateTo = argNumber(args[2]);
   filter.order = argNumber(args[3]);
   filter.product = argNumber(args[4]);
-  clearWorkTables(handle);
-  StockLedger ledger(handle, filter.company);
-  writeStock(handle, ledger);
-  allocateRestrictedItems(handle, ledger, pendingItems(handle, filter));
+  SqlStatement(handle, "SAVEPOINT CALCULA_ESTOQUE_EMBARQUE").run();
+  try {
+    clearWorkTables(handle);
+    StockLedger ledger(handle, filter.company);
+    writeStock(handle, ledger);
+    allocateRestrictedItems(handle, ledger, pendingItems(handle, filter));
+  } catch (...) {
+    SqlStatement(handle, "ROLLBACK TO CALCULA_ESTOQUE_EMBARQUE").run();
+    SqlStatement(handle, "RELEASE CALCULA_ESTOQUE_EMBARQUE").run();
+    throw;
+  }
+  SqlStatement(handle, "RELEASE CALCULA_ESTOQUE_EMBARQUE").run();
   resultNull(context);
 }
 

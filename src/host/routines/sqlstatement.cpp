@@ -14,11 +14,8 @@ void check(sqlite3* handle, int rc) {
 
 }  // namespace
 
-SqlStatement::SqlStatement(sqlite3* handle, const char* sql) : handle_(handle) {
-  check(handle_, sqlite3_prepare_v2(handle_, sql, -1, &stmt_, nullptr));
-}
-
-SqlStatement::~SqlStatement() { sqlite3_finalize(stmt_); }
+SqlStatement::SqlStatement(sqlite3* handle, const char* sql)
+    : handle_(handle), lease_(db::StatementCache::prepare(handle, sql)), stmt_(lease_.statement()) {}
 
 SqlStatement& SqlStatement::bind(int index, double value) {
   check(handle_, sqlite3_bind_double(stmt_, index, value));

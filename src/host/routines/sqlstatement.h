@@ -1,10 +1,14 @@
 // A prepared statement that the host's routines run on the connection that called
 // them: bind by position (from 1), step, read columns (from 0). Errors throw
-// std::runtime_error with SQLite's message.
+// std::runtime_error with SQLite's message. The statement comes from the cache of the
+// database component over the connection, when there is one, so that a routine called
+// for every row of a query prepares its statements once.
 #pragma once
 
 #include <QString>
 #include <cstdint>
+
+#include "platform/db/statementcache.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -14,9 +18,6 @@ namespace norda::host {
 class SqlStatement {
  public:
   SqlStatement(sqlite3* handle, const char* sql);
-  ~SqlStatement();
-  SqlStatement(const SqlStatement&) = delete;
-  SqlStatement& operator=(const SqlStatement&) = delete;
 
   SqlStatement& bind(int index, double value);
   SqlStatement& bind(int index, std::int64_t value);
@@ -34,7 +35,8 @@ class SqlStatement {
 
  private:
   sqlite3* handle_;
-  sqlite3_stmt* stmt_ = nullptr;
+  db::StatementCache::Lease lease_;
+  sqlite3_stmt* stmt_;
 };
 
 }  // namespace norda::host

@@ -7,6 +7,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/oracle/runtime.h"
 #include "platform/db/schemas.h"
+#include "platform/db/statementcache.h"
 
 namespace norda::db {
 namespace {
@@ -59,12 +60,11 @@ void Database::attach(sqlite3* handle) {
   if (!handle) throw DatabaseError(QStringLiteral("Database '%1': no connection handle to attach").arg(alias_));
   close();
   oracle::registerRuntime(handle);
-  handle_ = handle;
-  owned_ = false;
+  connect(handle, false);
 }
 
 void Database::detach() {
-  if (!owned_) handle_ = nullptr;
+  if (!owned_) disconnect();
 }
 
 void Database::open() {
@@ -73,8 +73,7 @@ void Database::open() {
   const QString directory = paramValue(QStringLiteral("SERVER NAME"));
   if (directory.isEmpty())
     throw DatabaseError(QStringLiteral("Database '%1': the parameter SERVER NAME is not set").arg(alias_));
-  handle_ = openHostDatabase(directory, false, busyTimeoutMs_);
-  owned_ = true;
+  connect(openHostDatabase(directory, false, busyTimeoutMs_), true);
   if (afterConnect) {
     try {
       afterConnect(*this);
@@ -86,7 +85,21 @@ void Database::open() {
 }
 
 void Database::close() {
-  if (owned_ && handle_) sqlite3_close_v2(handle_);
+  sqlite3* handle = handle_;
+  const bool owned = owned_;
+  disconnect();
+  if (owned && handle) sqlite3_close_v2(handle);
+}
+
+void Database::connect(sqlite3* handle, bool owned) {
+  handle_ = handle;
+  owned_ = owned;
+  statements_ = std::make_shared<StatementCache>(handle);
+}
+
+// The cached statements go first: a connection with statements left does not close.
+void Database::disconnect() {
+  statements_.reset();
   handle_ = nullptr;
   owned_ = false;
 }

@@ -1,18 +1,23 @@
 // The database component: a named alias over one SQLite connection, which is either
 // attached from outside (the host's handle, never closed here) or opened by the
 // component itself from its parameter list. Queries find it by alias, without regard
-// to letter case ("data_base" reaches "Data_Base").
+// to letter case ("data_base" reaches "Data_Base"). While connected it keeps the
+// connection's prepared statements for reuse, and finalizes them when it lets the
+// connection go (detach, close or destruction), so that the owner can close it.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "platform/db/schemas.h"
 
 struct sqlite3;
 
 namespace norda::db {
+
+class StatementCache;
 
 class Database {
  public:
@@ -56,8 +61,12 @@ class Database {
  private:
   QString alias_;
   QStringList params_;
+  void connect(sqlite3* handle, bool owned);
+  void disconnect();
+
   sqlite3* handle_ = nullptr;
   bool owned_ = false;
+  std::shared_ptr<StatementCache> statements_;  // while connected
   int busyTimeoutMs_ = kDefaultBusyTimeoutMs;
 };
 

@@ -8,16 +8,11 @@
 #include "platform/db/dberror.h"
 #include "platform/db/oracle/translation.h"
 #include "platform/db/schemas.h"
+#include "platform/db/statementcache.h"
 #include "platform/db/statementfault.h"
 
 namespace norda::db {
 namespace {
-
-// Finalizes a prepared statement on every path.
-struct StatementGuard {
-  sqlite3_stmt* stmt = nullptr;
-  ~StatementGuard() { sqlite3_finalize(stmt); }
-};
 
 bool isDateType(const char* declared) {
   if (!declared) return false;
@@ -146,12 +141,18 @@ void Query::readRow(sqlite3_stmt* stmt) {
         cells_.push_back(fields_[static_cast<size_t>(i)]->isDate() ? Variant::fromDateTime(d) : Variant::fromDouble(d));
         break;
       }
-      case SQLITE_TEXT:
-        cells_.push_back(
-            Variant::fromString(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
-                                                  sqlite3_column_bytes(stmt, i)),
-                                VariantKind::AnsiString));
+      case SQLITE_TEXT: {
+        const QUtf8StringView text(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
+                                   sqlite3_column_bytes(stmt, i));
+        // Most texts of a report's rows repeat the row above (the load's, the order's
+        // texts): such a cell shares the text above instead of holding a copy of it.
+        const Variant* above = cells_.size() >= fields_.size() ? &cells_[cells_.size() - fields_.size()] : nullptr;
+        if (above && above->isText() && QAnyStringView::equal(above->toText(), text))
+          cells_.push_back(*above);
+        else
+          cells_.push_back(Variant::fromString(text.toString(), VariantKind::AnsiString));
         break;
+      }
       default:
         cells_.push_back(Variant::fromBytes(
             QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i))));
@@ -174,47 +175,46 @@ void Query::run(bool keepRows) {
   const char* cursor = sql.c_str();
   const char* end = cursor + sql.size();
   while (cursor < end) {
-    StatementGuard guard;
-    const char* tail = nullptr;
-    const int prepared = sqlite3_prepare_v2(db, cursor, static_cast<int>(end - cursor), &guard.stmt, &tail);
-    if (prepared != SQLITE_OK) throw DatabaseError(connectionError(db, prepared), text());
-    cursor = tail;
-    if (!guard.stmt) continue;  // blank or comment only
-    bindParams(guard.stmt);
-    const bool rows = keepRows && sqlite3_column_count(guard.stmt) > 0;
+    StatementCache::Lease lease =
+        StatementCache::prepare(db, std::string_view(cursor, static_cast<std::size_t>(end - cursor)), text());
+    cursor += lease.length();
+    sqlite3_stmt* stmt = lease.statement();
+    if (!stmt) continue;  // blank or comment only
+    bindParams(stmt);
+    const bool rows = keepRows && sqlite3_column_count(stmt) > 0;
     if (rows) {
       cells_.clear();
       rowCount_ = 0;
-      readColumns(guard.stmt);
+      readColumns(stmt);
     }
     if (rows && uniDirectional_) {
-      statement_ = std::exchange(guard.stmt, nullptr);
+      running_.emplace(std::move(lease));
       stepForward();
       return;
     }
     int rc;
-    while ((rc = sqlite3_step(guard.stmt)) == SQLITE_ROW)
-      if (rows) readRow(guard.stmt);
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+      if (rows) readRow(stmt);
     if (rc != SQLITE_DONE) {
-      sqlite3_reset(guard.stmt);  // gives up the statement's own locks before others' are looked for
+      sqlite3_reset(stmt);  // gives up the statement's own locks before others' are looked for
       throw DatabaseError(connectionError(db, rc), text());
     }
   }
 }
 
 bool Query::stepForward() {
-  if (!statement_) return false;
-  const int rc = sqlite3_step(statement_);
+  if (!running_) return false;
+  sqlite3_stmt* stmt = running_->statement();
+  const int rc = sqlite3_step(stmt);
   if (rc == SQLITE_ROW) {
     cells_.clear();
-    readRow(statement_);
+    readRow(stmt);
     return true;
   }
   // The rows have ended (or failed): the statement gives up its read of the database.
-  sqlite3_reset(statement_);
-  const QString error = rc == SQLITE_DONE ? QString() : connectionError(sqlite3_db_handle(statement_), rc);
-  sqlite3_finalize(statement_);
-  statement_ = nullptr;
+  sqlite3_reset(stmt);
+  const QString error = rc == SQLITE_DONE ? QString() : connectionError(sqlite3_db_handle(stmt), rc);
+  running_.reset();
   if (!error.isNull()) throw DatabaseError(error, text());
   return false;
 }
@@ -247,8 +247,7 @@ void Query::execSql() {
 }
 
 void Query::close() {
-  sqlite3_finalize(statement_);
-  statement_ = nullptr;
+  running_.reset();
   active_ = false;
   fields_.clear();
   cells_.clear();

@@ -6,10 +6,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/db/datetime.h"
+#include "platform/db/statementcache.h"
 #include "platform/db/variant.h"
 
 struct sqlite3;
@@ -145,10 +148,12 @@ class Query {
 
   bool uniDirectional_ = false;
   bool active_ = false;
-  sqlite3_stmt* statement_ = nullptr;  // forward-only: the running statement, until its rows end
+  std::optional<StatementCache::Lease> running_;  // forward-only: the running statement, until its rows end
   std::vector<std::unique_ptr<Field>> fields_;
-  std::vector<Variant> cells_;  // row-major, fieldCount() per row; forward-only: the current row
-  int rowCount_ = 0;            // forward-only: the rows read so far
+  // row-major, fieldCount() per row, in blocks, never copied to grow; forward-only:
+  // the current row
+  std::deque<Variant> cells_;
+  int rowCount_ = 0;  // forward-only: the rows read so far
   int row_ = 0;
   bool eof_ = true;
   bool bof_ = true;
