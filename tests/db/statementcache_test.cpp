@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <optional>
+#include <string>
 
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
@@ -65,6 +66,19 @@ TEST_F(StatementCacheTest, ALentStatementIsNeverLentTwiceAndComesBackResetAndUnb
   EXPECT_EQ(again.statement(), kept);
   EXPECT_EQ(firstValue(again.statement()), 1);  // from the start, with ?1 unbound
   EXPECT_EQ(again.length(), static_cast<int>(kSql.size()));
+}
+
+TEST_F(StatementCacheTest, PastItsCapacityTheLongestUnusedStatementGoes) {
+  const auto held = [this](const char* sql) {
+    for (sqlite3_stmt* stmt = sqlite3_next_stmt(handle, nullptr); stmt; stmt = sqlite3_next_stmt(handle, stmt))
+      if (std::string_view(sqlite3_sql(stmt)) == sql) return true;
+    return false;
+  };
+  for (int i = 0; i <= 64; ++i) StatementCache::prepare(handle, "SELECT " + std::to_string(i));
+  EXPECT_EQ(statementsOnConnection(), 64);
+  EXPECT_FALSE(held("SELECT 0"));
+  EXPECT_TRUE(held("SELECT 1"));
+  EXPECT_TRUE(held("SELECT 64"));
 }
 
 TEST_F(StatementCacheTest, LettingTheConnectionGoFinalizesEveryStatement) {

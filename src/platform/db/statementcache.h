@@ -55,8 +55,6 @@ class StatementCache : public std::enable_shared_from_this<StatementCache> {
   // prepare.
   static Lease prepare(sqlite3* handle, std::string_view sql, const QString& statement = {});
 
-  int size() const { return static_cast<int>(idle_.size()); }  // statements held, not lent
-
  private:
   struct Idle {
     sqlite3_stmt* stmt;
