@@ -7,6 +7,7 @@
 // written under a temporary name and put in place only when the whole job succeeded.
 #include <cstdio>
 #include <optional>
+#include <set>
 
 #include "host/app/modulebinding.h"
 #include "host/app/moduleloader.h"
@@ -60,7 +61,9 @@ int printMirrorVerb(const QStringList& arguments) {
   BatchDialogs dialogs;
   BatchProgress progress;
   EspelhoNotaSaida window(connection.handle(), dialogs);
-  window.ProgressoImpressao = [&progress](int feitas, int total) { progress.report(feitas, total); };
+  // Each invoice given prints once, however often it is named.
+  const int total = static_cast<int>(std::set<double>(invoices.begin(), invoices.end()).size());
+  window.ProgressoImpressao = [&progress, total](int feitas) { progress.report(feitas, total); };
   for (double invoice : invoices)
     if (!window.LocalizaNota(invoice)) throw UsageError(QStringLiteral("unknown invoice: %1").arg(invoice));
   window.LocalizaNota(invoices.front());

@@ -46,7 +46,7 @@ void ImpressaoEspelho::SelecionaNotas() {
 
 void ImpressaoEspelho::InformaProgresso() const {
   const db::Query& notas = Janela().Q_Imprime_Nota;
-  if (Janela().ProgressoImpressao) Janela().ProgressoImpressao(notas.recNo() + 1, notas.recordCount());
+  if (Janela().ProgressoImpressao) Janela().ProgressoImpressao(notas.recNo() + 1);
 }
 
 double ImpressaoEspelho::SequencialNota() const {

@@ -49,9 +49,10 @@ class TF_Espelho_Nota_Saida {
 
   QString SQLBaseImprimeNota;  // the invoice statement, ending inside its WHERE clause
   double NumeroContinuacao = 0;
-  // Called by the print run after each invoice with the invoices printed and their
-  // total; a batch print sets it to show its progress, the window leaves it empty.
-  std::function<void(int feitas, int total)> ProgressoImpressao;
+  // Called by the print run after each invoice with the invoices printed so far (the
+  // run reads its invoices forward-only, so it does not know their total); a batch
+  // print sets it to show its progress, the window leaves it empty.
+  std::function<void(int feitas)> ProgressoImpressao;
 
   // PrintDialog1.Execute: false when the user cancels. A job meant for the default
   // printer queue goes to the printer chosen here; a named queue or a file is kept.
