@@ -216,6 +216,7 @@ TEST_F(Preview, ClosingStopsTheLayout) {
     closeAsked = true;
     dialogs.onModal = [&](QDialog&) {
       open(window);
+      window.NumEdit1Enter();  // as the field's entry does, whether or not it came yet
       window.close();
       return 0;
     };
