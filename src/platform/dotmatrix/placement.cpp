@@ -41,11 +41,11 @@ QList<char32_t> missingCharacters(const QList<char32_t>& cells) {
 
 void placeText(Page& page, int pageNumber, const PageSetup& setup, PlacedText text, QStringList& warnings) {
   if (text.text.isEmpty()) return;
-  const QString where = warningPlace(pageNumber, text);
   if (text.row < 1 || text.row > setup.lines) {
-    warnings << where + QStringLiteral("texto fora da página de %1 linhas, não impresso: \"%2\"")
-                            .arg(setup.lines)
-                            .arg(text.text);
+    warnings << warningPlace(pageNumber, text) +
+                    QStringLiteral("texto fora da página de %1 linhas, não impresso: \"%2\"")
+                        .arg(setup.lines)
+                        .arg(text.text);
     return;
   }
   QList<char32_t> cells = cellCharacters(text.text);
@@ -56,14 +56,16 @@ void placeText(Page& page, int pageNumber, const PageSetup& setup, PlacedText te
   const bool cutRight = cells.size() > fitting;
   if (cutRight) cells.resize(fitting);
   if (cutLeft > 0 || cutRight)
-    warnings << where + QStringLiteral("texto cortado na borda da página: \"%1\"").arg(text.text);
+    warnings << warningPlace(pageNumber, text) +
+                    QStringLiteral("texto cortado na borda da página: \"%1\"").arg(text.text);
   if (cells.isEmpty()) return;
 
   const QList<char32_t> missing = missingCharacters(cells);
   if (!missing.isEmpty())
-    warnings << where + QStringLiteral("%1 caractere(s) sem correspondência na impressora, impresso(s) como \"?\": %2")
-                            .arg(missing.size())
-                            .arg(QString::fromUcs4(missing.constData(), missing.size()));
+    warnings << warningPlace(pageNumber, text) +
+                    QStringLiteral("%1 caractere(s) sem correspondência na impressora, impresso(s) como \"?\": %2")
+                        .arg(missing.size())
+                        .arg(QString::fromUcs4(missing.constData(), missing.size()));
   text.column = column;
   text.text = QString::fromUcs4(cells.constData(), cells.size());
   page.texts.push_back(std::move(text));

@@ -3,9 +3,13 @@
 // does, so 2.675 with "0.00" prints 2.68 although its binary value lies below.
 #include "platform/report/displayformat.h"
 
+#include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "platform/db/datetime.h"
 #include "platform/db/formatsettings.h"
@@ -67,6 +71,32 @@ NumberMask parseMask(const QString& section) {
   return mask;
 }
 
+// The value's significant digits rounded to 15, and the power of ten of the first:
+// 1234.5 gives "12345" and 3. When the shortest digits that read back as the value
+// are at most 15, as a business value's are, they are that rounding; other values
+// take the slower exact conversion.
+struct Scientific {
+  QString digits;
+  int exponent = 0;
+};
+
+Scientific significantDigits(double value) {
+  char buffer[32];
+  const std::string_view shortest(  // "1.2345e+03"
+      buffer, std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr);
+  const auto e = shortest.find('e');
+  if ((std::isnormal(value) || value == 0) && e <= 16) {
+    const std::string_view mantissa = shortest.substr(0, e);
+    const std::string_view power = shortest.substr(e + 1 + (shortest[e + 1] == '+'));
+    Scientific result{QString::fromLatin1(mantissa.substr(0, 1)) +
+                      QString::fromLatin1(mantissa.substr(std::min<std::size_t>(2, mantissa.size())))};
+    std::from_chars(power.data(), power.data() + power.size(), result.exponent);
+    return result;
+  }
+  const QString scientific = QString::number(value, 'e', 14);  // "1.23450000000000e+03"
+  return {scientific.left(1) + scientific.mid(2, 14), scientific.mid(scientific.indexOf(u'e') + 1).toInt()};
+}
+
 // The digits of a non-negative value rounded to `decimals` places: integer digits
 // (possibly empty for values below one) and exactly `decimals` fraction digits.
 struct Digits {
@@ -75,9 +105,8 @@ struct Digits {
 };
 
 Digits roundedDigits(double value, int decimals) {
-  const QString scientific = QString::number(value, 'e', 14);  // "1.23450000000000e+03"
-  QString digits = scientific.left(1) + scientific.mid(2, 14);
-  int pointPos = scientific.mid(scientific.indexOf(u'e') + 1).toInt() + 1;  // digits before the point
+  auto [digits, exponent] = significantDigits(value);
+  int pointPos = exponent + 1;  // digits before the point
   const int keep = pointPos + decimals;
   if (keep < 0) return {QString(), QString(decimals, u'0')};
   if (keep < digits.size()) {
@@ -127,16 +156,35 @@ QString applyMask(const NumberMask& mask, double magnitude, bool& isZero) {
   return mask.prefix + number + mask.suffix;
 }
 
+// A mask's sections: the negative and zero ones only where the mask gives them.
+struct MaskSections {
+  NumberMask positive;
+  std::optional<NumberMask> negative;
+  std::optional<NumberMask> zero;
+};
+
+// Each mask is parsed once per thread: a run formats thousands of values through the
+// same few masks, which come from the code and the report definitions.
+const MaskSections& maskSections(const QString& mask) {
+  thread_local QHash<QString, MaskSections> parsed;
+  if (const auto found = parsed.constFind(mask); found != parsed.cend()) return *found;
+  if (parsed.size() >= 256) parsed.clear();  // bounds a caller that builds its masks
+  const QStringList sections = mask.split(u';');
+  MaskSections masks{parseMask(sections[0]), std::nullopt, std::nullopt};
+  if (sections.size() > 1 && !sections[1].isEmpty()) masks.negative = parseMask(sections[1]);
+  if (sections.size() > 2 && !sections[2].isEmpty()) masks.zero = parseMask(sections[2]);
+  return *parsed.insert(mask, masks);
+}
+
 }  // namespace
 
 QString formatNumber(const QString& mask, double value) {
-  const QStringList sections = mask.split(u';');
+  const MaskSections& masks = maskSections(mask);
   const bool negative = value < 0;
-  const bool ownNegativeSection = negative && sections.size() > 1 && !sections[1].isEmpty();
-  const QString& section = ownNegativeSection ? sections[1] : sections[0];
+  const bool ownNegativeSection = negative && masks.negative;
   bool isZero = false;
-  QString text = applyMask(parseMask(section), std::abs(value), isZero);
-  if (isZero && sections.size() > 2 && !sections[2].isEmpty()) return applyMask(parseMask(sections[2]), 0, isZero);
+  QString text = applyMask(ownNegativeSection ? *masks.negative : masks.positive, std::abs(value), isZero);
+  if (isZero && masks.zero) return applyMask(*masks.zero, 0, isZero);
   if (negative && !ownNegativeSection && !isZero) text.prepend(u'-');
   return text;
 }
