@@ -34,9 +34,10 @@ class SqlStatement {
   QString asText(int column) const;
 
  private:
+  sqlite3_stmt* statement() const { return lease_.statement(); }
+
   sqlite3* handle_;
   db::StatementCache::Lease lease_;
-  sqlite3_stmt* stmt_;
 };
 
 }  // namespace norda::host
