@@ -3,16 +3,16 @@
 // out), next to the same statements run through the query component alone (the stock
 // calculation, the two counts of the report start, the report query and, for each
 // packaging type and load, the summary, slaughter-lot and configuration reads the
-// footers make). Both are timed in processor time in the same iteration, so their
-// ratio holds on a busy machine. The PDF writing of the pages is timed on its own, as
-// pages per second. The time from the click to the start of the layout (selection,
-// stock calculation, report query), before which the preview can show no page, is
-// taken in processor time, and so are the times from the click to the first page painted
-// in the module's preview window (shown for real on the offscreen platform, and closed
-// as soon as it has painted a page; also as wall time) and to the last page laid out in
-// it (which also processes the window's events after each page). Peak memory: of the run alone (the process's
-// high-water mark reset before it), and of the whole last iteration (which also holds the statements' own copy of the
-// rows and the PDF).
+// footers make). Both are timed in processor time in the same iteration, so their ratio
+// holds on a busy machine. The PDF writing of the pages is timed on its own, as pages
+// per second. The time from the click to the start of the layout (selection, stock
+// calculation, report query), before which the preview can show no page, is taken in
+// processor time, and so are the times from the click to the first page painted in the
+// module's preview window (shown for real on the offscreen platform, and closed as soon
+// as it has painted a page; also as wall time) and to the last page laid out in it
+// (which also processes the window's events after each page). Peak memory: of the run
+// alone (the process's high-water mark reset before it), and of the whole last
+// iteration (which also holds the statements' own copy of the rows and the PDF).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 

@@ -1,8 +1,9 @@
 // TF_Preview: the module's preview window around the report engine's page viewer
 // ppViewer1. Execute binds a report (the caller's) and shows the window modally; its
 // pages are generated once per showing, when the page-number field NumEdit1 first
-// takes the focus, and shown as they come. The toolbar closes, prints through the print dialog of the dialogs
-// seam, pages and zooms; keys in NumEdit1 page and scroll the viewer (previewpaging.h).
+// takes the focus, and shown as they come. The toolbar closes, prints through the
+// print dialog of the dialogs seam, pages and zooms; keys in NumEdit1 page and scroll
+// the viewer (previewpaging.h).
 #pragma once
 
 #include <exception>

@@ -59,11 +59,11 @@ class Database {
   std::function<void(Database&)> afterConnect;
 
  private:
-  QString alias_;
-  QStringList params_;
   void connect(sqlite3* handle, bool owned);
   void disconnect();
 
+  QString alias_;
+  QStringList params_;
   sqlite3* handle_ = nullptr;
   bool owned_ = false;
   std::shared_ptr<StatementCache> statements_;  // while connected

@@ -101,10 +101,9 @@ class Query {
   // Forward-only (UniDirectional): open reads only the first row and next steps the
   // running statement, so a result of any size takes the memory of one row, and the
   // statement reads the database until its rows end or the query closes. prior, last,
-  // recordCount and first past
-  // the first row are refused with a DatabaseError. Change it only while closed.
+  // recordCount and first past the first row are refused with a DatabaseError. Change
+  // it only while closed.
   void setUniDirectional(bool on);
-  bool uniDirectional() const { return uniDirectional_; }
 
   void open();     // runs the statement and reads every row (forward-only: the first)
   void execSql();  // runs the statement (or block) for its effect

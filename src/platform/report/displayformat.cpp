@@ -10,6 +10,7 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/db/datetime.h"
 #include "platform/db/formatsettings.h"
@@ -173,7 +174,7 @@ const MaskSections& maskSections(const QString& mask) {
   MaskSections masks{parseMask(sections[0]), std::nullopt, std::nullopt};
   if (sections.size() > 1 && !sections[1].isEmpty()) masks.negative = parseMask(sections[1]);
   if (sections.size() > 2 && !sections[2].isEmpty()) masks.zero = parseMask(sections[2]);
-  return *parsed.insert(mask, masks);
+  return *parsed.insert(mask, std::move(masks));
 }
 
 }  // namespace
