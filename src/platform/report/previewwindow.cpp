@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "platform/files/outputfile.h"
 #include "platform/report/pageviewer.h"
 #include "platform/report/pdfexport.h"
 #include "platform/report/printerexport.h"
@@ -51,7 +52,14 @@ void PreviewWindow::buildToolBar() {
   bar->addAction(tr("Fechar"), this, &QDialog::close);
 }
 
-bool PreviewWindow::saveAsPdf(const QString& path) const { return writePdf(viewer_->document(), path); }
+bool PreviewWindow::saveAsPdf(const QString& path) const {
+  try {
+    writePdf(viewer_->document(), path);
+    return true;
+  } catch (const files::FileError&) {
+    return false;
+  }
+}
 
 void PreviewWindow::print() {
   if (printAction_) {
