@@ -2,13 +2,13 @@
 // columns at 20 characters per inch). The blocks of the form are tables of placements
 // (row, column, attributes, text) in the order they stand on the sheet; the items, the
 // discount and the additional information run on from row 28 by the number of items.
-#include "module/frame/dbroutines.h"
-#include "module/frame/modulesettings.h"
+#include "module/data/dbroutines.h"
+#include "module/data/modulesettings.h"
 #include "module/mirror/documentnumber.h"
 #include "module/mirror/layouts.h"
 #include "module/mirror/posicao.h"
-#include "module/mirror/textroutines.h"
 #include "module/mirror/valoresnota.h"
+#include "module/text/textroutines.h"
 
 namespace norda::module {
 

@@ -1,8 +1,8 @@
 #include "module/mirror/formularionota.h"
 
-#include "module/frame/dbroutines.h"
-#include "module/mirror/textroutines.h"
+#include "module/data/dbroutines.h"
 #include "module/mirror/valoresnota.h"
+#include "module/text/textroutines.h"
 
 namespace norda::module {
 

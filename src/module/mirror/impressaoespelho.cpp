@@ -1,7 +1,7 @@
 #include "module/mirror/impressaoespelho.h"
 
-#include "module/frame/dbroutines.h"
-#include "module/mirror/textroutines.h"
+#include "module/data/dbroutines.h"
+#include "module/text/textroutines.h"
 
 namespace norda::module {
 

@@ -1,12 +1,12 @@
-#include "module/frame/impressaolote.h"
+#include "module/exports/impressaolote.h"
 
 #include <QDialog>
 #include <QScopeGuard>
 #include <functional>
 #include <stdexcept>
 
+#include "module/exports/lifecycle.h"
 #include "module/forms/relatoriodefault.h"
-#include "module/frame/lifecycle.h"
 #include "platform/report/pdfexport.h"
 #include "platform/report/runreport.h"
 #include "platform/ui/moduleapplication.h"
