@@ -97,7 +97,7 @@ std::vector<std::int64_t> integers(sqlite3* handle, const QString& sql) {
 // ---- Every statement -----------------------------------------------------------------
 
 TEST_F(ModuleStatements, EveryStatementRunsOnTheDemoData) {
-  run(handle, "INSERT INTO NORDA.NORDA_SESSION VALUES ('*BDE*LANGUAGE', 1, '2')");
+  run(handle, "INSERT INTO NORDA_SESSION VALUES ('*BDE*LANGUAGE', 1, '2')");
   const double driverLoad = number(handle,
                                    "SELECT MIN(SEQUENCIAL_ROMANEIO) FROM NORDA_VEN.ROMANEIO"
                                    " WHERE CODIGO_MOTORISTA IS NOT NULL");
@@ -482,19 +482,19 @@ TEST_F(ModuleStatements, ExpeditionSummaryRestrictedWeightOfAWeighedItemIsItsRes
        {QStringLiteral("UPDATE NORDA_VEN.ITEM_PEDIDO SET ROTULO = 'X' WHERE SEQUENCIAL_ITEM_PEDIDO <> %1"),
         QStringLiteral("UPDATE NORDA_VEN.ITEM_PEDIDO SET QUANTIDADE = 30 WHERE SEQUENCIAL_ITEM_PEDIDO = %1"),
         QStringLiteral("DELETE FROM NORDA_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO = %1"),
-        QStringLiteral("DELETE FROM NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP"),
-        QStringLiteral("DELETE FROM NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP"),
-        QStringLiteral("DELETE FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP")})
+        QStringLiteral("DELETE FROM ESTOQUE_ALOCADO_EMBARQUE_TMP"),
+        QStringLiteral("DELETE FROM EMBARQUE_PEDIDOS_RESTRICAO_TMP"),
+        QStringLiteral("DELETE FROM ESTOQUE_PRODUTO_PEDIDO_TMP")})
     ASSERT_EQ(run(handle, sql.arg(item)), "");
-  ASSERT_EQ(run(handle, QStringLiteral("INSERT INTO NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP VALUES (1, %1, %2, NULL)")
-                            .arg(order)
-                            .arg(load)),
-            "");
   ASSERT_EQ(
-      run(handle, QStringLiteral("INSERT INTO NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP VALUES (1, %1, NULL, NULL, 10, 50)")
-                      .arg(product)),
+      run(handle,
+          QStringLiteral("INSERT INTO EMBARQUE_PEDIDOS_RESTRICAO_TMP VALUES (1, %1, %2, NULL)").arg(order).arg(load)),
       "");
-  ASSERT_EQ(run(handle, "INSERT INTO NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP VALUES (1, 1, 2)"), "");
+  ASSERT_EQ(
+      run(handle,
+          QStringLiteral("INSERT INTO ESTOQUE_PRODUTO_PEDIDO_TMP VALUES (1, %1, NULL, NULL, 10, 50)").arg(product)),
+      "");
+  ASSERT_EQ(run(handle, "INSERT INTO ESTOQUE_ALOCADO_EMBARQUE_TMP VALUES (1, 1, 2)"), "");
 
   const struct {
     const char* statement;
@@ -603,7 +603,7 @@ TEST_F(ModuleStatements, KeyListConvertsTextValuesToTheColumnType) {
     exec(QString::fromUtf8(c.statement), {{"CHAVE", Variant::fromInt(9)}, {"DADOS", Variant::fromString(c.value)}});
     EXPECT_EQ(test::text(handle,
                          "SELECT COALESCE(NUMERO, DATA, CARACTER) || ' ' || typeof(COALESCE(NUMERO, DATA, CARACTER))"
-                         "  FROM NORDA.CLAUSULA_IN WHERE CHAVE = 9"),
+                         "  FROM CLAUSULA_IN WHERE CHAVE = 9"),
               QString::fromUtf8(c.stored));
   }
   const struct {

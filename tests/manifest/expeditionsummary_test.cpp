@@ -193,7 +193,7 @@ TEST_F(ExpeditionSummary, OnlyForMoreThanOneLoadAndAfterTheSheetInTheBatchFile) 
   const QString pdf = dir.filePath(QStringLiteral("resumo.pdf"));
   const Document doc = summary(of({demoload::kWaiting, demoload::kSealed}, true));
   ASSERT_FALSE(doc.pages.empty());
-  ASSERT_TRUE(report::writePdf(doc, pdf));
+  report::writePdf(doc, pdf);
   EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 

@@ -120,10 +120,10 @@ TEST_F(LoadingSheet, RefusesLoadsWithoutRowsAndAZeroNetWeightOnTheFirstRow) {
 
 // The host's stock calculation runs for the company and period before the report.
 TEST_F(LoadingSheet, StockCalculationFillsTheWorkTablesBeforeTheReport) {
-  exec(QStringLiteral("DELETE FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP"));
+  exec(QStringLiteral("DELETE FROM ESTOQUE_PRODUTO_PEDIDO_TMP"));
   ASSERT_FALSE(sheet(of({demoload::kWaiting})).pages.empty());
-  EXPECT_GT(count("SELECT COUNT(*) FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP"), 0);
-  EXPECT_EQ(count("SELECT COUNT(*) FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP T JOIN NORDA_VEN.PRODUTO P"
+  EXPECT_GT(count("SELECT COUNT(*) FROM ESTOQUE_PRODUTO_PEDIDO_TMP"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ESTOQUE_PRODUTO_PEDIDO_TMP T JOIN NORDA_VEN.PRODUTO P"
                   " USING (SEQUENCIAL_PRODUTO) WHERE T.QUANTIDADE <= 0"),
             0);
 }

@@ -61,11 +61,6 @@ void AcrescentaPaginas(report::Report& relatorio, report::Document& documento,
     report::appendPages(documento, std::move(novas));
 }
 
-void GravaPdf(const report::Document& documento, const QString& arquivoPdf) {
-  if (!report::writePdf(documento, arquivoPdf))
-    throw std::runtime_error("Não foi possível gravar " + arquivoPdf.toStdString());
-}
-
 }  // namespace
 
 QString ImprimeRomaneioEmArquivo(const ImpressaoRomaneios& impressao, const QString& arquivoPdf) {
@@ -75,7 +70,7 @@ QString ImprimeRomaneioEmArquivo(const ImpressaoRomaneios& impressao, const QStr
       AcrescentaPaginas(relatorio, documento, impressao.progresso);
     };
     form.ImprimeRomaneios(impressao, acrescenta, acrescenta);
-    GravaPdf(documento, arquivoPdf);
+    report::writePdf(documento, arquivoPdf);
   });
 }
 
@@ -84,7 +79,7 @@ QString ImprimeResumoEmArquivo(const ImpressaoRomaneios& impressao, const QStrin
     report::Document documento;
     form.ImprimeResumoRomaneios(
         impressao, [&](report::Report& resumo) { AcrescentaPaginas(resumo, documento, impressao.progresso); });
-    GravaPdf(documento, arquivoPdf);
+    report::writePdf(documento, arquivoPdf);
   });
 }
 

@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "platform/files/outputfile.h"
 #include "platform/report/pageviewer.h"
 #include "platform/report/pdfexport.h"
 #include "platform/report/printerexport.h"
@@ -67,7 +68,14 @@ void PreviewWindow::setNotes(const QStringList& notes) {
 
 QString PreviewWindow::notesText() const { return notes_->text(); }
 
-bool PreviewWindow::saveAsPdf(const QString& path) const { return writePdf(viewer_->document(), path); }
+bool PreviewWindow::saveAsPdf(const QString& path) const {
+  try {
+    writePdf(viewer_->document(), path);
+    return true;
+  } catch (const files::FileError&) {
+    return false;
+  }
+}
 
 void PreviewWindow::print() {
   if (printAction_) {

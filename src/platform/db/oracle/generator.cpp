@@ -12,6 +12,7 @@
 
 #include "platform/db/oracle/translationerror.h"
 #include "platform/db/oracle/words.h"
+#include "platform/db/schemas.h"
 
 namespace norda::db::oracle {
 
@@ -107,6 +108,15 @@ class Generator {
     }
   }
 
+  // A table the connection keeps for itself is named without its schema, so that the
+  // connection's temporary table is found before the shared one (see schemas.h).
+  void table(const std::vector<Name>& names) {
+    if (names.size() == 2 && isSessionTable(names[0].text, names[1].text))
+      name(names[1]);
+    else
+      dotted(names);
+  }
+
   void alias(const Name& n) {
     if (n.empty()) return;
     out_ += " AS ";
@@ -130,7 +140,7 @@ class Generator {
 
   void write(const Insert& insert) {
     out_ += "INSERT INTO ";
-    dotted(insert.table);
+    table(insert.table);
     if (!insert.columns.empty()) {
       out_ += " (";
       for (size_t i = 0; i < insert.columns.size(); ++i) {
@@ -151,7 +161,7 @@ class Generator {
 
   void write(const Update& update) {
     out_ += "UPDATE ";
-    dotted(update.table);
+    table(update.table);
     out_ += " SET ";
     for (size_t i = 0; i < update.assignments.size(); ++i) {
       if (i) out_ += ", ";
@@ -164,7 +174,7 @@ class Generator {
 
   void write(const Delete& del) {
     out_ += "DELETE FROM ";
-    dotted(del.table);
+    table(del.table);
     where(del.where);
   }
 
@@ -224,7 +234,7 @@ class Generator {
   void tableRef(const TableRef& ref) {
     switch (ref.kind) {
       case SourceKind::Table:
-        dotted(ref.names);
+        table(ref.names);
         break;
       case SourceKind::Subquery:
         out_ += '(';
