@@ -81,6 +81,9 @@ TEST_P(OracleSemantics, OuterJoinsGiveOraclesRows) {
       {"SELECT A.id, (SELECT COUNT(C.id) FROM B, C WHERE B.id = A.b_id AND B.c_id = C.id(+)) n FROM A ORDER "
        "BY A.id",
        {"1|1", "2|0", "3|0"}},
+      // an optional table joined to the first of several inner ones
+      {"SELECT A.id, C.name FROM A, B, C WHERE A.b_id = B.id AND C.id(+) = A.id * 100 ORDER BY A.id",
+       {"1|c100", "2|NULL"}},
       // the ANSI joins Oracle accepts beside (+)
       {"SELECT A.id, B.id, C.name FROM A LEFT JOIN B ON B.id = A.b_id LEFT OUTER JOIN C ON C.id = B.c_id "
        "ORDER BY A.id",

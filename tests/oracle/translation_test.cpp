@@ -86,6 +86,12 @@ TEST(OracleTranslation, WritesThePostgresSpellings) {
        "SELECT * FROM (SELECT a FROM t LIMIT 1) AS norda_rows1 UNION ALL SELECT a FROM u"},
       {"SELECT a FROM t INNER JOIN u ON u.k = t.k LEFT OUTER JOIN v ON v.k = u.k CROSS JOIN w",
        "SELECT a FROM t JOIN u ON u.k = t.k LEFT JOIN v ON v.k = u.k CROSS JOIN w"},
+      // JOIN binds tighter than a comma: the tables before an outer join are cross-joined
+      {"SELECT a.x FROM a, b, c WHERE a.k = b.k AND c.k(+) = a.k",
+       "SELECT a.x FROM a CROSS JOIN b LEFT JOIN c ON c.k = a.k WHERE a.k = b.k"},
+      // a name quoted in capitals is the unquoted name, which the server keeps in lower case
+      {"SELECT \"CODIGO\", \"Data\" FROM t ORDER BY \"CODIGO\"",
+       "SELECT \"codigo\", \"Data\" FROM t ORDER BY \"codigo\" NULLS LAST"},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.oracle, Target::PostgreSQL)->sql, c.postgres) << c.oracle;
 }

@@ -31,7 +31,8 @@ struct Dialect {
   std::string_view nullSafeEquals;  // DECODE's comparison, NULL matching NULL
   std::array<std::string_view, 4> setOperators;  // by SetOperator
   bool intersectBindsTighter;  // INTERSECT before UNION/MINUS: Oracle's order needs parentheses
-  bool subqueryNeedsAlias;     // a sub-query in FROM must have an alias
+  bool commaBindsLooserThanJoin;  // A, B JOIN C ON ... is A, (B JOIN C ON ...)
+  bool subqueryNeedsAlias;        // a sub-query in FROM must have an alias
   bool positionalBinds;        // $1, $2 ... numbered per statement instead of :name
   bool foldsToLowerCase;       // unquoted names are lower case; a quoted keyword is written so
   bool (*isKeyword)(std::string_view name);  // a name that must be quoted

@@ -4,6 +4,7 @@
 // operators keep Oracle's left-to-right order.
 #include "platform/db/oracle/generator.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string_view>
@@ -22,6 +23,23 @@ namespace {
 // What joins a FROM entry to the ones before it, by JoinKind.
 constexpr std::array<std::string_view, 6> kJoinWords{", ", " JOIN ", " LEFT JOIN ", " RIGHT JOIN ", " FULL JOIN ",
                                                      " CROSS JOIN "};
+
+// Oracle reads a quoted name in capitals (letters, digits, _ $ #) as the unquoted one.
+bool isOracleFolded(const std::string& name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' || c == '#';
+  });
+}
+
+// True when the FROM list has a JOIN ... ON and every one is LEFT or inner.
+bool joinsOnlyLeftOrInner(const std::vector<TableRef>& refs) {
+  bool any = false;
+  for (const TableRef& ref : refs) {
+    if (ref.join == JoinKind::Right || ref.join == JoinKind::Full) return false;
+    any = any || ref.on;
+  }
+  return any;
+}
 
 // Binding strength of what the generator writes, loosest first; an operand that
 // binds looser than its operator gets parentheses.
@@ -54,15 +72,17 @@ class Generator {
   }
 
   // ---- names
-  // A name the engine would read as a keyword is quoted; on an engine that folds
-  // unquoted names to lower case, in lower case, so that it still names the same thing.
+  // A name the engine would read as a keyword is quoted. On an engine that folds
+  // unquoted names to lower case, a name that Oracle folds to capitals (unquoted, or
+  // quoted in capitals: "CODIGO" is CODIGO) is written in lower case, so that it still
+  // names the same thing.
   void name(const Name& n) {
     const bool quote = n.quoted || dialect_.isKeyword(n.text);
     if (!quote) {
       out_ += n.text;
       return;
     }
-    const bool lower = !n.quoted && dialect_.foldsToLowerCase;
+    const bool lower = dialect_.foldsToLowerCase && (!n.quoted || isOracleFolded(n.text));
     out_ += '"';
     for (const char c : n.text) {
       if (c == '"') out_ += '"';
@@ -233,11 +253,20 @@ class Generator {
   }
 
   // FROM DUAL alone is no FROM at all; DUAL among other tables is a one-row table.
+  // Where a comma binds looser than JOIN, an ON condition may not name a table listed
+  // before a comma; the (+) rewrite writes such conditions (A, B LEFT JOIN C ON
+  // C.X = A.X), so there the commas before a LEFT or inner join are CROSS JOINs, which
+  // give the same rows.
   void from(const std::vector<TableRef>& refs) {
     if (refs.size() == 1 && refs.front().kind == SourceKind::Dual) return;
     out_ += " FROM ";
+    const bool crossJoins = dialect_.commaBindsLooserThanJoin && joinsOnlyLeftOrInner(refs);
     for (size_t i = 0; i < refs.size(); ++i) {
-      if (i) out_ += kJoinWords[static_cast<size_t>(refs[i].join)];
+      if (i && crossJoins && refs[i].join == JoinKind::Comma) {
+        out_ += kJoinWords[static_cast<size_t>(JoinKind::Cross)];
+      } else if (i) {
+        out_ += kJoinWords[static_cast<size_t>(refs[i].join)];
+      }
       tableRef(refs[i]);
       if (!refs[i].on) continue;
       out_ += " ON ";
