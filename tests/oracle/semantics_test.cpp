@@ -152,6 +152,17 @@ TEST_P(OracleSemantics, EmptyStringIsNull) {
   });
 }
 
+// A character value compared with a number column is read as a number, as Oracle
+// converts it ('012' is 12).
+TEST_P(OracleSemantics, TextComparedWithANumberColumnIsConverted) {
+  db->exec("CREATE TABLE L(sif NUMERIC); INSERT INTO L VALUES (12), (7);");
+  expectRows({
+      {"SELECT sif FROM L WHERE sif IN (NVL(SUBSTR('12x', 1, 2), '0'))", {"12"}},
+      {"SELECT sif FROM L WHERE sif = SUBSTR('012', 1, 3)", {"12"}},
+      {"SELECT COUNT(*) FROM L WHERE sif = TRIM(' 7 ') || ''", {"1"}},
+  });
+}
+
 TEST_P(OracleSemantics, DivisionIsExactAndFailsOnZero) {
   expectRows({
       {"SELECT 6 / 4 FROM DUAL", {"1.5"}},

@@ -89,6 +89,10 @@ TEST(OracleTranslation, WritesThePostgresSpellings) {
       // JOIN binds tighter than a comma: the tables before an outer join are cross-joined
       {"SELECT a.x FROM a, b, c WHERE a.k = b.k AND c.k(+) = a.k",
        "SELECT a.x FROM a CROSS JOIN b LEFT JOIN c ON c.k = a.k WHERE a.k = b.k"},
+      // a character value compared with a column takes the column's type, as in Oracle
+      {"SELECT 1 FROM t WHERE t.sif IN (NVL(SUBSTR(:s, 1, 3), '0')) AND t.c = 'x' AND UPPER(t.d) = t.e",
+       "SELECT 1 FROM t WHERE t.sif IN (norda_rt.converted(coalesce(norda_rt.substr($1, 1, 3), '0'), t.sif))"
+       " AND t.c = 'x' AND norda_rt.converted(upper(t.d), t.e) = t.e"},
       // a name quoted in capitals is the unquoted name, which the server keeps in lower case
       {"SELECT \"CODIGO\", \"Data\" FROM t ORDER BY \"CODIGO\"",
        "SELECT \"codigo\", \"Data\" FROM t ORDER BY \"codigo\" NULLS LAST"},

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "platform/db/oracle/functions.h"
+#include "platform/db/oracle/textvalue.h"
 #include "platform/db/oracle/translationerror.h"
 #include "platform/db/oracle/words.h"
 
@@ -437,9 +438,9 @@ class Generator {
         arithmetic(e);
         break;
       case ExprKind::Compare:
-        operand(*e.args[0], kAdditive);
+        compared(*e.args[0], *e.args[1]);
         out_ += ' ' + e.text + ' ';
-        operand(*e.args[1], kAdditive);
+        compared(*e.args[1], *e.args[0]);
         break;
       case ExprKind::And:
         joined(e, " AND ", kAnd + 1);
@@ -451,6 +452,21 @@ class Generator {
         predicate(e);
         break;
     }
+  }
+
+  // One side of a comparison: Oracle converts a character value compared with a
+  // number or a date to that type (CODIGO_SIF IN (NVL(SUBSTR(...), '0'))).
+  void compared(const Expr& e, const Expr& other) {
+    const CallSpelling& convert = dialect_.convertToColumnType;
+    if (convert.open.empty() || other.kind != ExprKind::Column || !isTextValued(e)) {
+      operand(e, kAdditive);
+      return;
+    }
+    out_ += convert.open;
+    expr(e);
+    out_ += ", ";
+    expr(other);
+    out_ += convert.close;
   }
 
   void arithmetic(const Expr& e) {
@@ -483,7 +499,10 @@ class Generator {
       case ExprKind::InList:
         operand(*e.args[0], kAdditive);
         out_ += e.negated ? " NOT IN (" : " IN (";
-        list(e.args, 1);
+        for (size_t i = 1; i < e.args.size(); ++i) {
+          if (i > 1) out_ += ", ";
+          compared(*e.args[i], *e.args[0]);
+        }
         out_ += ')';
         break;
       case ExprKind::InSubquery:
