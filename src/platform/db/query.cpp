@@ -190,7 +190,7 @@ void Query::run(bool keepRows) {
   sqlite3* db = connection();
   syncTranslation();
   StatementFault::beforeStatement(db, sql_);
-  const std::string& sql = translation_->sqlite;
+  const std::string& sql = translation_->sql;
   const char* cursor = sql.c_str();
   const char* end = cursor + sql.size();
   while (cursor < end) {

@@ -79,11 +79,11 @@ DateRule anyOf(const std::vector<const Expr*>& values, const Scope& scope) {
 }
 
 DateRule functionRule(const Expr& e, const Scope& scope) {
-  if (e.text == "ora_to_date" || e.text == "ora_add_months" || e.text == "ora_last_day") return constant(true);
+  if (e.text == "TO_DATE" || e.text == "ADD_MONTHS" || e.text == "LAST_DAY") return constant(true);
   std::vector<const Expr*> args;
   for (const ExprPtr& arg : e.args) args.push_back(arg.get());
-  if (e.text == "coalesce" || e.text == "ora_greatest" || e.text == "ora_least") return anyOf(args, scope);
-  const bool ofFirst = e.text == "ora_trunc" || e.text == "ora_round" || e.text == "min" || e.text == "max";
+  if (e.text == "NVL" || e.text == "GREATEST" || e.text == "LEAST") return anyOf(args, scope);
+  const bool ofFirst = e.text == "TRUNC" || e.text == "ROUND" || e.text == "MIN" || e.text == "MAX";
   if (ofFirst && !args.empty()) return ruleOf(*args.front(), scope);
   return constant(false);
 }

@@ -1,15 +1,19 @@
-// The generator: one function per node kind writing SQLite text into one string;
-// identifiers that are SQLite keywords get double quotes, ORDER BY keeps Oracle's
-// place for NULLs.
+// The generator: one function per node kind writing the engine's text into one
+// string, with the engine's spellings from its Dialect table. Names that are the
+// engine's keywords get double quotes; ORDER BY keeps Oracle's place for NULLs; set
+// operators keep Oracle's left-to-right order.
 #include "platform/db/oracle/generator.h"
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
+#include <variant>
 
+#include "platform/db/oracle/functions.h"
+#include "platform/db/oracle/textvalue.h"
 #include "platform/db/oracle/translationerror.h"
 #include "platform/db/oracle/words.h"
 #include "platform/db/schemas.h"
@@ -18,70 +22,50 @@ namespace norda::db::oracle {
 
 namespace {
 
-// ---- tables ------------------------------------------------------------------------
+// What joins a FROM entry to the ones before it, by JoinKind.
+constexpr std::array<std::string_view, 6> kJoinWords{", ", " JOIN ", " LEFT JOIN ", " RIGHT JOIN ", " FULL JOIN ",
+                                                     " CROSS JOIN "};
 
-// Neutral nodes spelled as SQLite functions registered by the Oracle runtime.
-struct Spelling {
-  ExprKind kind;
-  std::string_view text;
-};
+// Oracle reads a quoted name in capitals (letters, digits, _ $ #) as the unquoted one.
+bool isOracleFolded(const std::string& name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' || c == '#';
+  });
+}
 
-constexpr std::array kSpellings{
-    Spelling{ExprKind::CurrentDate, "ora_sysdate()"},
-    Spelling{ExprKind::CurrentUser, "ora_user()"},
-    Spelling{ExprKind::Null, "NULL"},
-    Spelling{ExprKind::Concat, "ora_concat"},
-    Spelling{ExprKind::Divide, "ora_div"},
-    Spelling{ExprKind::Like, "ora_like"},
-};
-
-std::string_view spelling(ExprKind kind) {
-  for (const Spelling& s : kSpellings)
-    if (s.kind == kind) return s.text;
-  return {};
+// True when the FROM list has a JOIN ... ON and every one is LEFT or inner.
+bool joinsOnlyLeftOrInner(const std::vector<TableRef>& refs) {
+  bool any = false;
+  for (const TableRef& ref : refs) {
+    if (ref.join == JoinKind::Right || ref.join == JoinKind::Full) return false;
+    any = any || ref.on;
+  }
+  return any;
 }
 
 // Binding strength of what the generator writes, loosest first; an operand that
 // binds looser than its operator gets parentheses.
 enum Precedence { kOr = 1, kAnd, kNot, kPredicate, kAdditive, kMultiplicative, kUnary, kAtom };
 
-int precedence(const Expr& e) {
-  switch (e.kind) {
-    case ExprKind::Or:
-      return kOr;
-    case ExprKind::And:
-      return kAnd;
-    case ExprKind::Not:
-      return kNot;
-    case ExprKind::Like:
-      return e.negated ? kNot : kAtom;
-    case ExprKind::Compare:
-    case ExprKind::IsNull:
-    case ExprKind::Between:
-    case ExprKind::InList:
-    case ExprKind::InSubquery:
-      return kPredicate;
-    case ExprKind::Arithmetic:
-      return e.text == "*" ? kMultiplicative : kAdditive;
-    case ExprKind::Negate:
-      return kUnary;
-    default:
-      return kAtom;
-  }
-}
-
 // ---- generator -----------------------------------------------------------------------
 
 class Generator {
  public:
-  explicit Generator(const std::string& source) : source_(source) {}
+  Generator(const std::string& source, const Dialect& dialect) : source_(source), dialect_(dialect) {}
 
   Generated run(const Program& program) {
+    Generated result;
     for (const Statement& s : program.statements) {
       if (!out_.empty()) out_ += ";\n";
+      const size_t start = out_.size();
+      statementBinds_.clear();
+      statementBindIndex_.clear();
       std::visit([this](const auto& statement) { write(statement); }, s);
+      result.statements.push_back({out_.substr(start), std::move(statementBinds_)});
     }
-    return {std::move(out_), std::move(binds_)};
+    result.sql = std::move(out_);
+    result.binds = std::move(binds_);
+    return result;
   }
 
  private:
@@ -90,14 +74,22 @@ class Generator {
   }
 
   // ---- names
+  // A name the engine would read as a keyword is quoted. On an engine that folds
+  // unquoted names to lower case, a name that Oracle folds to capitals (unquoted, or
+  // quoted in capitals: "CODIGO" is CODIGO) is written in lower case, so that it still
+  // names the same thing.
   void name(const Name& n) {
-    const bool quote = n.quoted || sqlite3_keyword_check(n.text.data(), static_cast<int>(n.text.size()));
+    const bool quote = n.quoted || dialect_.isKeyword(n.text);
     if (!quote) {
       out_ += n.text;
       return;
     }
+    const bool lower = dialect_.foldsToLowerCase && (!n.quoted || isOracleFolded(n.text));
     out_ += '"';
-    for (const char c : n.text) out_ += c == '"' ? std::string("\"\"") : std::string(1, c);
+    for (const char c : n.text) {
+      if (c == '"') out_ += '"';
+      out_ += lower ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
+    }
     out_ += '"';
   }
 
@@ -123,15 +115,27 @@ class Generator {
     name(n);
   }
 
+  // Every spelling of one bind (letter case aside) is the same bind.
   void bind(const std::string& n) {
+    std::string key = wordKey(n);
+    const auto [found, fresh] = statementBindIndex_.emplace(key, statementBinds_.size() + 1);
+    if (fresh) statementBinds_.push_back(n);
+    if (bindKeys_.insert(std::move(key)).second) binds_.push_back(n);
+    if (dialect_.positionalBinds) {
+      out_ += '$';
+      out_ += std::to_string(found->second);
+      return;
+    }
     out_ += ':';
     out_ += n;
-    if (bindKeys_.insert(wordKey(n)).second) binds_.push_back(n);
   }
 
   void stringLiteral(const std::string& value) {
     out_ += '\'';
-    for (const char c : value) out_ += c == '\'' ? std::string("''") : std::string(1, c);
+    for (const char c : value) {
+      if (c == '\'') out_ += '\'';
+      out_ += c;
+    }
     out_ += '\'';
   }
 
@@ -191,13 +195,54 @@ class Generator {
   }
 
   // ---- SELECT
+  // Oracle applies set operators left to right. Where the engine lets INTERSECT bind
+  // tighter, everything before an INTERSECT that follows another operator is put in
+  // parentheses: A UNION B INTERSECT C is (A UNION B) INTERSECT C.
   void select(const Select& s) {
+    if (s.cores.size() == 1) {
+      core(s.cores.front());
+      orderBy(s.orderBy);
+      limit(s.cores.front());
+      return;
+    }
+    const auto regroups = [&](size_t i) {
+      return dialect_.intersectBindsTighter && i >= 2 && s.cores[i].setOperator == SetOperator::Intersect;
+    };
+    for (size_t i = 0; i < s.cores.size(); ++i)
+      if (regroups(i)) out_ += '(';
     for (size_t i = 0; i < s.cores.size(); ++i) {
-      if (i) out_ += " UNION ALL ";
-      core(s.cores[i]);
+      if (regroups(i)) out_ += ')';
+      if (i) {
+        out_ += ' ';
+        out_ += dialect_.setOperators[static_cast<size_t>(s.cores[i].setOperator)];
+        out_ += ' ';
+      }
+      limitedCore(s.cores[i]);
     }
     orderBy(s.orderBy);
   }
+
+  // A part of a set operation may not carry its own LIMIT: it reads its rows from a
+  // sub-query that does.
+  void limitedCore(const SelectCore& c) {
+    if (!c.limit) {
+      core(c);
+      return;
+    }
+    out_ += "SELECT * FROM (";
+    core(c);
+    limit(c);
+    out_ += ") AS ";
+    subqueryAlias();
+  }
+
+  void limit(const SelectCore& c) {
+    if (!c.limit) return;
+    out_ += " LIMIT ";
+    expr(*c.limit);
+  }
+
+  void subqueryAlias() { out_ += "norda_rows" + std::to_string(++subqueryAliases_); }
 
   void core(const SelectCore& c) {
     out_ += c.distinct ? "SELECT DISTINCT " : "SELECT ";
@@ -219,13 +264,22 @@ class Generator {
   }
 
   // FROM DUAL alone is no FROM at all; DUAL among other tables is a one-row table.
+  // Where a comma binds looser than JOIN, an ON condition may not name a table listed
+  // before a comma; the (+) rewrite writes such conditions (A, B LEFT JOIN C ON
+  // C.X = A.X), so there the commas before a LEFT or inner join are CROSS JOINs, which
+  // give the same rows.
   void from(const std::vector<TableRef>& refs) {
     if (refs.size() == 1 && refs.front().kind == SourceKind::Dual) return;
     out_ += " FROM ";
+    const bool crossJoins = dialect_.commaBindsLooserThanJoin && joinsOnlyLeftOrInner(refs);
     for (size_t i = 0; i < refs.size(); ++i) {
-      if (i) out_ += refs[i].join == JoinKind::Left ? " LEFT JOIN " : ", ";
+      if (i && crossJoins && refs[i].join == JoinKind::Comma) {
+        out_ += kJoinWords[static_cast<size_t>(JoinKind::Cross)];
+      } else if (i) {
+        out_ += kJoinWords[static_cast<size_t>(refs[i].join)];
+      }
       tableRef(refs[i]);
-      if (refs[i].join != JoinKind::Left) continue;
+      if (!refs[i].on) continue;
       out_ += " ON ";
       expr(*refs[i].on);
     }
@@ -240,6 +294,10 @@ class Generator {
         out_ += '(';
         select(*ref.subquery);
         out_ += ')';
+        if (ref.alias.empty() && dialect_.subqueryNeedsAlias) {
+          out_ += " AS ";
+          subqueryAlias();
+        }
         break;
       case SourceKind::TableFunction:
         expr(*ref.function);
@@ -268,6 +326,38 @@ class Generator {
   }
 
   // ---- expressions
+  // + and - that the engine spells as calls; null for its own operator.
+  const CallSpelling* arithmeticCall(const Expr& e) const {
+    const CallSpelling* spelling = e.text == "+" ? &dialect_.add : e.text == "-" ? &dialect_.subtract : nullptr;
+    return spelling && !spelling->open.empty() ? spelling : nullptr;
+  }
+
+  int precedence(const Expr& e) const {
+    switch (e.kind) {
+      case ExprKind::Or:
+        return kOr;
+      case ExprKind::And:
+        return kAnd;
+      case ExprKind::Not:
+        return kNot;
+      case ExprKind::Like:
+        return e.negated ? kNot : kAtom;
+      case ExprKind::Compare:
+      case ExprKind::IsNull:
+      case ExprKind::Between:
+      case ExprKind::InList:
+      case ExprKind::InSubquery:
+        return kPredicate;
+      case ExprKind::Arithmetic:
+        if (arithmeticCall(e)) return kAtom;
+        return e.text == "*" ? kMultiplicative : kAdditive;
+      case ExprKind::Negate:
+        return kUnary;
+      default:
+        return kAtom;
+    }
+  }
+
   void list(const std::vector<ExprPtr>& items, size_t first = 0) {
     for (size_t i = first; i < items.size(); ++i) {
       if (i > first) out_ += ", ";
@@ -289,6 +379,12 @@ class Generator {
       if (i) out_ += separator;
       operand(*e.args[i], parent);
     }
+  }
+
+  void call(const CallSpelling& spelling, const Expr& e) {
+    out_ += spelling.open;
+    list(e.args);
+    out_ += spelling.close;
   }
 
   void call(std::string_view function, const Expr& e) {
@@ -324,13 +420,21 @@ class Generator {
         bind(e.text);
         break;
       case ExprKind::Null:
-      case ExprKind::CurrentDate:
-      case ExprKind::CurrentUser:
-        out_ += spelling(e.kind);
+        out_ += "NULL";
         break;
+      case ExprKind::CurrentDate:
+        out_ += dialect_.currentDate;
+        break;
+      case ExprKind::CurrentUser:
+        out_ += dialect_.currentUser;
+        break;
+      case ExprKind::RowNum:
+        fail("ROWNUM outside a WHERE condition ROWNUM <= n, ROWNUM < n or ROWNUM = 1", e.offset);
       case ExprKind::Concat:
+        call(dialect_.concat, e);
+        break;
       case ExprKind::Divide:
-        call(spelling(e.kind), e);
+        call(dialect_.divide, e);
         break;
       case ExprKind::Negate:
         out_ += '-';
@@ -341,14 +445,12 @@ class Generator {
         operand(*e.args[0], kNot);
         break;
       case ExprKind::Arithmetic:
-        operand(*e.args[0], precedence(e));
-        out_ += ' ' + e.text + ' ';
-        operand(*e.args[1], precedence(e), true);
+        arithmetic(e);
         break;
       case ExprKind::Compare:
-        operand(*e.args[0], kAdditive);
+        compared(*e.args[0], *e.args[1]);
         out_ += ' ' + e.text + ' ';
-        operand(*e.args[1], kAdditive);
+        compared(*e.args[1], *e.args[0]);
         break;
       case ExprKind::And:
         joined(e, " AND ", kAnd + 1);
@@ -362,6 +464,31 @@ class Generator {
     }
   }
 
+  // One side of a comparison: Oracle converts a character value compared with a
+  // number or a date to that type (CODIGO_SIF IN (NVL(SUBSTR(...), '0'))).
+  void compared(const Expr& e, const Expr& other) {
+    const CallSpelling& convert = dialect_.convertToColumnType;
+    if (convert.open.empty() || other.kind != ExprKind::Column || !isTextValued(e)) {
+      operand(e, kAdditive);
+      return;
+    }
+    out_ += convert.open;
+    expr(e);
+    out_ += ", ";
+    expr(other);
+    out_ += convert.close;
+  }
+
+  void arithmetic(const Expr& e) {
+    if (const CallSpelling* spelling = arithmeticCall(e)) {
+      call(*spelling, e);
+      return;
+    }
+    operand(*e.args[0], precedence(e));
+    out_ += ' ' + e.text + ' ';
+    operand(*e.args[1], precedence(e), true);
+  }
+
   void predicate(const Expr& e) {
     switch (e.kind) {
       case ExprKind::IsNull:
@@ -370,7 +497,7 @@ class Generator {
         break;
       case ExprKind::Like:
         if (e.negated) out_ += "NOT ";
-        call(spelling(e.kind), e);
+        call(dialect_.like, e);
         break;
       case ExprKind::Between:
         operand(*e.args[0], kAdditive);
@@ -382,7 +509,10 @@ class Generator {
       case ExprKind::InList:
         operand(*e.args[0], kAdditive);
         out_ += e.negated ? " NOT IN (" : " IN (";
-        list(e.args, 1);
+        for (size_t i = 1; i < e.args.size(); ++i) {
+          if (i > 1) out_ += ", ";
+          compared(*e.args[i], *e.args[0]);
+        }
         out_ += ')';
         break;
       case ExprKind::InSubquery:
@@ -406,7 +536,7 @@ class Generator {
   void callable(const Expr& e) {
     switch (e.kind) {
       case ExprKind::Routine:
-        call(e.text, e);
+        routine(e);
         break;
       case ExprKind::Function:
         function(e);
@@ -419,8 +549,14 @@ class Generator {
     }
   }
 
+  void routine(const Expr& e) {
+    std::vector<std::string> parts;
+    for (const Name& part : e.names) parts.push_back(part.text);
+    call(dialect_.routineName(parts), e);
+  }
+
   void function(const Expr& e) {
-    out_ += e.text;
+    out_ += e.function->name[targetIndex(dialect_.target)];
     out_ += e.distinct ? "(DISTINCT " : "(";
     if (e.starArgument) out_ += '*';
     list(e.args);
@@ -442,7 +578,7 @@ class Generator {
     out_ += ')';
   }
 
-  // DECODE's CASE compares with IS, so that NULL matches NULL.
+  // DECODE's CASE compares so that NULL matches NULL.
   void caseExpr(const Expr& e) {
     out_ += "CASE";
     if (e.operand && !e.nullMatchesNull) {
@@ -453,7 +589,7 @@ class Generator {
       out_ += " WHEN ";
       if (e.nullMatchesNull) {
         operand(*e.operand, kAdditive);
-        out_ += " IS ";
+        out_ += dialect_.nullSafeEquals;
         operand(*e.args[i], kAdditive);
       } else {
         expr(*e.args[i]);
@@ -469,13 +605,19 @@ class Generator {
   }
 
   const std::string& source_;
+  const Dialect& dialect_;
   std::string out_;
   std::vector<std::string> binds_;
-  std::unordered_set<std::string> bindKeys_;  // the word keys of binds_
+  std::unordered_set<std::string> bindKeys_;                     // the word keys of binds_
+  std::vector<std::string> statementBinds_;                      // of the statement being written
+  std::unordered_map<std::string, size_t> statementBindIndex_;  // word key -> position from 1
+  int subqueryAliases_ = 0;
 };
 
 }  // namespace
 
-Generated generate(const Program& program, const std::string& source) { return Generator(source).run(program); }
+Generated generate(const Program& program, const std::string& source, const Dialect& dialect) {
+  return Generator(source, dialect).run(program);
+}
 
 }  // namespace norda::db::oracle

@@ -1,0 +1,34 @@
+// The private PostgreSQL server of a test run (tests/support/pgserver starts it before
+// the tests that need it and stops it after them). Tests of the server engine call
+// NORDA_REQUIRE_PGSERVER() first: without a server they are skipped, except under
+// CI=true, where they fail.
+#pragma once
+
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace norda::test {
+
+// The libpq connection string of the server's superuser: NORDA_PGSERVER when set,
+// otherwise the one the fixture wrote in the build tree. Empty when no server runs.
+QString pgServer();
+
+// Creates the database `name` afresh (dropping one left by an earlier run) and returns
+// the connection string that reaches it as the superuser.
+QString freshPgDatabase(const QString& name);
+
+// The fixture's role that logs in with a password only, and that password.
+inline constexpr const char* kPgLoginRole = "norda_login";
+QString pgLoginPassword();
+
+bool onCi();
+
+}  // namespace norda::test
+
+#define NORDA_REQUIRE_PGSERVER()                                                          \
+  do {                                                                                    \
+    if (::norda::test::pgServer().isEmpty()) {                                            \
+      if (::norda::test::onCi()) FAIL() << "no PostgreSQL test server runs";               \
+      GTEST_SKIP() << "no PostgreSQL test server runs (tests/support/pgserver starts one)"; \
+    }                                                                                     \
+  } while (0)
