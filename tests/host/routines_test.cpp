@@ -87,8 +87,9 @@ TEST_F(HostRoutines, RefusedPlantsOfACustomerLine) {
 }
 
 // Customer 5 refuses plant 2880 and goods older than 30 days on frozen beef; his
-// orders on today's loads of company 1 get stock that meets both, within what he asked.
-TEST_F(HostRoutines, ShippingStockAllocatesOnlyAcceptedStock) {
+// orders on today's loads of company 1 get stock that meets both, within what he asked,
+// oldest first: no older box he accepts is left over.
+TEST_F(HostRoutines, ShippingStockAllocatesTheOldestAcceptedStock) {
   const QString call =
       QStringLiteral("SELECT norda_ven__calcula_estoque_embarque(1, %1, %1, 0, 0)").arg(test::kDemoToday);
   EXPECT_EQ(run(db, call), "");
@@ -109,6 +110,17 @@ TEST_F(HostRoutines, ShippingStockAllocatesOnlyAcceptedStock) {
                            .arg(allocationsOfFrozenBeef)
                            .arg(test::kDemoToday)),
             0);
+  EXPECT_EQ(
+      number(db, QStringLiteral("SELECT COUNT(*)%1 AND EXISTS (SELECT 1 FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP O"
+                                " WHERE O.SEQUENCIAL_PRODUTO = S.SEQUENCIAL_PRODUTO"
+                                "   AND O.DATA_PRODUCAO < S.DATA_PRODUCAO AND O.DATA_PRODUCAO >= %2 - 30"
+                                "   AND O.CODIGO_SIF <> 2880 AND O.QUANTIDADE > (SELECT COALESCE("
+                                "       SUM(T.QUANTIDADE_ALOCADA), 0) FROM NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP T"
+                                "        WHERE T.ID_ESTOQUE_PRODUTO_PEDIDO = O.ID_ESTOQUE_PRODUTO_PEDIDO))")
+                     .arg(allocationsOfFrozenBeef)
+                     .arg(test::kDemoToday)),
+      0)
+      << "a newer box taken while an older accepted one was left";
   EXPECT_EQ(number(db,
                    "SELECT COUNT(*) FROM (SELECT E.SEQUENCIAL_PEDIDO, S.SEQUENCIAL_PRODUTO, SUM(A.QUANTIDADE_ALOCADA) Q"
                    "  FROM NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP A"
