@@ -14,8 +14,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "module/data/dbroutines.h"
 #include "module/forms/preview.h"
-#include "module/frame/dbroutines.h"
 #include "module/manifest/execucaoromaneio.h"
 #include "module/manifest/indicadorlinha.h"
 #include "module/manifest/instrucoes.h"
