@@ -19,7 +19,9 @@ struct Outcome {
   QString errors;
 };
 
-Outcome norda(const QStringList& arguments) {
+// The print verbs load the module this build made.
+Outcome norda(QStringList arguments) {
+  if (arguments.value(0) == QLatin1String("print")) arguments << QStringLiteral("--module") << NORDA_MODULE_PATH;
   QProcess process;
   process.start(QStringLiteral(NORDA_HOST_PROGRAM), arguments);
   EXPECT_TRUE(process.waitForFinished(120000));

@@ -267,7 +267,7 @@ std::vector<std::int64_t> loadNumbers(db::Query& query) {
 
 TEST_F(ModuleStatements, LoadListOfTodayUnderEachStateFilter) {
   const std::vector<LoadState> loads = todaysLoads(handle);
-  ASSERT_EQ(loads.size(), 7u);
+  ASSERT_EQ(loads.size(), 8u);  // seven, and the load being read
   const struct {
     const char* statement;
     bool (*shows)(const LoadState&);
