@@ -1,6 +1,7 @@
 #include "host/cli/loadspdf.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "host/app/modulebinding.h"
 #include "host/app/moduleloader.h"
@@ -23,6 +24,7 @@ int writeLoadsPdf(const Arguments& args, const char* exportName) {
   NordaImpressaoRomaneio job = loadPrintRequest(args, connection.handle(), loads);
   job.progresso = BatchProgress::reportTo;
   job.contextoProgresso = &progress;
+  job.aviso = BatchProgress::noticeTo;
   ModuleLoader module(args.value(QStringLiteral("--module"), ModuleLoader::defaultLibraryPath()));
   const auto print = reinterpret_cast<ExImprimeRomaneioArquivoFunction>(module.symbol(exportName));
   if (!print) throw UsageError(QStringLiteral("the module does not export %1").arg(QLatin1String(exportName)));
@@ -31,8 +33,10 @@ int writeLoadsPdf(const Arguments& args, const char* exportName) {
   OutputFile output(pdf);
   const QByteArray path = QFile::encodeName(output.temporaryPath());
   job.arquivoPdf = path.constData();
-  if (const char* refusal = print(&job)) throw UsageError(QString::fromUtf8(refusal));
-  output.commit();
+  // A summary that failed after the sheet was written leaves the sheet's pages.
+  const char* failure = print(&job);
+  if (!failure || QFileInfo(output.temporaryPath()).size() > 0) output.commit();
+  if (failure) throw UsageError(QString::fromUtf8(failure));
   return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "module/forms/relatoriodefault.h"
 #include "module/frame/lifecycle.h"
+#include "platform/dotmatrix/targetfile.h"
 #include "platform/report/pdfexport.h"
 #include "platform/report/runreport.h"
 #include "platform/ui/moduleapplication.h"
@@ -59,20 +60,37 @@ void AcrescentaPaginas(report::Report& relatorio, report::Document& documento,
     report::appendPages(documento, std::move(novas));
 }
 
+// The file is written whole or not at all.
 void GravaPdf(const report::Document& documento, const QString& arquivoPdf) {
-  if (!report::writePdf(documento, arquivoPdf))
-    throw std::runtime_error("Não foi possível gravar " + arquivoPdf.toStdString());
+  dotmatrix::TargetFile arquivo(arquivoPdf);
+  if (!report::writePdf(documento, arquivo.device()))
+    throw dotmatrix::PrintError(QStringLiteral("Não foi possível gerar o PDF \"%1\".").arg(arquivoPdf));
+  arquivo.commit();
 }
 
 }  // namespace
 
+// A summary that fails does not lose the sheet laid out before it: its pages are
+// written, and the summary's error ends the run.
 QString ImprimeRomaneioEmArquivo(const ImpressaoRomaneios& impressao, const QString& arquivoPdf) {
   return ExecutaSemJanela([&](TF_Rel_Expedicao& form) {
     report::Document documento;
+    bool folhaPronta = false;
     const auto acrescenta = [&](report::Report& relatorio) {
       AcrescentaPaginas(relatorio, documento, impressao.progresso);
     };
-    form.ImprimeRomaneios(impressao, acrescenta, acrescenta);
+    try {
+      form.ImprimeRomaneios(
+          impressao,
+          [&](report::Report& folha) {
+            acrescenta(folha);
+            folhaPronta = true;
+          },
+          acrescenta);
+    } catch (...) {
+      if (folhaPronta) GravaPdf(documento, arquivoPdf);
+      throw;
+    }
     GravaPdf(documento, arquivoPdf);
   });
 }
