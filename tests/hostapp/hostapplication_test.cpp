@@ -20,6 +20,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -154,6 +155,7 @@ TEST(HostApplication, BindsTheModuleShowsErrorsOfCallsAndOpensTheManifest) {
     EXPECT_TRUE(invoices.L_Status->text().isEmpty());
     if (norda::dotmatrix::defaultQueue().isEmpty()) {
       const qsizetype messagesBefore = dialogs.messages.size();
+      invoices.PrintDialog1.printer().setOutputFileName(QString());  // the dialog proposes no file now
       dialogs.printAnswers.push_back({.accept = true});
       EXPECT_FALSE(invoices.ImprimeEspelho(QStringLiteral("dovesca")));
       ASSERT_EQ(dialogs.messages.size(), messagesBefore + 1);
