@@ -154,11 +154,11 @@ TEST(HostApplication, BindsTheModuleShowsErrorsOfCallsAndOpensTheManifest) {
     EXPECT_TRUE(invoices.ImprimeEspelho(QStringLiteral("dovesca")));  // cancelled
     EXPECT_TRUE(invoices.L_Status->text().isEmpty());
     if (norda::dotmatrix::defaultQueue().isEmpty()) {
-      const qsizetype messagesBefore = dialogs.messages.size();
+      const qsizetype boxesBefore = dialogs.messages.size();
       invoices.PrintDialog1.printer().setOutputFileName(QString());  // the dialog proposes no file now
       dialogs.printAnswers.push_back({.accept = true});
       EXPECT_FALSE(invoices.ImprimeEspelho(QStringLiteral("dovesca")));
-      ASSERT_EQ(dialogs.messages.size(), messagesBefore + 1);
+      ASSERT_EQ(dialogs.messages.size(), boxesBefore + 1);
       const QString message = dialogs.messages.back().text;
       EXPECT_TRUE(message.startsWith(QStringLiteral("Não há fila de impressão padrão. O trabalho foi guardado em \"")))
           << message.toStdString();
@@ -168,10 +168,11 @@ TEST(HostApplication, BindsTheModuleShowsErrorsOfCallsAndOpensTheManifest) {
     invoices.CB_Visualizar->setChecked(true);
 
     // An error of the run is shown and the window stays usable.
+    const qsizetype messagesBefore = dialogs.messages.size();
     sqlite3_exec(host.connection().handle(), "ALTER TABLE NORDA_MAT.NOTA_SAIDA RENAME TO NOTA_ANTIGA", nullptr, nullptr,
                  nullptr);
     EXPECT_FALSE(invoices.ImprimeEspelho(QStringLiteral("colmeda")));
-    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages.size(), messagesBefore + 1);
     EXPECT_FALSE(invoices.RDprint.isOpen());
     sqlite3_exec(host.connection().handle(), "ALTER TABLE NORDA_MAT.NOTA_ANTIGA RENAME TO NOTA_SAIDA", nullptr, nullptr,
                  nullptr);
