@@ -19,7 +19,7 @@
 #include "host/hostconnection.h"
 #include "host/invoicewindow/espelhonotasaida.h"
 #include "module/mirror/impressaoespelho.h"
-#include "module/mirror/textroutines.h"
+#include "module/text/textroutines.h"
 #include "platform/db/database.h"
 #include "platform/report/displayformat.h"
 #include "platform/ui/dialogs.h"

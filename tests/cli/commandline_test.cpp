@@ -194,6 +194,13 @@ TEST_F(CommandLine, QueryAndTranslate) {
        0,
        ":D\tMEIO_DIA\tDIAS\t:N\n16/03/2024 14:30:00\t15/03/2024 12:00:00\t1\t2\n",
        ""},
+      {"dates of aggregates and of arithmetic on date columns",
+       {"query", "--db", "DB"},
+       "SELECT MIN(DATA), MAX(DATA) + 1 seguinte, MAX(TRUNC(DATA)) - MIN(TRUNC(DATA)) dias FROM NORDA.CLAUSULA_IN"
+       " WHERE CHAVE = 9",
+       0,
+       "MIN(DATA)\tSEGUINTE\tDIAS\n15/03/2024 14:30:00\t17/03/2024\t1\n",
+       ""},
       {"names beside a star",
        {"query", "--db", "DB"},
        "SELECT numero + 1 seguinte, c.*, 'x' FROM NORDA.CLAUSULA_IN c WHERE chave = 9 AND numero = 2",

@@ -1,7 +1,7 @@
 // The error window: translation of a raw error through the host's function, the
 // window closed by Enter and OK, the clipboard text, a second error while it is
 // shown, and a failing translation. A picture of the window is saved.
-#include "module/frame/errorwindow.h"
+#include "module/errors/errorwindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 #include "errorwindow/errorfixture.h"
-#include "module/frame/lifecycle.h"
+#include "module/exports/lifecycle.h"
 #include "platform/dotmatrix/printerror.h"
 
 using namespace norda;

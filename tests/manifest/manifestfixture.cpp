@@ -3,7 +3,7 @@
 #include <sqlite3.h>
 
 #include "host/hostfixture.h"
-#include "module/frame/lifecycle.h"
+#include "module/exports/lifecycle.h"
 #include "platform/ui/moduleapplication.h"
 
 namespace norda::test {

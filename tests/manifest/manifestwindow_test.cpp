@@ -20,7 +20,7 @@
 #include "host/hostfixture.h"
 #include "manifest/loadfacts.h"
 #include "manifest/manifestfixture.h"
-#include "module/frame/lifecycle.h"
+#include "module/exports/lifecycle.h"
 #include "module/manifest/relexpedicao.h"
 #include "module/manifest/romaneiodelegate.h"
 #include "module/manifest/romaneiomodel.h"

@@ -20,7 +20,7 @@
 #include "manifest/placedtexts.h"
 #include "module/forms/preview.h"
 #include "module/forms/relatoriodefault.h"
-#include "module/frame/lifecycle.h"
+#include "module/exports/lifecycle.h"
 #include "module/manifest/relexpedicao.h"
 #include "module/manifest/romaneiomodel.h"
 #include "platform/report/previewwindow.h"

@@ -57,10 +57,13 @@ TEST(OracleTranslation, BindsInOrderOfFirstUse) {
 // a column's own name; otherwise the item's text in capitals without blanks and
 // comments), and whether the translator can tell that they hold dates.
 TEST(OracleTranslation, NamesAndDatesOfTheResultColumns) {
-  const auto described = [](const std::string& oracle) {
+  const auto unknownColumns = [](const norda::db::oracle::TableColumn&) { return std::optional<bool>(); };
+  const auto described = [&](const std::string& oracle) {
     std::vector<std::string> columns;
     for (const auto& c : translate(oracle)->columns)
-      columns.push_back(c.star ? "*" : c.name + (c.date ? " (date)" : "") + (c.bind.empty() ? "" : " :" + c.bind));
+      columns.push_back(c.star ? "*"
+                               : c.name + (holdsDate(c.date, unknownColumns) ? " (date)" : "") +
+                                     (c.bind.empty() ? "" : " :" + c.bind));
     return columns;
   };
   const struct {

@@ -5,6 +5,7 @@
 // numbers) are written as key 1, and the job goes to the destination instead of the
 // printer or the preview, with the progress over the invoices on a terminal. A file is
 // written under a temporary name and put in place only when the whole job succeeded.
+// The job's warnings follow on standard error.
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -77,6 +78,8 @@ int printMirrorVerb(const QStringList& arguments) {
   hostcontract::TF_Espelho_Nota_Saida* F_Espelho_Nota_Saida = &window;
   callMirrorExport(module, layout, &F_Espelho_Nota_Saida);
   if (output) output->commit();
+  // What did not print as laid out is told; the job itself is done.
+  for (const QString& warning : window.RDprint.warnings()) std::fprintf(stderr, "%s\n", qPrintable(warning));
   return 0;
 }
 

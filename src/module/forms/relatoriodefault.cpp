@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 
-#include "module/frame/dbroutines.h"
+#include "module/data/dbroutines.h"
 #include "platform/report/previewwindow.h"
 #include "platform/report/runreport.h"
 #include "platform/ui/dialogs.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "module/frame/dbroutines.h"
+#include "module/data/dbroutines.h"
 #include "module/manifest/instrucoes.h"
 #include "platform/db/query.h"
 

@@ -15,8 +15,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "module/data/dbroutines.h"
 #include "module/forms/preview.h"
-#include "module/frame/dbroutines.h"
 #include "module/manifest/execucaoromaneio.h"
 #include "module/manifest/indicadorlinha.h"
 #include "module/manifest/instrucoes.h"

@@ -4,7 +4,7 @@
 
 #include "module/manifest/instrucoes.h"
 #include "module/manifest/romaneiosausentes.h"
-#include "module/mirror/textroutines.h"
+#include "module/text/textroutines.h"
 #include "platform/db/datetime.h"
 #include "platform/db/formatsettings.h"
 #include "platform/db/query.h"

@@ -6,6 +6,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
+#include "platform/db/declaredtype.h"
 #include "platform/db/oracle/translation.h"
 #include "platform/db/schemas.h"
 #include "platform/db/statementcache.h"
@@ -13,12 +14,6 @@
 
 namespace norda::db {
 namespace {
-
-bool isDateType(const char* declared) {
-  if (!declared) return false;
-  const QByteArray type = QByteArray(declared).toUpper();
-  return type.contains("DATE") || type.contains("TIME");
-}
 
 const Variant kEmpty;
 
@@ -65,6 +60,7 @@ void Query::syncTranslation() {
   params_ = std::move(fresh);
   translation_ = std::move(translation);
   translatedSql_ = sql_;
+  dateItemsOn_ = nullptr;
 }
 
 Param& Query::paramByName(const QString& name) {
@@ -121,12 +117,35 @@ void Query::bindParams(sqlite3_stmt* stmt) {
   }
 }
 
+// A table's column brings its declared type; an expression is a date when the
+// statement makes it one (oracle/datetype.h), worked out once per translation and
+// connection, or when it is a parameter alone that holds a date.
 void Query::readColumns(sqlite3_stmt* stmt) {
   fields_.clear();
-  const int count = sqlite3_column_count(stmt);
-  for (int i = 0; i < count; ++i)
-    fields_.push_back(std::make_unique<Field>(*this, i, QString::fromUtf8(sqlite3_column_name(stmt, i)),
-                                              isDateType(sqlite3_column_decltype(stmt, i))));
+  const auto count = static_cast<size_t>(sqlite3_column_count(stmt));
+  sqlite3* db = sqlite3_db_handle(stmt);
+  const auto items = oracle::columnsOfFields(translation_->columns, count);
+  if (dateItemsOn_ != db) {
+    const auto declared = [db](const oracle::TableColumn& column) { return declaredDate(db, column); };
+    dateItems_.assign(count, false);
+    for (size_t i = 0; i < count; ++i) dateItems_[i] = items[i] && oracle::holdsDate(items[i]->date, declared);
+    dateItemsOn_ = db;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    const int index = static_cast<int>(i);
+    const char* declaredType = sqlite3_column_decltype(stmt, index);
+    const bool date =
+        declaredType ? isDateType(declaredType) : dateItems_[i] || (items[i] && boundToDate(items[i]->bind));
+    fields_.push_back(std::make_unique<Field>(*this, index, QString::fromUtf8(sqlite3_column_name(stmt, index)), date));
+  }
+}
+
+bool Query::boundToDate(const std::string& bind) const {
+  if (bind.empty()) return false;
+  const QString name = QString::fromStdString(bind);
+  for (const auto& p : params_)
+    if (p->name().compare(name, Qt::CaseInsensitive) == 0) return p->value().kind() == VariantKind::DateTime;
+  return false;
 }
 
 void Query::readRow(sqlite3_stmt* stmt) {

@@ -60,7 +60,7 @@ class Field {
       : query_(query), index_(index), name_(std::move(name)), isDate_(isDate) {}
   const QString& name() const { return name_; }
   int index() const { return index_; }
-  bool isDate() const { return isDate_; }  // declared as a date column
+  bool isDate() const { return isDate_; }  // a date column, or an expression that makes a date
 
   const Variant& value() const;
   bool isNull() const { return value().isEmptyOrNull(); }
@@ -135,6 +135,7 @@ class Query {
   void bindParams(sqlite3_stmt* stmt);
   void run(bool keepRows);
   void readColumns(sqlite3_stmt* stmt);
+  bool boundToDate(const std::string& bind) const;  // the parameter holds a date
   void readRow(sqlite3_stmt* stmt);
   bool stepForward();  // forward-only: reads the next row; false past the last
   void refuseForwardOnly(const char* operation) const;
@@ -144,6 +145,10 @@ class Query {
   QStringList translatedSql_;  // the lines translation_ and params_ were made for
   std::shared_ptr<const oracle::Translation> translation_;
   std::vector<std::unique_ptr<Param>> params_;
+  // Which fields of translation_'s result are dates on the connection dateItemsOn_
+  // (none yet: nullptr).
+  std::vector<bool> dateItems_;
+  const sqlite3* dateItemsOn_ = nullptr;
 
   bool uniDirectional_ = false;
   bool active_ = false;

@@ -43,7 +43,7 @@ QStringList deliver(const PrintJob& job, const Destination& destination, ui::Dia
   int pageNumber = 0;
   for (const Page& page : job.pages)
     if (destination.printsPage(++pageNumber)) output->addPage(page, pageNumber, warnings);
-  output->finish();
+  output->finish(job.warnings + warnings);
   return warnings;
 }
 

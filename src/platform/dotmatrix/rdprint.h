@@ -77,6 +77,10 @@ class TRDprint {
   // Where the last job that Fechar completed went; pages 0 before any.
   const Delivery& lastDelivery() const { return delivery_; }
   void forgetDelivery() { delivery_ = {}; }
+  // A warning of the job's caller about what it printed; the preview shows it with the others.
+  void addWarning(const QString& warning);
+  // The lowest row a text of the current page stands on; 0 without one.
+  int lastRow() const;
 
  private:
   ui::Dialogs& dialogs() const;

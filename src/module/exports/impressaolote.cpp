@@ -1,12 +1,12 @@
-#include "module/frame/impressaolote.h"
+#include "module/exports/impressaolote.h"
 
 #include <QDialog>
 #include <QScopeGuard>
 #include <functional>
 #include <stdexcept>
 
+#include "module/exports/lifecycle.h"
 #include "module/forms/relatoriodefault.h"
-#include "module/frame/lifecycle.h"
 #include "platform/dotmatrix/targetfile.h"
 #include "platform/report/pdfexport.h"
 #include "platform/report/runreport.h"
@@ -47,9 +47,11 @@ QString ExecutaSemJanela(const std::function<void(TF_Rel_Expedicao&)>& impressao
 
 // Lays the report out after the pages already in `documento` (if any), telling `progresso` of
 // each page with the document's count so far (the total is not known before the end).
+// One file is one document: the report's pages continue the numbering of those before.
 void AcrescentaPaginas(report::Report& relatorio, report::Document& documento,
                        const std::function<void(int feitos, int total)>& progresso) {
   const int anteriores = static_cast<int>(documento.pages.size());
+  relatorio.setFirstPageNumber(anteriores + 1);
   report::Document novas;
   report::layOutReport(relatorio, novas, [&] {
     if (progresso) progresso(anteriores + static_cast<int>(novas.pages.size()), 0);
