@@ -83,6 +83,16 @@ class ManifestWindow : public norda::test::ModuleOverDemo {
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
   }
 
+  // Runs over many loads: the only boxes name the selected loads that give the sheet
+  // no row, and nothing fails.
+  void expectOnlyNoticesOfLoadsWithoutRows() {
+    for (const ui::MessageRequest& message : dialogs.messages) {
+      EXPECT_EQ(message.kind, ui::MessageKind::Information);
+      EXPECT_TRUE(message.text.startsWith(QLatin1String("O romaneio "))) << message.text.toStdString();
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+  }
+
   std::vector<norda::test::LoadFacts> loads;
 };
 
@@ -206,7 +216,7 @@ TEST_F(ManifestWindow, SelectAllOnAnEmptyAndOnAFullList) {
   form->B_Imprime->click();
   EXPECT_EQ(form->clausulaIn(), joined(listedLoads(*form)));
   EXPECT_EQ(keyList(0), listedLoads(*form));
-  expectNoMessagesNorErrors();
+  expectOnlyNoticesOfLoadsWithoutRows();
 }
 
 // Each print path starts with the check and the collection: the selected loads in the
@@ -236,7 +246,7 @@ TEST_F(ManifestWindow, PrintRunsCollectTheSelectedLoadsInListOrder) {
     EXPECT_FALSE(form->BotaoClicado);
     exec(QStringLiteral("DELETE FROM CLAUSULA_IN WHERE CHAVE = 1"));
   }
-  expectNoMessagesNorErrors();
+  expectOnlyNoticesOfLoadsWithoutRows();
 }
 
 TEST_F(ManifestWindow, PrintRunWithNothingSelectedIsRefused) {
