@@ -198,7 +198,7 @@ TEST_F(CommandLine, QueryAndTranslate) {
        ""},
       {"dates of aggregates and of arithmetic on date columns",
        {"query", "--db", "DB"},
-       "SELECT MIN(DATA), MAX(DATA) + 1 seguinte, MAX(TRUNC(DATA)) - MIN(TRUNC(DATA)) dias FROM NORDA.CLAUSULA_IN"
+       "SELECT MIN(DATA), MAX(DATA) + 1 seguinte, MAX(TRUNC(DATA)) - MIN(TRUNC(DATA)) dias FROM NORDA.LISTA"
        " WHERE CHAVE = 9",
        0,
        "MIN(DATA)\tSEGUINTE\tDIAS\n15/03/2024 14:30:00\t17/03/2024\t1\n",

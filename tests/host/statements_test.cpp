@@ -548,19 +548,19 @@ TEST_F(ModuleStatements, ExpeditionSummaryCountsAnOrdersAllocationOncePerProduct
         QStringLiteral("UPDATE SEGUNDO SET SEQUENCIAL_ITEM_PEDIDO = (SELECT MAX(SEQUENCIAL_ITEM_PEDIDO) + 1"
                        " FROM NORDA_VEN.ITEM_PEDIDO), QUANTIDADE = 3"),
         QStringLiteral("INSERT INTO NORDA_VEN.ITEM_PEDIDO SELECT * FROM SEGUNDO"),
-        QStringLiteral("DELETE FROM NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP"),
-        QStringLiteral("DELETE FROM NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP"),
-        QStringLiteral("DELETE FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP")})
+        QStringLiteral("DELETE FROM ESTOQUE_ALOCADO_EMBARQUE_TMP"),
+        QStringLiteral("DELETE FROM EMBARQUE_PEDIDOS_RESTRICAO_TMP"),
+        QStringLiteral("DELETE FROM ESTOQUE_PRODUTO_PEDIDO_TMP")})
     ASSERT_EQ(run(handle, sql.arg(item)), "") << sql.toStdString();
-  ASSERT_EQ(run(handle, QStringLiteral("INSERT INTO NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP VALUES (1, %1, %2, NULL)")
+  ASSERT_EQ(run(handle, QStringLiteral("INSERT INTO EMBARQUE_PEDIDOS_RESTRICAO_TMP VALUES (1, %1, %2, NULL)")
                             .arg(order)
                             .arg(load)),
             "");
   ASSERT_EQ(
-      run(handle, QStringLiteral("INSERT INTO NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP VALUES (1, %1, NULL, NULL, 10, 50)")
+      run(handle, QStringLiteral("INSERT INTO ESTOQUE_PRODUTO_PEDIDO_TMP VALUES (1, %1, NULL, NULL, 10, 50)")
                       .arg(product)),
       "");
-  ASSERT_EQ(run(handle, "INSERT INTO NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP VALUES (1, 1, 2)"), "");
+  ASSERT_EQ(run(handle, "INSERT INTO ESTOQUE_ALOCADO_EMBARQUE_TMP VALUES (1, 1, 2)"), "");
 
   const struct {
     const char* statement;
