@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <stdexcept>
 
@@ -33,9 +34,10 @@ QString pgServer() {
 }
 
 QString freshPgDatabase(const QString& name) {
-  runAsSuperuser(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(name));
-  runAsSuperuser(QStringLiteral("CREATE DATABASE \"%1\"").arg(name));
-  return pgServer() + QStringLiteral(" dbname=%1").arg(name);
+  const QString database = QStringLiteral("%1_%2").arg(name).arg(QCoreApplication::applicationPid());
+  runAsSuperuser(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(database));
+  runAsSuperuser(QStringLiteral("CREATE DATABASE \"%1\"").arg(database));
+  return pgServer() + QStringLiteral(" dbname=%1").arg(database);
 }
 
 QString pgLoginPassword() { return fixtureFile("password"); }

@@ -1,0 +1,99 @@
+#include "platform/db/pgsession.h"
+
+#include <algorithm>
+
+#include "platform/db/pgerror.h"
+
+namespace norda::db::pg {
+
+Session::Session(ServerAddress address) : address_(std::move(address)) {
+  std::vector<const char*> keys;
+  std::vector<const char*> values;
+  for (const auto& [key, value] : address_.keywords()) {
+    keys.push_back(key.c_str());
+    values.push_back(value.c_str());
+  }
+  keys.push_back(nullptr);
+  values.push_back(nullptr);
+  connection_ = PQconnectdbParams(keys.data(), values.data(), 0);
+  if (PQstatus(connection_) != CONNECTION_OK) {
+    const QString message = address_.hideSecret(QString::fromUtf8(PQerrorMessage(connection_)).trimmed());
+    PQfinish(connection_);
+    throw DatabaseError(
+        QStringLiteral("Cannot connect to the PostgreSQL server %1: %2").arg(address_.name(), message));
+  }
+  try {
+    // Date-times are read in the ISO form whatever the server's settings.
+    command("SET DateStyle = 'ISO, YMD'", {});
+  } catch (...) {
+    PQfinish(connection_);
+    throw;
+  }
+}
+
+Session::~Session() { PQfinish(connection_); }
+
+Result Session::check(PGresult* raw, const QString& statement) {
+  Result result(raw);
+  const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+    throw serverError(connection_, result.get(), address_, statement);
+  return result;
+}
+
+const std::string& Session::prepared(const std::string& sql, const std::vector<Param>& params,
+                                     const QString& statement) {
+  std::string key = sql;
+  std::vector<Oid> types;
+  for (const Param& param : params) {
+    types.push_back(param.type);
+    key += '\0' + std::to_string(param.type);
+  }
+  if (const auto found = prepared_.find(key); found != prepared_.end()) {
+    found->second.lastUse = ++uses_;
+    return found->second.name;
+  }
+  if (prepared_.size() >= kCapacity) {
+    const auto oldest = std::min_element(prepared_.begin(), prepared_.end(), [](const auto& a, const auto& b) {
+      return a.second.lastUse < b.second.lastUse;
+    });
+    command("DEALLOCATE " + oldest->second.name, statement);
+    prepared_.erase(oldest);
+  }
+  const std::string name = "norda_" + std::to_string(++names_);
+  check(PQprepare(connection_, name.c_str(), sql.c_str(), static_cast<int>(types.size()), types.data()),
+        statement);
+  return prepared_.emplace(std::move(key), Prepared{name, ++uses_}).first->second.name;
+}
+
+Result Session::run(const std::string& sql, const std::vector<Param>& params, const QString& statement) {
+  const std::string& name = prepared(sql, params, statement);
+  std::vector<const char*> values;
+  std::vector<int> lengths;
+  std::vector<int> formats;
+  for (const Param& param : params) {
+    values.push_back(param.null ? nullptr : param.value.constData());
+    lengths.push_back(static_cast<int>(param.value.size()));
+    formats.push_back(param.binary ? 1 : 0);
+  }
+  return check(PQexecPrepared(connection_, name.c_str(), static_cast<int>(params.size()), values.data(),
+                              lengths.data(), formats.data(), 0),
+               statement);
+}
+
+Result Session::command(const std::string& sql, const QString& statement) {
+  return check(PQexec(connection_, sql.c_str()), statement.isNull() ? QString::fromStdString(sql) : statement);
+}
+
+std::string Session::takeCursorName() {
+  int number = 0;
+  while (cursors_.contains(number)) ++number;
+  cursors_.insert(number);
+  return "norda_cursor_" + std::to_string(number);
+}
+
+void Session::giveBackCursorName(const std::string& name) {
+  cursors_.erase(std::stoi(name.substr(name.rfind('_') + 1)));
+}
+
+}  // namespace norda::db::pg
