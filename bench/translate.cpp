@@ -1,10 +1,13 @@
 // Cost of translating a statement: the full pipeline on the largest statement of the
-// module (uncached); the cache hit that a new query with the same text pays; what a
-// query pays when its text did not change since it last ran; and the growth with
-// the number of binds and of outer-joined tables, which must stay linear.
+// module (uncached), for SQLite and for PostgreSQL, whose ratio is reported as the
+// counter postgres_over_sqlite of translateUncachedPostgres (one parser: it should
+// stay near 1); the cache hit that a new query with the same text pays; what a query
+// pays when its text did not change since it last ran; and the growth with the number
+// of binds and of outer-joined tables, which must stay linear.
 #include <benchmark/benchmark.h>
 
 #include <QStringList>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -21,12 +24,37 @@ std::string largeStatement() {
   return text.str();
 }
 
+using norda::db::oracle::Target;
+
 void translateUncached(benchmark::State& state) {
   const std::string text = largeStatement();
-  for (auto _ : state) benchmark::DoNotOptimize(norda::db::oracle::translateUncached(text));
+  const auto target = static_cast<Target>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(norda::db::oracle::translateUncached(text, target));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+  state.SetLabel(target == Target::SQLite ? "sqlite" : "postgresql");
 }
-BENCHMARK(translateUncached);
+BENCHMARK(translateUncached)->Arg(static_cast<int>(Target::SQLite))->Arg(static_cast<int>(Target::PostgreSQL));
+
+// Seconds per uncached translation of text for target, over enough runs to be steady.
+double secondsPerTranslation(const std::string& text, Target target) {
+  constexpr int kRuns = 200;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kRuns; ++i) benchmark::DoNotOptimize(norda::db::oracle::translateUncached(text, target));
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRuns;
+}
+
+// PostgreSQL's time over SQLite's for the same statement, measured in alternating
+// rounds so that a noisy machine slows both alike: the counter postgres_over_sqlite.
+void postgresOverSqlite(benchmark::State& state) {
+  const std::string text = largeStatement();
+  double postgres = 0, sqlite = 0;
+  for (auto _ : state) {
+    sqlite += secondsPerTranslation(text, Target::SQLite);
+    postgres += secondsPerTranslation(text, Target::PostgreSQL);
+  }
+  state.counters["postgres_over_sqlite"] = postgres / sqlite;
+}
+BENCHMARK(postgresOverSqlite)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void translateCacheHit(benchmark::State& state) {
   const std::string text = largeStatement();
@@ -34,6 +62,13 @@ void translateCacheHit(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(norda::db::oracle::translate(text));
 }
 BENCHMARK(translateCacheHit);
+
+void translateCacheHitPostgres(benchmark::State& state) {
+  const std::string text = largeStatement();
+  norda::db::oracle::translate(text, Target::PostgreSQL);
+  for (auto _ : state) benchmark::DoNotOptimize(norda::db::oracle::translate(text, Target::PostgreSQL));
+}
+BENCHMARK(translateCacheHitPostgres);
 
 void unchangedQueryText(benchmark::State& state) {
   norda::db::Query query;

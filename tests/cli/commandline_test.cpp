@@ -226,6 +226,18 @@ TEST_F(CommandLine, QueryAndTranslate) {
        "",
        "norda-host query: the statement holds a NUL character\n"},
       {"no statement", {"translate"}, " ;\n", 2, "", "norda-host translate: no statement on standard input\n"},
+      {"translation for PostgreSQL",
+       {"translate", "--target", "postgresql"},
+       "SELECT NVL(a, :p) || 'x' FROM NORDA.T WHERE ROWNUM <= 2",
+       0,
+       "SELECT nullif(concat(coalesce(a, $1), 'x'), '') FROM NORDA.T LIMIT 2\n",
+       ""},
+      {"unknown target",
+       {"translate", "--target", "oracle"},
+       "SELECT 1 FROM DUAL",
+       2,
+       "",
+       "norda-host translate: unknown target \"oracle\": use sqlite or postgresql\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

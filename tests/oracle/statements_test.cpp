@@ -1,18 +1,23 @@
 // Walks every statement of the module (one Oracle text per file, see
 // statementfiles.h) and checks that it translates into SQLite text that SQLite's parser
-// accepts. Without the host schema, preparing stops at the first missing table,
-// column or function; those are listed, every other prepare error fails.
+// accepts, and into PostgreSQL text that the server's parser accepts. Without the host
+// schema, preparing stops at the first missing table, column or function; those are
+// listed, every other prepare error fails.
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
 
 #include "platform/db/dberror.h"
+#include "platform/db/oracle/postgresql/runtimescript.h"
 #include "platform/db/oracle/translation.h"
 #include "platform/db/schemas.h"
+#include "support/pgtestserver.h"
 #include "support/statementfiles.h"
 
+using norda::db::oracle::Target;
 using norda::db::oracle::translate;
 
 namespace {
@@ -38,6 +43,28 @@ std::string prepareAll(sqlite3* db, const std::string& sql) {
   return "prepared";
 }
 
+// The server's codes for a missing schema, table, column or function.
+bool isMissingObjectCode(const std::string& code) {
+  for (const char* missing : {"3F000", "42P01", "42703", "42883"})
+    if (code == missing) return true;
+  return false;
+}
+
+// Prepares each statement on the server; returns the first missing-object message.
+std::string preparePostgres(PGconn* connection, const norda::db::oracle::Translation& translation) {
+  for (const norda::db::oracle::StatementText& statement : translation.statements) {
+    PGresult* result = PQprepare(connection, "", statement.sql.c_str(), 0, nullptr);
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+    const char* code = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    const std::string message = PQresultErrorMessage(result);
+    PQclear(result);
+    if (ok) continue;
+    if (!code || !isMissingObjectCode(code)) throw std::runtime_error(message + " in: " + statement.sql);
+    return message.substr(0, message.find('\n'));
+  }
+  return "prepared";
+}
+
 }  // namespace
 
 TEST(OracleStatements, EveryStatementTranslatesAndParses) {
@@ -53,7 +80,7 @@ TEST(OracleStatements, EveryStatementTranslatesAndParses) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const std::string oracle = f.readAll().toStdString();
     try {
-      const std::string sql = translate(oracle)->sqlite;
+      const std::string sql = translate(oracle)->sql;
       EXPECT_TRUE(sqlite3_complete((sql + ";").c_str())) << sql;
       std::cout << "  " << QFileInfo(file).fileName().toStdString() << ": " << prepareAll(db, sql) << "\n";
     } catch (const std::exception& e) {
@@ -61,4 +88,27 @@ TEST(OracleStatements, EveryStatementTranslatesAndParses) {
     }
   }
   sqlite3_close(db);
+}
+
+TEST(OracleStatements, EveryStatementTranslatesAndParsesOnPostgres) {
+  NORDA_REQUIRE_PGSERVER();
+  PGconn* connection =
+      PQconnectdb(norda::test::freshPgDatabase(QStringLiteral("oracle_statements")).toUtf8().constData());
+  ASSERT_EQ(PQstatus(connection), CONNECTION_OK) << PQerrorMessage(connection);
+  PQclear(PQexec(connection, norda::db::oracle::postgresRuntimeScript().constData()));
+  for (const QString& schema : norda::db::schemaNames())
+    PQclear(PQexec(connection, ("CREATE SCHEMA " + schema.toStdString()).c_str()));
+  for (const QString& file : norda::test::statementFiles()) {
+    SCOPED_TRACE(file.toStdString());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    try {
+      const auto translation = translate(f.readAll().toStdString(), Target::PostgreSQL);
+      std::cout << "  " << QFileInfo(file).fileName().toStdString() << ": " << preparePostgres(connection, *translation)
+                << "\n";
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+  PQfinish(connection);
 }

@@ -1,6 +1,6 @@
-// The SQLite text and bind names of the translator for the rules other code relies
-// on (routine names, SYSDATE/USER, DUAL, blocks, DELETE without FROM, TABLE()), its
-// errors for what it does not know, and the cache.
+// The SQLite and PostgreSQL texts and bind names of the translator for the rules
+// other code relies on (routine names, SYSDATE/USER, DUAL, blocks, DELETE without
+// FROM, TABLE(), binds), its errors for what it does not know, and the cache.
 #include "platform/db/oracle/translation.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "platform/db/oracle/translationerror.h"
 
 using norda::db::DatabaseError;
+using norda::db::oracle::Target;
 using norda::db::oracle::translate;
 using norda::db::oracle::TranslationError;
 
@@ -44,8 +45,60 @@ TEST(OracleTranslation, WritesTheSharedSpellings) {
       {"SELECT a FROM t WHERE NVL(a, 0) = :p AND b = :q AND c BETWEEN :d AND 2 AND e IN (:f, 1) AND :g = 'x'",
        "SELECT a FROM t WHERE coalesce(a, 0) = ora_to_number(:p) AND b = :q AND c BETWEEN ora_to_number(:d) AND 2"
        " AND e IN (ora_to_number(:f), 1) AND :g = 'x'"},
+      {"SELECT a FROM t UNION SELECT a FROM u INTERSECT SELECT a FROM v MINUS SELECT a FROM w",
+       "SELECT a FROM t UNION SELECT a FROM u INTERSECT SELECT a FROM v EXCEPT SELECT a FROM w"},
+      {"SELECT a FROM t WHERE ROWNUM <= 10", "SELECT a FROM t LIMIT 10"},
+      {"SELECT a FROM t LEFT JOIN u ON u.k = t.k", "SELECT a FROM t LEFT JOIN u ON u.k = t.k"},
   };
-  for (const Case& c : cases) EXPECT_EQ(translate(c.oracle)->sqlite, c.sqlite) << c.oracle;
+  for (const Case& c : cases) EXPECT_EQ(translate(c.oracle)->sql, c.sqlite) << c.oracle;
+}
+
+// The same neutral tree spelled for PostgreSQL: Oracle's built-ins and operators as
+// norda_rt functions where PostgreSQL's own differ, routines as functions of their
+// schema, keywords quoted in lower case, $n binds counted per statement, set
+// operators kept in Oracle's left-to-right order, ROWNUM as LIMIT.
+TEST(OracleTranslation, WritesThePostgresSpellings) {
+  struct Case {
+    const char* oracle;
+    const char* postgres;
+  };
+  const std::vector<Case> cases{
+      {"select NORDA.PKG_NORDA.Get_Empresa EMPRESA, SYSDATE, USER from dual",
+       "SELECT norda.pkg_norda__get_empresa() AS EMPRESA, norda_rt.sysdate(), norda_rt.login()"},
+      {"SELECT T.C FROM TABLE(NORDA_PCP.PKG_LOTE.F(:A)) T, (SELECT 1 X FROM DUAL)",
+       "SELECT T.C FROM norda_pcp.pkg_lote__f($1) AS T, (SELECT 1 AS X) AS norda_rows1"},
+      {"SELECT a || NVL(b, 'x') || 1, a / 2, d + 1, d - e, -(a - b) * 2 FROM t",
+       "SELECT nullif(concat(a, coalesce(b, 'x'), 1), ''), norda_rt.div(a, 2), norda_rt.add(d, 1),"
+       " norda_rt.subtract(d, e), -norda_rt.subtract(a, b) * 2 FROM t"},
+      {"SELECT TO_CHAR(TRUNC(d), 'DD/MM/YYYY'), ROUND(x, 2), DECODE(a, NULL, 'n', 'v') FROM t",
+       "SELECT norda_rt.to_char(norda_rt.trunc(d), 'DD/MM/YYYY'), norda_rt.round(x, 2),"
+       " CASE WHEN a IS NOT DISTINCT FROM NULL THEN 'n' ELSE 'v' END FROM t"},
+      {"SELECT t.limit, t.\"Do\", t.user_id FROM t WHERE b LIKE 'A%' AND NVL(c, 0) = :p",
+       "SELECT t.\"limit\", t.\"Do\", t.user_id FROM t WHERE norda_rt.like(b, 'A%')"
+       " AND coalesce(c, 0) = norda_rt.to_number($1)"},
+      {"BEGIN NORDA.PKG.P(:b, :a); DELETE NORDA.T WHERE K = :A; END;",
+       "SELECT norda.pkg__p($1, $2);\nDELETE FROM NORDA.T WHERE K = $1"},
+      {"SELECT a FROM t UNION SELECT a FROM u INTERSECT SELECT a FROM v MINUS SELECT a FROM w ORDER BY 1",
+       "(SELECT a FROM t UNION SELECT a FROM u) INTERSECT SELECT a FROM v EXCEPT SELECT a FROM w ORDER BY 1 NULLS LAST"},
+      {"SELECT a FROM t WHERE ROWNUM < :n AND a > 0 ORDER BY a",
+       "SELECT a FROM t WHERE a > 0 ORDER BY a NULLS LAST LIMIT norda_rt.subtract($1, 1)"},
+      {"SELECT a FROM t WHERE 1 = ROWNUM UNION ALL SELECT a FROM u",
+       "SELECT * FROM (SELECT a FROM t LIMIT 1) AS norda_rows1 UNION ALL SELECT a FROM u"},
+      {"SELECT a FROM t INNER JOIN u ON u.k = t.k LEFT OUTER JOIN v ON v.k = u.k CROSS JOIN w",
+       "SELECT a FROM t JOIN u ON u.k = t.k LEFT JOIN v ON v.k = u.k CROSS JOIN w"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(translate(c.oracle, Target::PostgreSQL)->sql, c.postgres) << c.oracle;
+}
+
+// Each statement of a block numbers its own $n binds; the whole text lists every bind once.
+TEST(OracleTranslation, PostgresStatementsCarryTheirOwnBinds) {
+  const auto t = translate("BEGIN NORDA.P(:x); UPDATE NORDA.T SET A = :y WHERE B = :X; END;", Target::PostgreSQL);
+  ASSERT_EQ(t->statements.size(), 2u);
+  EXPECT_EQ(t->statements[0].sql, "SELECT norda.p($1)");
+  EXPECT_EQ(t->statements[0].binds, (std::vector<std::string>{"x"}));
+  EXPECT_EQ(t->statements[1].sql, "UPDATE NORDA.T SET A = $1 WHERE B = $2");
+  EXPECT_EQ(t->statements[1].binds, (std::vector<std::string>{"y", "X"}));
+  EXPECT_EQ(t->binds, (std::vector<std::string>{"x", "y"}));
 }
 
 TEST(OracleTranslation, BindsInOrderOfFirstUse) {
@@ -83,7 +136,7 @@ TEST(OracleTranslation, NamesAndDatesOfTheResultColumns) {
 }
 
 TEST(OracleTranslation, BlockRunsCallsAndStatementsInOrder) {
-  norda::db::oracle::test::OracleFixture db;
+  norda::db::oracle::test::SqliteOracleFixture db;
   db.exec("CREATE TABLE log(entry); CREATE TABLE T(k); INSERT INTO T VALUES (1), (2);");
   // A host procedure double that writes its argument into log through SQL of its own.
   sqlite3_create_function(
@@ -114,8 +167,15 @@ TEST(OracleTranslation, UnknownConstructsAreErrorsWithTheirPlace) {
       {"SELECT FOO(1) FROM DUAL", "Unknown function \"FOO\"", 1, 8},
       {"SELECT NORDA_X.F(1) FROM DUAL", "Unknown function \"F\"", 1, 8},
       {"SELECT 'abc FROM DUAL", "Unterminated string literal", 1, 8},
-      {"SELECT a FROM t MINUS SELECT a FROM u", "Unsupported construct \"MINUS\"", 1, 17},
-      {"SELECT a FROM t UNION SELECT a FROM u", "UNION\" without ALL", 1, 23},
+      {"SELECT a FROM t WHERE ROWNUM > 1", "ROWNUM other than ROWNUM <= n", 1, 23},
+      {"SELECT a FROM t WHERE ROWNUM <= 2 OR a = 1", "ROWNUM outside a WHERE condition", 1, 23},
+      {"SELECT ROWNUM, a FROM t", "ROWNUM outside a WHERE condition", 1, 8},
+      {"SELECT COUNT(*) FROM t WHERE ROWNUM <= 5", "ROWNUM in a query that groups", 1, 30},
+      {"SELECT a FROM t WHERE ROWNUM <= 5 AND ROWNUM <= 4", "A second ROWNUM condition", 1, 39},
+      {"SELECT 1 FROM t, u LEFT JOIN v ON v.a = u.a WHERE t.a = u.b(+)", "(+) in a query that also uses ANSI", 1, 30},
+      {"SELECT a FROM t NATURAL JOIN u", "Unsupported construct \"NATURAL\"", 1, 17},
+      {"SELECT a FROM t JOIN u USING (a)", "Expected ON", 1, 24},
+      {"SELECT a FROM t LEFT u ON t.a = u.a", "Unsupported construct \"u\"", 1, 22},
       {"SELECT 1 FROM t, u WHERE t.a(+) = u.b(+)", "(+) on columns of two tables", 1, 35},
       {"SELECT 1 FROM s, t, u WHERE s.a = t.a AND t.a = u.b(+) AND u.c = t.d(+)",
        "Two tables outer-joined to each other", 1, 1},
@@ -188,4 +248,7 @@ TEST(OracleTranslation, CacheTranslatesEachTextOnce) {
   EXPECT_NE(translate(text + " "), first);
   EXPECT_THROW(translate("SELECT"), TranslationError);
   EXPECT_THROW(translate("SELECT"), TranslationError);
+  const auto forServer = translate(text, Target::PostgreSQL);
+  EXPECT_EQ(translate(text, Target::PostgreSQL), forServer);
+  EXPECT_EQ(forServer->sql, "SELECT a FROM cache_probe WHERE b = $1");
 }

@@ -94,9 +94,13 @@ TEST(PgLogin, FailuresNameTheServerAndNeverThePassword) {
   }
 }
 
+// The login works in a database where the superuser's connection has installed
+// Oracle's runtime functions (a login may lack the right to create them).
 TEST(PgLogin, ThePasswordComesFromTheParametersOrThePasswordFile) {
   NORDA_REQUIRE_PGSERVER();
-  const QString login = QStringLiteral("SERVER NAME=host=" NORDA_PGSERVER_DIR "/socket dbname=postgres user=norda_login");
+  const QString database = test::freshPgDatabase(QStringLiteral("norda_pglogin"));
+  PgConnection::open(ServerAddress(database, {}, {}));
+  const QString login = QStringLiteral("SERVER NAME=") + database + QStringLiteral(" user=norda_login");
   EXPECT_EQ(connectError({login, QStringLiteral("PASSWORD=") + test::pgLoginPassword()}), QString());
 
   QTemporaryDir dir;
@@ -110,6 +114,7 @@ TEST(PgLogin, ThePasswordComesFromTheParametersOrThePasswordFile) {
   const QString message = connectError({login});
   qunsetenv("PGPASSFILE");
   EXPECT_EQ(message, QString());
+  EXPECT_FALSE(connectError({login}).isEmpty());  // without either, no login
 }
 
 // ---- values ---------------------------------------------------------------------------

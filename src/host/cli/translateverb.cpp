@@ -1,5 +1,5 @@
-// norda-host translate: prints the SQLite text of the Oracle statement read from
-// standard input.
+// norda-host translate: prints the text of the Oracle statement read from standard
+// input for an engine: SQLite (the default) or PostgreSQL.
 #include <cstdio>
 
 #include "host/cli/arguments.h"
@@ -8,14 +8,25 @@
 
 namespace norda::host::cli {
 
-const VerbHelp kTranslateHelp{"norda-host translate < statement",
-                              "Prints the SQLite text of the Oracle statement read from standard input, as the\n"
-                              "module's query component runs it.\n"};
+const VerbHelp kTranslateHelp{"norda-host translate [--target sqlite|postgresql] < statement",
+                              "Prints the text of the Oracle statement read from standard input for the engine\n"
+                              "given (sqlite, the default, or postgresql), as the module's query component runs it.\n"};
+
+namespace {
+
+db::oracle::Target targetOf(const QString& name) {
+  if (name == QLatin1String("sqlite")) return db::oracle::Target::SQLite;
+  if (name == QLatin1String("postgresql")) return db::oracle::Target::PostgreSQL;
+  throw UsageError(QStringLiteral("unknown target \"%1\": use sqlite or postgresql").arg(name));
+}
+
+}  // namespace
 
 int translateVerb(const QStringList& arguments) {
-  const Arguments args(arguments, {}, {});
+  const Arguments args(arguments, {QStringLiteral("--target")}, {});
+  const db::oracle::Target target = targetOf(args.value(QStringLiteral("--target"), QStringLiteral("sqlite")));
   const QString statement = readStatement();
-  std::printf("%s\n", db::oracle::translate(statement.toStdString())->sqlite.c_str());
+  std::printf("%s\n", db::oracle::translate(statement.toStdString(), target)->sql.c_str());
   return 0;
 }
 

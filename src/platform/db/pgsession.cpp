@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/db/pgerror.h"
+#include "platform/db/pgruntime.h"
 
 namespace norda::db::pg {
 
@@ -22,9 +23,17 @@ Session::Session(ServerAddress address) : address_(std::move(address)) {
     throw DatabaseError(
         QStringLiteral("Cannot connect to the PostgreSQL server %1: %2").arg(address_.name(), message));
   }
+  // The server's notices ("schema already exists, skipping") are not the user's.
+  PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
   try {
     // Date-times are read in the ISO form whatever the server's settings.
     command("SET DateStyle = 'ISO, YMD'", {});
+    installRuntime(*this);
+  } catch (const DatabaseError& e) {
+    PQfinish(connection_);
+    throw DatabaseError(QStringLiteral("Cannot prepare the PostgreSQL server %1 for Oracle's dialect: %2")
+                            .arg(address_.name(), e.message()),
+                        e.statement());
   } catch (...) {
     PQfinish(connection_);
     throw;

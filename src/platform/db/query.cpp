@@ -12,6 +12,18 @@ namespace {
 
 const Variant kEmpty;
 
+// The statements that run the text on the engine: the SQLite text (several statements
+// separated by ';', binds by name) or the server's statements one by one.
+std::vector<NativeStatement> nativeStatements(Engine engine, const oracle::Translation& embedded,
+                                              const QString& text) {
+  if (engine == Engine::SQLite) return {{embedded.sql, {}}};
+  std::vector<NativeStatement> statements;
+  for (const oracle::StatementText& statement :
+       oracle::translate(text.toStdString(), oracle::Target::PostgreSQL)->statements)
+    statements.push_back({statement.sql, statement.binds});
+  return statements;
+}
+
 }  // namespace
 
 // ---- Field ------------------------------------------------------------------------
@@ -99,7 +111,7 @@ void Query::run(Mode mode) {
   Connection& connection = database.connection();
   syncTranslation();
   StatementFault::beforeStatement(connection.nativeHandle(), sql_);
-  const std::vector<NativeStatement> statements{{translation_->sqlite, {}}};
+  const std::vector<NativeStatement> statements = nativeStatements(connection.engine(), *translation_, text());
   const Binder bind = [this](const QString& name) -> const Variant& { return boundValue(name); };
   try {
     if (mode == Mode::Execute) {

@@ -1,7 +1,8 @@
-// The syntax tree of a translated statement. Nodes are neutral: NVL is a coalesce
-// function, SYSDATE a current-date node, DECODE a null-matching CASE, '' a NULL, and
-// host routines carry the SQLite function name they are registered under. Every node
-// keeps the byte offset of its first token for error messages.
+// The syntax tree of a translated statement. Nodes are neutral: a built-in function
+// points at its row of the function table (functions.h), SYSDATE is a current-date
+// node, DECODE a null-matching CASE, '' a NULL, and host routines keep the parts of
+// their Oracle name; each engine's generator chooses the spelling. Every node keeps
+// the byte offset of its first token for error messages.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@ namespace norda::db::oracle {
 
 struct Expr;
 struct Select;
+struct FunctionInfo;
 using ExprPtr = std::unique_ptr<Expr>;
 using SelectPtr = std::unique_ptr<Select>;
 
@@ -32,9 +34,10 @@ enum class ExprKind {
   Bind,         // text: the name without the colon
   CurrentDate,  // SYSDATE
   CurrentUser,  // USER
+  RowNum,       // ROWNUM: only as a row limit in WHERE (rownumlimit.h)
   Negate,       // -args[0]
   Not,          // NOT args[0]
-  Arithmetic,   // args[0] op args[1], op one of + - *
+  Arithmetic,   // args[0] op args[1], op one of + - * (+ and - also of dates and days)
   Divide,       // args[0] / args[1]: fails on a zero divisor
   Concat,       // args joined by ||, NULL counting as ''
   Compare,      // args[0] op args[1], op one of = <> < > <= >=
@@ -47,8 +50,8 @@ enum class ExprKind {
   InSubquery,   // args[0] [NOT] IN (subquery)
   Exists,       // [NOT] EXISTS (subquery)
   Subquery,     // (subquery) as a value
-  Function,     // text: SQLite name; args; distinct / starArgument / over for aggregates
-  Routine,      // text: the host routine's SQLite name; args
+  Function,     // function: its table row, text: its Oracle name; distinct / starArgument / over
+  Routine,      // names: the parts of the host routine's Oracle name; args
   Case,         // operand (optional), args as WHEN/THEN pairs, otherwise (optional)
 };
 
@@ -67,7 +70,8 @@ struct Expr {
   size_t offset = 0;
   int height = 1;           // longest path to a leaf, capped by the parser
   std::string text;         // literal, operator, bind or function name
-  std::vector<Name> names;  // Column and Star
+  std::vector<Name> names;  // Column, Star and Routine
+  const FunctionInfo* function = nullptr;  // Function
   std::vector<ExprPtr> args;
   SelectPtr subquery;            // Exists, InSubquery, Subquery
   ExprPtr operand;               // Case: CASE operand WHEN ...
@@ -81,7 +85,7 @@ struct Expr {
 };
 
 enum class SourceKind { Table, Subquery, TableFunction, Dual };
-enum class JoinKind { Comma, Left };
+enum class JoinKind { Comma, Inner, Left, Right, Full, Cross };
 
 struct TableRef {
   SourceKind kind = SourceKind::Table;
@@ -90,8 +94,8 @@ struct TableRef {
   SelectPtr subquery;       // Subquery
   ExprPtr function;         // TableFunction: a Routine node
   Name alias;
-  JoinKind join = JoinKind::Comma;
-  ExprPtr on;  // Left: the join condition
+  JoinKind join = JoinKind::Comma;  // how it joins the entries before it
+  ExprPtr on;                       // the join condition but of Comma and Cross
 };
 
 struct SelectItem {
@@ -101,17 +105,22 @@ struct SelectItem {
   size_t textEnd = 0;
 };
 
+// How a SELECT joins the ones before it; Oracle gives them one precedence, left to right.
+enum class SetOperator { UnionAll, Union, Intersect, Minus };
+
 struct SelectCore {
   size_t offset = 0;
+  SetOperator setOperator = SetOperator::UnionAll;  // not used by the first core
   bool distinct = false;
   std::vector<SelectItem> items;
   std::vector<TableRef> from;
   ExprPtr where;
   std::vector<ExprPtr> groupBy;
   ExprPtr having;
+  ExprPtr limit;  // the most rows, from WHERE ROWNUM <= n
 };
 
-// One SELECT, or several joined by UNION ALL, with the ORDER BY of the whole.
+// One SELECT, or several joined by set operators, with the ORDER BY of the whole.
 struct Select {
   std::vector<SelectCore> cores;
   std::vector<OrderItem> orderBy;

@@ -4,7 +4,7 @@
 // against an expression (a function result, arithmetic) the text never equals the
 // number. The rule: in =, <>, <, >, <=, >=, BETWEEN and IN lists, a bind whose
 // counterpart is a numeric expression (a number literal, arithmetic, a numeric
-// function, NVL or a CASE with a numeric branch) is read through ora_to_number, which
+// function, NVL or a CASE with a numeric branch) is read through TO_NUMBER, which
 // passes numbers and NULL through and fails on a text that is no number (ORA-01722).
 // Columns are left alone: their affinity already converts.
 #include "platform/db/oracle/bindconversion.h"
@@ -14,15 +14,16 @@
 #include <string_view>
 
 #include "platform/db/oracle/astwalk.h"
+#include "platform/db/oracle/functions.h"
 
 namespace norda::db::oracle {
 
 namespace {
 
-// SQLite names of functions whose result is always a number. TRUNC and ROUND are not
-// among them: they also take and give dates, which a bind may hold as text.
-constexpr std::array<std::string_view, 8> kNumericFunctions{"ora_to_number", "ora_mod", "ora_abs", "ora_length",
-                                                            "ora_instr",     "count",   "sum",     "avg"};
+// Functions whose result is always a number. TRUNC and ROUND are not among them: they
+// also take and give dates, which a bind may hold as text.
+constexpr std::array<std::string_view, 8> kNumericFunctions{"TO_NUMBER", "MOD",   "ABS", "LENGTH",
+                                                            "INSTR",     "COUNT", "SUM", "AVG"};
 
 bool isNumeric(const Expr& e) {
   switch (e.kind) {
@@ -32,7 +33,7 @@ bool isNumeric(const Expr& e) {
     case ExprKind::Divide:
       return true;
     case ExprKind::Function:
-      if (e.text == "coalesce")
+      if (e.text == "NVL")
         return std::any_of(e.args.begin(), e.args.end(), [](const ExprPtr& a) { return isNumeric(*a); });
       return std::find(kNumericFunctions.begin(), kNumericFunctions.end(), e.text) != kNumericFunctions.end();
     case ExprKind::Case: {
@@ -52,7 +53,8 @@ void convert(ExprPtr& bind) {
   call->kind = ExprKind::Function;
   call->offset = bind->offset;
   call->height = bind->height + 1;
-  call->text = "ora_to_number";
+  call->function = findFunction("TO_NUMBER");
+  call->text = call->function->oracleName;
   call->args.push_back(std::move(bind));
   bind = std::move(call);
 }

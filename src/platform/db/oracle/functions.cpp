@@ -1,5 +1,5 @@
-// The table of Oracle built-ins: name, SQLite spelling, argument counts; and the
-// table of pseudo-columns (SYSDATE, USER).
+// The table of Oracle built-ins: name, argument counts, the function each engine
+// calls; and the table of pseudo-columns (SYSDATE, USER, ROWNUM).
 #include "platform/db/oracle/functions.h"
 
 #include <array>
@@ -12,38 +12,40 @@ namespace {
 
 constexpr int kAny = -1;
 
-// The runtime registers every ora_* function (oracle::registerRuntime).
+// SQLite: the runtime registers every ora_* function (oracle::registerRuntime).
+// PostgreSQL: norda_rt.* are the functions of postgresql/runtime.sql; the others are
+// PostgreSQL's own, which already give Oracle's results for what the statements pass.
 constexpr std::array kFunctions{
-    FunctionInfo{"TO_CHAR", "ora_to_char", FunctionForm::Scalar, 1, 2},
-    FunctionInfo{"TO_DATE", "ora_to_date", FunctionForm::Scalar, 1, 2},
-    FunctionInfo{"TO_NUMBER", "ora_to_number", FunctionForm::Scalar, 1, 2},
-    FunctionInfo{"TRUNC", "ora_trunc", FunctionForm::Scalar, 1, 2},
-    FunctionInfo{"ROUND", "ora_round", FunctionForm::Scalar, 1, 2},
-    FunctionInfo{"SUBSTR", "ora_substr", FunctionForm::Scalar, 2, 3},
-    FunctionInfo{"INSTR", "ora_instr", FunctionForm::Scalar, 2, 4},
-    FunctionInfo{"CHR", "ora_chr", FunctionForm::Scalar, 1, 1},
-    FunctionInfo{"UPPER", "ora_upper", FunctionForm::Scalar, 1, 1},
-    FunctionInfo{"LOWER", "ora_lower", FunctionForm::Scalar, 1, 1},
-    FunctionInfo{"LPAD", "ora_lpad", FunctionForm::Scalar, 2, 3},
-    FunctionInfo{"RPAD", "ora_rpad", FunctionForm::Scalar, 2, 3},
-    FunctionInfo{"TRIM", "ora_trim", FunctionForm::Scalar, 1, 1},
-    FunctionInfo{"LTRIM", "ora_ltrim", FunctionForm::Scalar, 1, 2},
-    FunctionInfo{"RTRIM", "ora_rtrim", FunctionForm::Scalar, 1, 2},
-    FunctionInfo{"REPLACE", "ora_replace", FunctionForm::Scalar, 2, 3},
-    FunctionInfo{"LENGTH", "ora_length", FunctionForm::Scalar, 1, 1},
-    FunctionInfo{"MOD", "ora_mod", FunctionForm::Scalar, 2, 2},
-    FunctionInfo{"ABS", "ora_abs", FunctionForm::Scalar, 1, 1},
-    FunctionInfo{"GREATEST", "ora_greatest", FunctionForm::Scalar, 1, kAny},
-    FunctionInfo{"LEAST", "ora_least", FunctionForm::Scalar, 1, kAny},
-    FunctionInfo{"ADD_MONTHS", "ora_add_months", FunctionForm::Scalar, 2, 2},
-    FunctionInfo{"LAST_DAY", "ora_last_day", FunctionForm::Scalar, 1, 1},
-    FunctionInfo{"NVL", "coalesce", FunctionForm::Scalar, 2, 2},
-    FunctionInfo{"DECODE", "", FunctionForm::Decode, 3, kAny},
-    FunctionInfo{"COUNT", "count", FunctionForm::Aggregate, 1, 1},
-    FunctionInfo{"SUM", "sum", FunctionForm::Aggregate, 1, 1},
-    FunctionInfo{"MIN", "min", FunctionForm::Aggregate, 1, 1},
-    FunctionInfo{"MAX", "max", FunctionForm::Aggregate, 1, 1},
-    FunctionInfo{"AVG", "avg", FunctionForm::Aggregate, 1, 1},
+    FunctionInfo{"TO_CHAR", FunctionForm::Scalar, 1, 2, {"ora_to_char", "norda_rt.to_char"}},
+    FunctionInfo{"TO_DATE", FunctionForm::Scalar, 1, 2, {"ora_to_date", "norda_rt.to_date"}},
+    FunctionInfo{"TO_NUMBER", FunctionForm::Scalar, 1, 2, {"ora_to_number", "norda_rt.to_number"}},
+    FunctionInfo{"TRUNC", FunctionForm::Scalar, 1, 2, {"ora_trunc", "norda_rt.trunc"}},
+    FunctionInfo{"ROUND", FunctionForm::Scalar, 1, 2, {"ora_round", "norda_rt.round"}},
+    FunctionInfo{"SUBSTR", FunctionForm::Scalar, 2, 3, {"ora_substr", "norda_rt.substr"}},
+    FunctionInfo{"INSTR", FunctionForm::Scalar, 2, 4, {"ora_instr", "norda_rt.instr"}},
+    FunctionInfo{"CHR", FunctionForm::Scalar, 1, 1, {"ora_chr", "norda_rt.chr"}},
+    FunctionInfo{"UPPER", FunctionForm::Scalar, 1, 1, {"ora_upper", "upper"}},
+    FunctionInfo{"LOWER", FunctionForm::Scalar, 1, 1, {"ora_lower", "lower"}},
+    FunctionInfo{"LPAD", FunctionForm::Scalar, 2, 3, {"ora_lpad", "norda_rt.lpad"}},
+    FunctionInfo{"RPAD", FunctionForm::Scalar, 2, 3, {"ora_rpad", "norda_rt.rpad"}},
+    FunctionInfo{"TRIM", FunctionForm::Scalar, 1, 1, {"ora_trim", "norda_rt.trim"}},
+    FunctionInfo{"LTRIM", FunctionForm::Scalar, 1, 2, {"ora_ltrim", "norda_rt.ltrim"}},
+    FunctionInfo{"RTRIM", FunctionForm::Scalar, 1, 2, {"ora_rtrim", "norda_rt.rtrim"}},
+    FunctionInfo{"REPLACE", FunctionForm::Scalar, 2, 3, {"ora_replace", "norda_rt.replace"}},
+    FunctionInfo{"LENGTH", FunctionForm::Scalar, 1, 1, {"ora_length", "length"}},
+    FunctionInfo{"MOD", FunctionForm::Scalar, 2, 2, {"ora_mod", "norda_rt.mod"}},
+    FunctionInfo{"ABS", FunctionForm::Scalar, 1, 1, {"ora_abs", "abs"}},
+    FunctionInfo{"GREATEST", FunctionForm::Scalar, 1, kAny, {"ora_greatest", "norda_rt.greatest"}},
+    FunctionInfo{"LEAST", FunctionForm::Scalar, 1, kAny, {"ora_least", "norda_rt.least"}},
+    FunctionInfo{"ADD_MONTHS", FunctionForm::Scalar, 2, 2, {"ora_add_months", "norda_rt.add_months"}},
+    FunctionInfo{"LAST_DAY", FunctionForm::Scalar, 1, 1, {"ora_last_day", "norda_rt.last_day"}},
+    FunctionInfo{"NVL", FunctionForm::Scalar, 2, 2, {"coalesce", "coalesce"}},
+    FunctionInfo{"DECODE", FunctionForm::Decode, 3, kAny, {"", ""}},
+    FunctionInfo{"COUNT", FunctionForm::Aggregate, 1, 1, {"count", "count"}},
+    FunctionInfo{"SUM", FunctionForm::Aggregate, 1, 1, {"sum", "sum"}},
+    FunctionInfo{"MIN", FunctionForm::Aggregate, 1, 1, {"min", "min"}},
+    FunctionInfo{"MAX", FunctionForm::Aggregate, 1, 1, {"max", "max"}},
+    FunctionInfo{"AVG", FunctionForm::Aggregate, 1, 1, {"avg", "avg"}},
 };
 
 struct PseudoColumn {
@@ -54,6 +56,7 @@ struct PseudoColumn {
 constexpr std::array kPseudoColumns{
     PseudoColumn{"SYSDATE", ExprKind::CurrentDate},
     PseudoColumn{"USER", ExprKind::CurrentUser},
+    PseudoColumn{"ROWNUM", ExprKind::RowNum},
 };
 
 }  // namespace

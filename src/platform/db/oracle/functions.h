@@ -1,11 +1,13 @@
 // Oracle's built-in functions and pseudo-columns the translator knows, as a table:
-// the Oracle name, what it becomes in SQLite and how many arguments it takes.
+// the Oracle name, how many arguments it takes and what it becomes on each engine.
 // Anything not listed here is unknown and is reported, never passed through.
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "platform/db/oracle/ast.h"
+#include "platform/db/oracle/target.h"
 
 namespace norda::db::oracle {
 
@@ -16,17 +18,17 @@ enum class FunctionForm {
 };
 
 struct FunctionInfo {
-  std::string_view oracleName;
-  std::string_view sqliteName;
+  std::string_view oracleName;  // in capitals
   FunctionForm form;
   int minArgs;
-  int maxArgs;  // -1: no limit
+  int maxArgs;                                      // -1: no limit
+  std::array<std::string_view, kTargetCount> name;  // by targetIndex(): the function called
 };
 
 // The function called oracleName (any letter case), or nullptr.
 const FunctionInfo* findFunction(std::string_view oracleName);
 
-// SYSDATE and USER: the node kind of the pseudo-column, false when the word is none.
+// SYSDATE, USER and ROWNUM: the node kind of the pseudo-column, false when the word is none.
 bool findPseudoColumn(std::string_view word, ExprKind& kind);
 
 }  // namespace norda::db::oracle

@@ -1,15 +1,17 @@
-// The generator: one function per node kind writing SQLite text into one string;
-// identifiers that are SQLite keywords get double quotes, ORDER BY keeps Oracle's
-// place for NULLs.
+// The generator: one function per node kind writing the engine's text into one
+// string, with the engine's spellings from its Dialect table. Names that are the
+// engine's keywords get double quotes; ORDER BY keeps Oracle's place for NULLs; set
+// operators keep Oracle's left-to-right order.
 #include "platform/db/oracle/generator.h"
 
-#include <sqlite3.h>
-
-#include <algorithm>
 #include <array>
+#include <cctype>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
+#include <variant>
 
+#include "platform/db/oracle/functions.h"
 #include "platform/db/oracle/translationerror.h"
 #include "platform/db/oracle/words.h"
 
@@ -17,70 +19,33 @@ namespace norda::db::oracle {
 
 namespace {
 
-// ---- tables ------------------------------------------------------------------------
-
-// Neutral nodes spelled as SQLite functions registered by the Oracle runtime.
-struct Spelling {
-  ExprKind kind;
-  std::string_view text;
-};
-
-constexpr std::array kSpellings{
-    Spelling{ExprKind::CurrentDate, "ora_sysdate()"},
-    Spelling{ExprKind::CurrentUser, "ora_user()"},
-    Spelling{ExprKind::Null, "NULL"},
-    Spelling{ExprKind::Concat, "ora_concat"},
-    Spelling{ExprKind::Divide, "ora_div"},
-    Spelling{ExprKind::Like, "ora_like"},
-};
-
-std::string_view spelling(ExprKind kind) {
-  for (const Spelling& s : kSpellings)
-    if (s.kind == kind) return s.text;
-  return {};
-}
+// What joins a FROM entry to the ones before it, by JoinKind.
+constexpr std::array<std::string_view, 6> kJoinWords{", ", " JOIN ", " LEFT JOIN ", " RIGHT JOIN ", " FULL JOIN ",
+                                                     " CROSS JOIN "};
 
 // Binding strength of what the generator writes, loosest first; an operand that
 // binds looser than its operator gets parentheses.
 enum Precedence { kOr = 1, kAnd, kNot, kPredicate, kAdditive, kMultiplicative, kUnary, kAtom };
 
-int precedence(const Expr& e) {
-  switch (e.kind) {
-    case ExprKind::Or:
-      return kOr;
-    case ExprKind::And:
-      return kAnd;
-    case ExprKind::Not:
-      return kNot;
-    case ExprKind::Like:
-      return e.negated ? kNot : kAtom;
-    case ExprKind::Compare:
-    case ExprKind::IsNull:
-    case ExprKind::Between:
-    case ExprKind::InList:
-    case ExprKind::InSubquery:
-      return kPredicate;
-    case ExprKind::Arithmetic:
-      return e.text == "*" ? kMultiplicative : kAdditive;
-    case ExprKind::Negate:
-      return kUnary;
-    default:
-      return kAtom;
-  }
-}
-
 // ---- generator -----------------------------------------------------------------------
 
 class Generator {
  public:
-  explicit Generator(const std::string& source) : source_(source) {}
+  Generator(const std::string& source, const Dialect& dialect) : source_(source), dialect_(dialect) {}
 
   Generated run(const Program& program) {
+    Generated result;
     for (const Statement& s : program.statements) {
       if (!out_.empty()) out_ += ";\n";
+      const size_t start = out_.size();
+      statementBinds_.clear();
+      statementBindIndex_.clear();
       std::visit([this](const auto& statement) { write(statement); }, s);
+      result.statements.push_back({out_.substr(start), std::move(statementBinds_)});
     }
-    return {std::move(out_), std::move(binds_)};
+    result.sql = std::move(out_);
+    result.binds = std::move(binds_);
+    return result;
   }
 
  private:
@@ -89,14 +54,20 @@ class Generator {
   }
 
   // ---- names
+  // A name the engine would read as a keyword is quoted; on an engine that folds
+  // unquoted names to lower case, in lower case, so that it still names the same thing.
   void name(const Name& n) {
-    const bool quote = n.quoted || sqlite3_keyword_check(n.text.data(), static_cast<int>(n.text.size()));
+    const bool quote = n.quoted || dialect_.isKeyword(n.text);
     if (!quote) {
       out_ += n.text;
       return;
     }
+    const bool lower = !n.quoted && dialect_.foldsToLowerCase;
     out_ += '"';
-    for (const char c : n.text) out_ += c == '"' ? std::string("\"\"") : std::string(1, c);
+    for (const char c : n.text) {
+      if (c == '"') out_ += '"';
+      out_ += lower ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : c;
+    }
     out_ += '"';
   }
 
@@ -113,15 +84,27 @@ class Generator {
     name(n);
   }
 
+  // Every spelling of one bind (letter case aside) is the same bind.
   void bind(const std::string& n) {
+    std::string key = wordKey(n);
+    const auto [found, fresh] = statementBindIndex_.emplace(key, statementBinds_.size() + 1);
+    if (fresh) statementBinds_.push_back(n);
+    if (bindKeys_.insert(std::move(key)).second) binds_.push_back(n);
+    if (dialect_.positionalBinds) {
+      out_ += '$';
+      out_ += std::to_string(found->second);
+      return;
+    }
     out_ += ':';
     out_ += n;
-    if (bindKeys_.insert(wordKey(n)).second) binds_.push_back(n);
   }
 
   void stringLiteral(const std::string& value) {
     out_ += '\'';
-    for (const char c : value) out_ += c == '\'' ? std::string("''") : std::string(1, c);
+    for (const char c : value) {
+      if (c == '\'') out_ += '\'';
+      out_ += c;
+    }
     out_ += '\'';
   }
 
@@ -181,13 +164,54 @@ class Generator {
   }
 
   // ---- SELECT
+  // Oracle applies set operators left to right. Where the engine lets INTERSECT bind
+  // tighter, everything before an INTERSECT that follows another operator is put in
+  // parentheses: A UNION B INTERSECT C is (A UNION B) INTERSECT C.
   void select(const Select& s) {
+    if (s.cores.size() == 1) {
+      core(s.cores.front());
+      orderBy(s.orderBy);
+      limit(s.cores.front());
+      return;
+    }
+    const auto regroups = [&](size_t i) {
+      return dialect_.intersectBindsTighter && i >= 2 && s.cores[i].setOperator == SetOperator::Intersect;
+    };
+    for (size_t i = 0; i < s.cores.size(); ++i)
+      if (regroups(i)) out_ += '(';
     for (size_t i = 0; i < s.cores.size(); ++i) {
-      if (i) out_ += " UNION ALL ";
-      core(s.cores[i]);
+      if (regroups(i)) out_ += ')';
+      if (i) {
+        out_ += ' ';
+        out_ += dialect_.setOperators[static_cast<size_t>(s.cores[i].setOperator)];
+        out_ += ' ';
+      }
+      limitedCore(s.cores[i]);
     }
     orderBy(s.orderBy);
   }
+
+  // A part of a set operation may not carry its own LIMIT: it reads its rows from a
+  // sub-query that does.
+  void limitedCore(const SelectCore& c) {
+    if (!c.limit) {
+      core(c);
+      return;
+    }
+    out_ += "SELECT * FROM (";
+    core(c);
+    limit(c);
+    out_ += ") AS ";
+    subqueryAlias();
+  }
+
+  void limit(const SelectCore& c) {
+    if (!c.limit) return;
+    out_ += " LIMIT ";
+    expr(*c.limit);
+  }
+
+  void subqueryAlias() { out_ += "norda_rows" + std::to_string(++subqueryAliases_); }
 
   void core(const SelectCore& c) {
     out_ += c.distinct ? "SELECT DISTINCT " : "SELECT ";
@@ -213,9 +237,9 @@ class Generator {
     if (refs.size() == 1 && refs.front().kind == SourceKind::Dual) return;
     out_ += " FROM ";
     for (size_t i = 0; i < refs.size(); ++i) {
-      if (i) out_ += refs[i].join == JoinKind::Left ? " LEFT JOIN " : ", ";
+      if (i) out_ += kJoinWords[static_cast<size_t>(refs[i].join)];
       tableRef(refs[i]);
-      if (refs[i].join != JoinKind::Left) continue;
+      if (!refs[i].on) continue;
       out_ += " ON ";
       expr(*refs[i].on);
     }
@@ -230,6 +254,10 @@ class Generator {
         out_ += '(';
         select(*ref.subquery);
         out_ += ')';
+        if (ref.alias.empty() && dialect_.subqueryNeedsAlias) {
+          out_ += " AS ";
+          subqueryAlias();
+        }
         break;
       case SourceKind::TableFunction:
         expr(*ref.function);
@@ -258,6 +286,38 @@ class Generator {
   }
 
   // ---- expressions
+  // + and - that the engine spells as calls; null for its own operator.
+  const CallSpelling* arithmeticCall(const Expr& e) const {
+    const CallSpelling* spelling = e.text == "+" ? &dialect_.add : e.text == "-" ? &dialect_.subtract : nullptr;
+    return spelling && !spelling->open.empty() ? spelling : nullptr;
+  }
+
+  int precedence(const Expr& e) const {
+    switch (e.kind) {
+      case ExprKind::Or:
+        return kOr;
+      case ExprKind::And:
+        return kAnd;
+      case ExprKind::Not:
+        return kNot;
+      case ExprKind::Like:
+        return e.negated ? kNot : kAtom;
+      case ExprKind::Compare:
+      case ExprKind::IsNull:
+      case ExprKind::Between:
+      case ExprKind::InList:
+      case ExprKind::InSubquery:
+        return kPredicate;
+      case ExprKind::Arithmetic:
+        if (arithmeticCall(e)) return kAtom;
+        return e.text == "*" ? kMultiplicative : kAdditive;
+      case ExprKind::Negate:
+        return kUnary;
+      default:
+        return kAtom;
+    }
+  }
+
   void list(const std::vector<ExprPtr>& items, size_t first = 0) {
     for (size_t i = first; i < items.size(); ++i) {
       if (i > first) out_ += ", ";
@@ -279,6 +339,12 @@ class Generator {
       if (i) out_ += separator;
       operand(*e.args[i], parent);
     }
+  }
+
+  void call(const CallSpelling& spelling, const Expr& e) {
+    out_ += spelling.open;
+    list(e.args);
+    out_ += spelling.close;
   }
 
   void call(std::string_view function, const Expr& e) {
@@ -314,13 +380,21 @@ class Generator {
         bind(e.text);
         break;
       case ExprKind::Null:
-      case ExprKind::CurrentDate:
-      case ExprKind::CurrentUser:
-        out_ += spelling(e.kind);
+        out_ += "NULL";
         break;
+      case ExprKind::CurrentDate:
+        out_ += dialect_.currentDate;
+        break;
+      case ExprKind::CurrentUser:
+        out_ += dialect_.currentUser;
+        break;
+      case ExprKind::RowNum:
+        fail("ROWNUM outside a WHERE condition ROWNUM <= n, ROWNUM < n or ROWNUM = 1", e.offset);
       case ExprKind::Concat:
+        call(dialect_.concat, e);
+        break;
       case ExprKind::Divide:
-        call(spelling(e.kind), e);
+        call(dialect_.divide, e);
         break;
       case ExprKind::Negate:
         out_ += '-';
@@ -331,9 +405,7 @@ class Generator {
         operand(*e.args[0], kNot);
         break;
       case ExprKind::Arithmetic:
-        operand(*e.args[0], precedence(e));
-        out_ += ' ' + e.text + ' ';
-        operand(*e.args[1], precedence(e), true);
+        arithmetic(e);
         break;
       case ExprKind::Compare:
         operand(*e.args[0], kAdditive);
@@ -352,6 +424,16 @@ class Generator {
     }
   }
 
+  void arithmetic(const Expr& e) {
+    if (const CallSpelling* spelling = arithmeticCall(e)) {
+      call(*spelling, e);
+      return;
+    }
+    operand(*e.args[0], precedence(e));
+    out_ += ' ' + e.text + ' ';
+    operand(*e.args[1], precedence(e), true);
+  }
+
   void predicate(const Expr& e) {
     switch (e.kind) {
       case ExprKind::IsNull:
@@ -360,7 +442,7 @@ class Generator {
         break;
       case ExprKind::Like:
         if (e.negated) out_ += "NOT ";
-        call(spelling(e.kind), e);
+        call(dialect_.like, e);
         break;
       case ExprKind::Between:
         operand(*e.args[0], kAdditive);
@@ -396,7 +478,7 @@ class Generator {
   void callable(const Expr& e) {
     switch (e.kind) {
       case ExprKind::Routine:
-        call(e.text, e);
+        routine(e);
         break;
       case ExprKind::Function:
         function(e);
@@ -409,8 +491,14 @@ class Generator {
     }
   }
 
+  void routine(const Expr& e) {
+    std::vector<std::string> parts;
+    for (const Name& part : e.names) parts.push_back(part.text);
+    call(dialect_.routineName(parts), e);
+  }
+
   void function(const Expr& e) {
-    out_ += e.text;
+    out_ += e.function->name[targetIndex(dialect_.target)];
     out_ += e.distinct ? "(DISTINCT " : "(";
     if (e.starArgument) out_ += '*';
     list(e.args);
@@ -432,7 +520,7 @@ class Generator {
     out_ += ')';
   }
 
-  // DECODE's CASE compares with IS, so that NULL matches NULL.
+  // DECODE's CASE compares so that NULL matches NULL.
   void caseExpr(const Expr& e) {
     out_ += "CASE";
     if (e.operand && !e.nullMatchesNull) {
@@ -443,7 +531,7 @@ class Generator {
       out_ += " WHEN ";
       if (e.nullMatchesNull) {
         operand(*e.operand, kAdditive);
-        out_ += " IS ";
+        out_ += dialect_.nullSafeEquals;
         operand(*e.args[i], kAdditive);
       } else {
         expr(*e.args[i]);
@@ -459,13 +547,19 @@ class Generator {
   }
 
   const std::string& source_;
+  const Dialect& dialect_;
   std::string out_;
   std::vector<std::string> binds_;
-  std::unordered_set<std::string> bindKeys_;  // the word keys of binds_
+  std::unordered_set<std::string> bindKeys_;                     // the word keys of binds_
+  std::vector<std::string> statementBinds_;                      // of the statement being written
+  std::unordered_map<std::string, size_t> statementBindIndex_;  // word key -> position from 1
+  int subqueryAliases_ = 0;
 };
 
 }  // namespace
 
-Generated generate(const Program& program, const std::string& source) { return Generator(source).run(program); }
+Generated generate(const Program& program, const std::string& source, const Dialect& dialect) {
+  return Generator(source, dialect).run(program);
+}
 
 }  // namespace norda::db::oracle

@@ -9,6 +9,7 @@
 //   of B match, so it joins B's ON clause like the others.
 // - A condition on T without (+) stays in WHERE and, as in Oracle, drops the rows in
 //   which T found no match.
+// - (+) in a SELECT that also joins with JOIN ... ON is an error (ORA-25156).
 // The FROM list becomes the other (inner) tables in their written order, then each
 // outer table as LEFT JOIN ... ON its (+) conditions, after every outer table that
 // those conditions refer to, so chains (A.x = B.y(+) AND B.z = C.w(+)) work.
@@ -77,6 +78,8 @@ class OuterJoinRewrite {
 
   void run() {
     if (!core_.where || !hasMark(core_.where.get())) return;
+    for (const TableRef& ref : core_.from)
+      if (ref.join != JoinKind::Comma) fail("(+) in a query that also uses ANSI joins", ref.offset);
     std::vector<ExprPtr> terms = splitWhere();
     std::vector<ExprPtr> remaining;
     for (ExprPtr& term : terms) {

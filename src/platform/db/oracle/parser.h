@@ -65,6 +65,7 @@ class Parser {
   SelectCore parseSelectCore();
   SelectItem parseSelectItem();
   TableRef parseTableRef();
+  void parseJoins(std::vector<TableRef>& from);
   TableRef parseTableFunction();
   Name parseOptionalAlias();
   std::vector<OrderItem> parseOrderItems();

@@ -5,7 +5,6 @@
 
 #include "platform/db/oracle/functions.h"
 #include "platform/db/oracle/parser.h"
-#include "platform/db/oracle/routinename.h"
 #include "platform/db/oracle/translationerror.h"
 #include "platform/db/oracle/words.h"
 
@@ -261,15 +260,13 @@ ExprPtr Parser::parseNameOrCall() {
 }
 
 ExprPtr Parser::parseRoutine(std::vector<Name> parts, size_t offset) {
-  std::vector<std::string> texts;
-  for (const Name& part : parts) texts.push_back(part.text);
   std::vector<ExprPtr> args;
   if (acceptSymbol("(")) {
     if (!isSymbol(")")) args = parseExprList();
     expectSymbol(")");
   }
   ExprPtr e = node(ExprKind::Routine, offset, std::move(args));
-  e->text = routineFunctionName(texts);
+  e->names = std::move(parts);
   return e;
 }
 
@@ -278,7 +275,7 @@ ExprPtr Parser::parseBuiltin(const Name& name, size_t offset) {
   if (!info) throw TranslationError("Unknown function \"" + name.text + "\"", source_, offset);
   expectSymbol("(");
   const bool aggregate = info->form == FunctionForm::Aggregate;
-  const bool star = aggregate && info->sqliteName == "count" && acceptSymbol("*");
+  const bool star = aggregate && info->oracleName == "COUNT" && acceptSymbol("*");
   const bool distinct = aggregate && !star && acceptWord("DISTINCT");
   std::vector<ExprPtr> args;
   if (!star) args = parseExprList();
@@ -288,7 +285,8 @@ ExprPtr Parser::parseBuiltin(const Name& name, size_t offset) {
     throw TranslationError("Wrong number of arguments for " + std::string(info->oracleName), source_, offset);
   if (info->form == FunctionForm::Decode) return parseDecode(std::move(args), offset);
   ExprPtr e = node(ExprKind::Function, offset, std::move(args));
-  e->text = info->sqliteName;
+  e->text = info->oracleName;
+  e->function = info;
   e->starArgument = star;
   e->distinct = distinct;
   if (aggregate && isWord("OVER")) e->over = parseOver();

@@ -1,19 +1,43 @@
 // The SELECT part of the parser: select lists, FROM lists of tables, sub-queries and
-// TABLE(f(...)), WHERE, GROUP BY, HAVING, UNION ALL and ORDER BY.
+// TABLE(f(...)) joined by commas or ANSI joins, WHERE, GROUP BY, HAVING, the set
+// operators and ORDER BY.
 #include "platform/db/oracle/parser.h"
 #include "platform/db/oracle/words.h"
 
 namespace norda::db::oracle {
 
+namespace {
+
+struct JoinWords {
+  std::string_view first;
+  JoinKind kind;
+  bool outerAllowed;  // LEFT OUTER JOIN
+};
+
+// The first word of each ANSI join; a bare JOIN is an inner one.
+constexpr JoinWords kJoins[] = {{"JOIN", JoinKind::Inner, false},  {"INNER", JoinKind::Inner, false},
+                                {"LEFT", JoinKind::Left, true},    {"RIGHT", JoinKind::Right, true},
+                                {"FULL", JoinKind::Full, true},    {"CROSS", JoinKind::Cross, false}};
+
+}  // namespace
+
 SelectPtr Parser::parseSelect() {
   Nesting nesting(*this);
   auto select = std::make_unique<Select>();
   select->cores.push_back(parseSelectCore());
-  while (isWord("UNION")) {
-    advance();
-    if (!isWord("ALL")) fail("Unsupported construct \"UNION\" without ALL", peek());
-    advance();
+  for (;;) {
+    SetOperator op;
+    if (acceptWord("UNION")) {
+      op = acceptWord("ALL") ? SetOperator::UnionAll : SetOperator::Union;
+    } else if (acceptWord("INTERSECT")) {
+      op = SetOperator::Intersect;
+    } else if (acceptWord("MINUS")) {
+      op = SetOperator::Minus;
+    } else {
+      break;
+    }
     select->cores.push_back(parseSelectCore());
+    select->cores.back().setOperator = op;
   }
   if (acceptWord("ORDER")) {
     expectWord("BY");
@@ -30,8 +54,10 @@ SelectCore Parser::parseSelectCore() {
   do core.items.push_back(parseSelectItem());
   while (acceptSymbol(","));
   expectWord("FROM");
-  do core.from.push_back(parseTableRef());
-  while (acceptSymbol(","));
+  do {
+    core.from.push_back(parseTableRef());
+    parseJoins(core.from);
+  } while (acceptSymbol(","));
   if (acceptWord("WHERE")) core.where = parseExpr();
   if (acceptWord("GROUP")) {
     expectWord("BY");
@@ -82,6 +108,30 @@ TableRef Parser::parseTableRef() {
   }
   ref.alias = parseOptionalAlias();
   return ref;
+}
+
+// [INNER] JOIN, LEFT/RIGHT/FULL [OUTER] JOIN ... ON condition, CROSS JOIN after a
+// FROM entry, each appended as an entry that joins the ones before it.
+void Parser::parseJoins(std::vector<TableRef>& from) {
+  for (;;) {
+    const JoinWords* join = nullptr;
+    for (const JoinWords& j : kJoins)
+      if (isWord(j.first)) join = &j;
+    if (!join) return;
+    if (join->first != "JOIN") {
+      advance();
+      if (join->outerAllowed) acceptWord("OUTER");
+      if (!isWord("JOIN")) unexpected(peek());
+    }
+    advance();
+    TableRef ref = parseTableRef();
+    ref.join = join->kind;
+    if (join->kind != JoinKind::Cross) {
+      expectWord("ON");
+      ref.on = parseExpr();
+    }
+    from.push_back(std::move(ref));
+  }
 }
 
 // TABLE(SCHEMA.PACKAGE.F(args)): rows of a host table function.

@@ -61,11 +61,11 @@ bool isDate(const Expr& e) {
       if (e.text == "+") return isDate(*e.args[0]) != isDate(*e.args[1]);
       return e.text == "-" && isDate(*e.args[0]) && isNumber(*e.args[1]);
     case ExprKind::Function: {
-      if (e.text == "ora_to_date" || e.text == "ora_add_months" || e.text == "ora_last_day") return true;
+      if (e.text == "TO_DATE" || e.text == "ADD_MONTHS" || e.text == "LAST_DAY") return true;
       std::vector<const Expr*> args;
       for (const ExprPtr& arg : e.args) args.push_back(arg.get());
-      if (e.text == "coalesce" || e.text == "ora_greatest" || e.text == "ora_least") return anyDate(args);
-      const bool ofFirst = e.text == "ora_trunc" || e.text == "ora_round" || e.text == "min" || e.text == "max";
+      if (e.text == "NVL" || e.text == "GREATEST" || e.text == "LEAST") return anyDate(args);
+      const bool ofFirst = e.text == "TRUNC" || e.text == "ROUND" || e.text == "MIN" || e.text == "MAX";
       return ofFirst && !args.empty() && isDate(*args.front());
     }
     case ExprKind::Case: {  // WHEN/THEN pairs: a date when a result is one

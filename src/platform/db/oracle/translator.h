@@ -10,6 +10,6 @@
 namespace norda::db::oracle {
 
 // Throws TranslationError for a construct it does not know.
-Translation translateUncached(const std::string& oracleText);
+Translation translateUncached(const std::string& oracleText, Target target = Target::SQLite);
 
 }  // namespace norda::db::oracle

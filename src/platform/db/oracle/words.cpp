@@ -17,12 +17,12 @@ namespace {
 // Words of the grammar, and words of constructs it does not translate, so that an
 // unknown clause is reported where it starts instead of being read as an alias.
 // Sorted, for a binary search.
-constexpr std::array<std::string_view, 46> kReserved{
-    "ALL",    "AND",   "AS",       "ASC",    "BEGIN",     "BETWEEN", "BY",   "CASE",      "CONNECT", "CROSS",
-    "DELETE", "DESC",  "DISTINCT", "ELSE",   "END",       "EXISTS",  "FOR",  "FROM",      "FULL",    "GROUP",
-    "HAVING", "IN",    "INNER",    "INSERT", "INTERSECT", "INTO",    "IS",   "JOIN",      "LEFT",    "LIKE",
-    "MINUS",  "NOT",   "NULL",     "ON",     "OR",        "ORDER",   "OVER", "PARTITION", "RIGHT",   "SELECT",
-    "SET",    "START", "THEN",     "UNION",  "WHEN",      "WHERE",
+constexpr std::array<std::string_view, 49> kReserved{
+    "ALL",     "AND",    "AS",     "ASC",       "BEGIN",  "BETWEEN", "BY",     "CASE",   "CONNECT", "CROSS",
+    "DELETE",  "DESC",   "DISTINCT", "ELSE",    "END",    "EXISTS",  "FOR",    "FROM",   "FULL",    "GROUP",
+    "HAVING",  "IN",     "INNER",  "INSERT",    "INTERSECT", "INTO", "IS",     "JOIN",   "LEFT",    "LIKE",
+    "MINUS",   "NATURAL", "NOT",   "NULL",      "ON",     "OR",      "ORDER",  "OUTER",  "OVER",    "PARTITION",
+    "RIGHT",   "SELECT", "SET",    "START",     "THEN",   "UNION",   "USING",  "WHEN",   "WHERE",
 };
 
 static_assert(std::is_sorted(kReserved.begin(), kReserved.end()));
