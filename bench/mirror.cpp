@@ -19,7 +19,7 @@
 #include "host/hostconnection.h"
 #include "host/invoicewindow/espelhonotasaida.h"
 #include "module/mirror/impressaoespelho.h"
-#include "module/mirror/textroutines.h"
+#include "module/text/textroutines.h"
 #include "platform/db/database.h"
 #include "platform/report/displayformat.h"
 #include "platform/ui/dialogs.h"
@@ -62,8 +62,8 @@ void addInvoices(sqlite3* handle, int count, int selected) {
           " M.CODIGO_NATUREZA_OPERACAO, M.ALIQUOTA_ICMS, M.ALIQUOTA_IPI, M.VALOR_IPI, M.ID_CLASSIFICACAO_FISCAL"
           " FROM SERIE_NOTAS S, (SELECT I FROM SERIE_NOTAS WHERE I <= 20) K, ITENS_MODELO M"
           " WHERE M.N = (K.I - 1) % (SELECT COUNT(*) FROM ITENS_MODELO);"
-          "DELETE FROM NORDA.CLAUSULA_IN WHERE CHAVE = 1;"
-          "INSERT INTO NORDA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 1, 1000000 + I FROM SERIE_NOTAS WHERE I <= %2;"
+          "DELETE FROM CLAUSULA_IN WHERE CHAVE = 1;"
+          "INSERT INTO CLAUSULA_IN (CHAVE, NUMERO) SELECT 1, 1000000 + I FROM SERIE_NOTAS WHERE I <= %2;"
           "COMMIT;")
           .arg(count)
           .arg(selected));

@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QStringList>
-#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -35,12 +35,19 @@ void translateUncached(benchmark::State& state) {
 }
 BENCHMARK(translateUncached)->Arg(static_cast<int>(Target::SQLite))->Arg(static_cast<int>(Target::PostgreSQL));
 
-// Seconds per uncached translation of text for target, over enough runs to be steady.
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Processor seconds per uncached translation of text for target, over enough runs to
+// be steady; processor time, so that other work on the machine does not count.
 double secondsPerTranslation(const std::string& text, Target target) {
   constexpr int kRuns = 200;
-  const auto start = std::chrono::steady_clock::now();
+  const double start = threadSeconds();
   for (int i = 0; i < kRuns; ++i) benchmark::DoNotOptimize(norda::db::oracle::translateUncached(text, target));
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRuns;
+  return (threadSeconds() - start) / kRuns;
 }
 
 // PostgreSQL's time over SQLite's for the same statement, measured in alternating

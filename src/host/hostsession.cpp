@@ -25,8 +25,10 @@ HostSettings HostSettings::fromEnvironment() {
   HostSettings settings;
   const QString login = settings::textSetting(file, "NORDA_LOGIN", QStringLiteral("login")).trimmed().toUpper();
   if (!login.isEmpty()) settings.login = login;
-  settings.clockOffsetDays = settings::numberSetting(file, "NORDA_SERVER_CLOCK_OFFSET",
-                                                     QStringLiteral("clock_offset_days"), settings.clockOffsetDays);
+  // A century either way keeps the server's date a date that every routine can show.
+  settings.clockOffsetDays =
+      settings::numberSetting(file, "NORDA_SERVER_CLOCK_OFFSET", QStringLiteral("clock_offset_days"),
+                              settings.clockOffsetDays, -kMaxClockOffsetDays, kMaxClockOffsetDays);
   settings.rolePassword = settings::textSetting(file, "NORDA_ROLE_PASSWORD", QStringLiteral("role_password"));
   settings.busyTimeoutSeconds = settings::busyTimeoutSeconds(file, QStringLiteral("busy_timeout_seconds"));
   return settings;

@@ -22,9 +22,11 @@ struct HostSettings {
   // role_password and busy_timeout_seconds of the settings file
   // (~/.config/Norda/norda-host.ini), which must be private to the user. Throws
   // std::runtime_error for a file that is not, or for a number that is not finite
-  // (or a negative timeout).
+  // (or a negative timeout, or a clock offset beyond kMaxClockOffsetDays).
   static HostSettings fromEnvironment();
 };
+
+constexpr double kMaxClockOffsetDays = 36500;
 
 // A failure the host arranges on purpose, so that a person can watch the module's
 // error flows: the next call of the named routine raises the message instead.

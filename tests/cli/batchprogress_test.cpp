@@ -37,7 +37,9 @@ class BatchProgress : public ::testing::Test {
                             QStringLiteral("2"), QStringLiteral("--today"), QStringLiteral("15/03/2024")})
                   .status,
               0);
-    const QString loads = firstThree(db, "SELECT SEQUENCIAL_ROMANEIO FROM NORDA_VEN.ROMANEIO ORDER BY 1;");
+    // One company's loads: a manifest prints the loads of one company.
+    const QString loads =
+        firstThree(db, "SELECT SEQUENCIAL_ROMANEIO FROM NORDA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = 1 ORDER BY 1;");
     const QString invoices = firstThree(db, "SELECT SEQUENCIAL_NOTA_SAIDA FROM NORDA_MAT.NOTA_SAIDA ORDER BY 1;");
     ASSERT_FALSE(loads.isEmpty());
     ASSERT_FALSE(invoices.isEmpty());

@@ -44,7 +44,8 @@ Outcome runHost(const QStringList& arguments, const QByteArray& input = {}, cons
 
 class CommandLine : public ::testing::Test {
  protected:
-  // One demo database for every case, with a dated key-list row to print.
+  // One demo database for every case, with a table of dated rows to print (key lists
+  // would not do: each connection has its own).
   static void SetUpTestSuite() {
     directory = new QTemporaryDir;
     const Outcome init = runHost({QStringLiteral("init"), QStringLiteral("--db"), db(), QStringLiteral("--size"),
@@ -54,7 +55,8 @@ class CommandLine : public ::testing::Test {
     sqlite3_open(QString(db() + QStringLiteral("/norda.db")).toUtf8().constData(), &connection);
     // 15/03/2024 14:30 and 16/03/2024, as day counts from 30/12/1899.
     ASSERT_EQ(sqlite3_exec(connection,
-                           "INSERT INTO CLAUSULA_IN (CHAVE, NUMERO, DATA) VALUES (9, 1, 45366.6041666667), "
+                           "CREATE TABLE LISTA (CHAVE NUMERIC, NUMERO NUMERIC, DATA DATE, CARACTER TEXT);"
+                           "INSERT INTO LISTA (CHAVE, NUMERO, DATA) VALUES (9, 1, 45366.6041666667), "
                            "(9, 2, 45367)",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
@@ -152,7 +154,7 @@ TEST_F(CommandLine, QueryAndTranslate) {
       {"decimal point", {"query", "--db", "DB", "--param", "v=3.5"}, "SELECT :v * 2 X FROM DUAL", 0, "X\n7\n", ""},
       {"date parameter",
        {"query", "--db", "DB", "--param", "d=16/03/2024"},
-       "SELECT NUMERO FROM NORDA.CLAUSULA_IN WHERE CHAVE = 9 AND DATA = :d",
+       "SELECT NUMERO FROM NORDA.LISTA WHERE CHAVE = 9 AND DATA = :d",
        0,
        "NUMERO\n2\n",
        ""},
@@ -170,7 +172,7 @@ TEST_F(CommandLine, QueryAndTranslate) {
        "norda-host query: --param B is not used by the statement\n"},
       {"dates and date-times",
        {"query", "--db", "DB"},
-       "SELECT NUMERO, DATA FROM NORDA.CLAUSULA_IN WHERE CHAVE = 9 ORDER BY NUMERO",
+       "SELECT NUMERO, DATA FROM NORDA.LISTA WHERE CHAVE = 9 ORDER BY NUMERO",
        0,
        "NUMERO\tDATA\n1\t15/03/2024 14:30:00\n2\t16/03/2024\n",
        ""},
@@ -182,7 +184,7 @@ TEST_F(CommandLine, QueryAndTranslate) {
        ""},
       {"column names as Oracle gives them",
        {"query", "--db", "DB"},
-       "SELECT numero n, 1 + 2, COUNT( * ), 'a' \"Texto\", c.data FROM NORDA.CLAUSULA_IN c WHERE chave = 9"
+       "SELECT numero n, 1 + 2, COUNT( * ), 'a' \"Texto\", c.data FROM NORDA.LISTA c WHERE chave = 9"
        " GROUP BY numero, c.data ORDER BY n",
        0,
        "N\t1+2\tCOUNT(*)\tTexto\tDATA\n1\t3\t1\ta\t15/03/2024 14:30:00\n2\t3\t1\ta\t16/03/2024\n",
@@ -194,9 +196,16 @@ TEST_F(CommandLine, QueryAndTranslate) {
        0,
        ":D\tMEIO_DIA\tDIAS\t:N\n16/03/2024 14:30:00\t15/03/2024 12:00:00\t1\t2\n",
        ""},
+      {"dates of aggregates and of arithmetic on date columns",
+       {"query", "--db", "DB"},
+       "SELECT MIN(DATA), MAX(DATA) + 1 seguinte, MAX(TRUNC(DATA)) - MIN(TRUNC(DATA)) dias FROM NORDA.LISTA"
+       " WHERE CHAVE = 9",
+       0,
+       "MIN(DATA)\tSEGUINTE\tDIAS\n15/03/2024 14:30:00\t17/03/2024\t1\n",
+       ""},
       {"names beside a star",
        {"query", "--db", "DB"},
-       "SELECT numero + 1 seguinte, c.*, 'x' FROM NORDA.CLAUSULA_IN c WHERE chave = 9 AND numero = 2",
+       "SELECT numero + 1 seguinte, c.*, 'x' FROM NORDA.LISTA c WHERE chave = 9 AND numero = 2",
        0,
        "SEGUINTE\tCHAVE\tNUMERO\tDATA\tCARACTER\t'X'\n3\t9\t2\t16/03/2024\t\tx\n",
        ""},

@@ -140,11 +140,29 @@ TEST_F(PrintSheet, SummaryFollowsTheSheetAndPrintsAlone) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_GT(pdfPages(file.readAll()), 0);
 
-  const QStringList sheetPages = pdfPageTexts(sheet);
-  const QStringList summaryPages = pdfPageTexts(summary);
+  QStringList sheetPages = pdfPageTexts(sheet);
+  QStringList summaryPages = pdfPageTexts(summary);
   ASSERT_FALSE(summaryPages.isEmpty());
   ASSERT_GT(sheetPages.size(), summaryPages.size());
   const qsizetype sheetOnly = sheetPages.size() - summaryPages.size();
+  // Each file is one document numbered from 1: after the sheet, the summary's pages
+  // continue its numbering; alone they start at 1.
+  const auto takeNumbers = [](QStringList& pages) {
+    static const QRegularExpression number(QStringLiteral("Página: *(\\d+)"));
+    QStringList numbers;
+    for (QString& page : pages) {
+      numbers << number.match(page).captured(1);
+      page.replace(number, QStringLiteral("Página:"));
+    }
+    return numbers;
+  };
+  const auto counting = [](qsizetype from, qsizetype count) {
+    QStringList numbers;
+    for (qsizetype n = from; n < from + count; ++n) numbers << QString::number(n);
+    return numbers;
+  };
+  EXPECT_EQ(takeNumbers(sheetPages), counting(1, sheetPages.size()));
+  EXPECT_EQ(takeNumbers(summaryPages), counting(1, summaryPages.size()));
   EXPECT_EQ(sheetPages.mid(sheetOnly), summaryPages);
   for (const QString& page : sheetPages.first(sheetOnly)) EXPECT_FALSE(page.contains(QStringLiteral("Romaneio (s)")));
   EXPECT_TRUE(summaryPages.first().contains(QRegularExpression(QStringLiteral("Romaneio \\(s\\) +17, 21"))));
@@ -267,4 +285,18 @@ TEST_F(PrintSheet, MirrorWritesTheWholeJobOrLeavesTheTargetAsItWas) {
     job.close();
     EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("espelho.txt")});
   }
+}
+
+// An invoice whose items run into the totals prints all the same (exit status 0); the
+// warning that names it and the rows follows on standard error.
+TEST_F(PrintSheet, MirrorTellsTheJobsWarnings) {
+  QTemporaryDir out;
+  const Outcome run = norda({QStringLiteral("print"), QStringLiteral("mirror"), QStringLiteral("--db"),
+                             database->path(), QStringLiteral("--layout"), QStringLiteral("colmeda"),
+                             QStringLiteral("--invoices"), QStringLiteral("31"),  // invoice 10013: 25 items
+                             QStringLiteral("--text"), out.filePath(QStringLiteral("espelho.txt"))});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors, QStringLiteral("Nota 10013: os itens e as observações vão até a linha 52, sobre as linhas "
+                                       "dos totais e do transportador (a partir da linha 43).\n"));
+  EXPECT_TRUE(QFile::exists(out.filePath(QStringLiteral("espelho.txt"))));
 }

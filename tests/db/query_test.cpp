@@ -187,6 +187,54 @@ TEST_F(QueryTest, TypedReads) {
   EXPECT_EQ(q.fieldByName(QStringLiteral("emissao")).asString(), QStringLiteral("15/03/2023"));
 }
 
+// Dates that come out of aggregates, NVL, DECODE, CASE, TRUNC and date arithmetic are
+// dates, as in Oracle, whether their columns come from a table, a view or a subquery;
+// numbers made of them are not.
+TEST_F(QueryTest, ExpressionsOfDateColumnsAreDates) {
+  sqlite3_exec(handle,
+               "CREATE VIEW validade AS SELECT id, emissao vence FROM item;"
+               "CREATE TABLE prazo(id INTEGER, dias NUMERIC, limite DATE); INSERT INTO prazo VALUES (1, 2, 45010);",
+               nullptr, nullptr, nullptr);
+  const struct {
+    const char* sql;
+    bool date;
+  } cases[] = {
+      {"SELECT MIN(emissao) FROM item", true},
+      {"SELECT MAX(i.emissao) OVER () ultima FROM item i", true},
+      {"SELECT MIN(v.vence) FROM validade v", true},
+      {"SELECT NVL(emissao, emissao + 1) FROM item", true},
+      {"SELECT DECODE(id, 1, emissao, NULL) FROM item", true},
+      {"SELECT CASE WHEN id = 1 THEN emissao END FROM item", true},
+      {"SELECT TRUNC(emissao) FROM item", true},
+      {"SELECT emissao - 1 FROM item", true},
+      {"SELECT emissao + p.dias FROM item, prazo p", true},
+      {"SELECT emissao - dias FROM item i, prazo p WHERE i.id = p.id", true},
+      {"SELECT MAX(limite) FROM item, prazo", true},
+      {"SELECT MAX(x) FROM (SELECT emissao x FROM item)", true},
+      {"SELECT (SELECT MAX(emissao) FROM item) FROM prazo", true},
+      {"SELECT limite - emissao FROM item, prazo", false},
+      {"SELECT MIN(peso) FROM item", false},
+      {"SELECT TRUNC(peso) + 1 FROM item", false},
+      {"SELECT NVL(dias, 0) FROM prazo", false},
+      {"SELECT COUNT(emissao) FROM item", false},
+  };
+  for (const bool forwardOnly : {false, true})
+    for (const auto& c : cases) {
+      Query q;
+      q.setUniDirectional(forwardOnly);
+      q.sql() << QString::fromUtf8(c.sql);
+      q.open();
+      EXPECT_EQ(q.field(0).isDate(), c.date) << c.sql << " forward-only " << forwardOnly;
+      EXPECT_EQ(q.field(0).value().kind() == VariantKind::DateTime, c.date) << c.sql << " forward-only " << forwardOnly;
+    }
+  Query q;
+  q.sql() << QStringLiteral("SELECT MIN(emissao) primeira, :dia dia FROM item");
+  q.paramByName(QStringLiteral("dia")).setAsDateTime(45000);
+  q.open();
+  EXPECT_EQ(q.fieldByName(QStringLiteral("primeira")).asString(), QStringLiteral("15/03/2023"));
+  EXPECT_TRUE(q.fieldByName(QStringLiteral("dia")).isDate());
+}
+
 TEST_F(QueryTest, ErrorsNameWhatIsMissing) {
   Query q;
   q.sql() << QStringLiteral("SELECT id FROM item WHERE id = :chave");

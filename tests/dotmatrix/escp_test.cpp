@@ -196,11 +196,17 @@ TEST(Escp, AccentsAreTransliteratedAndMissingCharactersShowAndAreCounted) {
   EXPECT_TRUE(outputs.warnings[0].contains(QString::fromUtf8("€中"))) << outputs.warnings[0].toStdString();
 }
 
-TEST(Escp, LaterTextsOverwriteTheCellsTheyCover) {
+// A later character takes the cell; a later blank leaves what is there, as on paper
+// (an impact printer only adds ink).
+TEST(Escp, LaterTextsOverwriteTheCellsTheyCoverButNotWithBlanks) {
   const PageSetup setup{5, 40, Seis, S10cpp};
-  const JobOutputs outputs =
-      runJob(setup, place({{2, 5, "AAAAAAAAAA", {}}, {2, 7, "BBB", comp17}, {2, 13, "CC", {}}, {2, 3, "DDD", {}}}));
-  EXPECT_EQ(outputs.grid, QByteArray("\n  DDDABBBAAACC\n\n\n\n\f\n"));
+  const JobOutputs outputs = runJob(setup, place({{2, 5, "AAAAAAAAAA", {}},
+                                                  {2, 7, "BBB", comp17},
+                                                  {2, 13, "CC", {}},
+                                                  {2, 3, "DDD", {}},
+                                                  {3, 11, "Frete:", {}},
+                                                  {3, 5, "Valor      ", {}}}));
+  EXPECT_EQ(outputs.grid, QByteArray("\n  DDDABBBAAACC\n    Valor Frete:\n\n\n\f\n"));
   EXPECT_EQ(gridOf(decode(outputs, setup)), outputs.grid);
   EXPECT_TRUE(outputs.warnings.isEmpty());
 }

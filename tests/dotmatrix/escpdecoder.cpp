@@ -131,7 +131,9 @@ class Decoder {
       inRun_ = true;
     }
     page_.runs.back().text += c;
-    if (row_ >= 1 && row_ <= lines_ && cell_ >= 0 && cell_ < columns_) page_.lines[row_ - 1][cell_] = c;
+    // A blank puts no ink on the paper: what an earlier run printed there stays.
+    if (c != QLatin1Char(' ') && row_ >= 1 && row_ <= lines_ && cell_ >= 0 && cell_ < columns_)
+      page_.lines[row_ - 1][cell_] = c;
     ++cell_;
     positionUnits_ += charWidth();
   }

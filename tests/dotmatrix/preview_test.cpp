@@ -62,6 +62,8 @@ TEST(DotMatrixPreview, ShowsTheJobAtFecharAndPrintsThroughThePrintDialog) {
       EXPECT_NEAR(title->box.widthMm, 26 * 0.2 * 25.4, 1e-9);  // expanded: 5 per inch
     }
 
+    EXPECT_TRUE(window.notesText().isEmpty());  // a job without warnings
+
     // Printing asks for the printer; cancelled, nothing is sent and nothing is said.
     for (QAction* action : window.findChildren<QAction*>())
       if (action->text() == QStringLiteral("Imprimir")) action->trigger();
@@ -73,6 +75,26 @@ TEST(DotMatrixPreview, ShowsTheJobAtFecharAndPrintsThroughThePrintDialog) {
   printSample(printer);
   EXPECT_EQ(pages, 2);
   EXPECT_EQ(dialogs.modalWindows.size(), 1);
+}
+
+// The warnings of a job, those of its caller among them, show under its pages.
+TEST(DotMatrixPreview, ShowsTheJobsWarnings) {
+  ScriptedDialogs dialogs;
+  TRDprint printer;
+  printer.OpcoesPreview.Preview = true;
+  printer.setDialogs(&dialogs);
+  QString notes;
+  dialogs.onModal = [&](QDialog& shown) {
+    notes = dynamic_cast<report::PreviewWindow&>(shown).notesText();
+    return 0;
+  };
+  printer.Abrir();
+  printer.Imp(2, 75, QStringLiteral("cortado no fim"));
+  printer.addWarning(QStringLiteral("Nota 7: aviso do leiaute."));
+  printer.Fechar();
+  ASSERT_EQ(printer.warnings().size(), 2);
+  EXPECT_EQ(notes, printer.warnings().join(QLatin1Char('\n')));
+  EXPECT_TRUE(notes.endsWith(QStringLiteral("Nota 7: aviso do leiaute.")));
 }
 
 }  // namespace norda::test

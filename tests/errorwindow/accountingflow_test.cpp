@@ -9,8 +9,8 @@
 #include <cmath>
 
 #include "errorwindow/errorfixture.h"
-#include "module/frame/inconsistencywindow.h"
-#include "module/frame/lifecycle.h"
+#include "module/errors/inconsistencywindow.h"
+#include "module/exports/lifecycle.h"
 #include "platform/db/query.h"
 #include "platform/report/runreport.h"
 #include "platform/ui/printdialog.h"

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "host/createdatabase.h"
-#include "module/frame/lifecycle.h"
+#include "module/exports/lifecycle.h"
 #include "platform/db/datetime.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/moduleapplication.h"

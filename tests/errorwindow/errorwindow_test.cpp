@@ -1,7 +1,7 @@
 // The error window: translation of a raw error through the host's function, the
 // window closed by Enter and OK, the clipboard text, a second error while it is
 // shown, and a failing translation. A picture of the window is saved.
-#include "module/frame/errorwindow.h"
+#include "module/errors/errorwindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "errorwindow/errorfixture.h"
-#include "module/frame/lifecycle.h"
+#include "module/exports/lifecycle.h"
 
 using namespace norda;
 using module::F_Erro;

@@ -26,9 +26,9 @@
 #include "host/hostfixture.h"
 #include "host/invoicewindow/espelhonotasaida.h"
 #include "manifest/manifestfixture.h"
+#include "module/errors/errorwindow.h"
+#include "module/exports/lifecycle.h"
 #include "module/forms/preview.h"
-#include "module/frame/errorwindow.h"
-#include "module/frame/lifecycle.h"
 #include "module/lookup/gradeconsulta.h"
 #include "module/lookup/gradeselecao.h"
 #include "module/lookup/pesquisaglobal.h"
@@ -230,10 +230,10 @@ class PrintRunFaults : public norda::test::ModuleOverDemo {
   Outcome runOnce(const PrintRun& printRun, int failAt) {
     Outcome outcome;
     if (!printRun.output.isEmpty()) QFile::remove(printRun.output);
-    exec(QStringLiteral("DELETE FROM NORDA.CLAUSULA_IN"));
-    exec(QStringLiteral("INSERT INTO NORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(kEarlierLoadKey));
+    exec(QStringLiteral("DELETE FROM CLAUSULA_IN"));
+    exec(QStringLiteral("INSERT INTO CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, %1)").arg(kEarlierLoadKey));
     for (const double number : hostKey)
-      exec(QStringLiteral("INSERT INTO NORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, %1)").arg(number, 0, 'f', 0));
+      exec(QStringLiteral("INSERT INTO CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, %1)").arg(number, 0, 'f', 0));
     dialogs.modalWindows.clear();
     dialogs.messages.clear();
     dialogs.printAnswers.clear();

@@ -1,10 +1,10 @@
 // The database utility routines against a small host database.
-#include "support/hostfixture.h"
-#include "module/frame/dbroutines.h"
+#include "module/data/dbroutines.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/formatsettings.h"
 #include "platform/db/query.h"
+#include "support/hostfixture.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>

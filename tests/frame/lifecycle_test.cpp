@@ -1,5 +1,5 @@
 // Load, binding to the host's connection, hand-over of its parameters, and release.
-#include "module/frame/lifecycle.h"
+#include "module/exports/lifecycle.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include "module/frame/datamodule.h"
-#include "module/frame/errorwindow.h"
+#include "module/data/datamodule.h"
+#include "module/errors/errorwindow.h"
 #include "platform/db/dberror.h"
 #include "platform/db/formatsettings.h"
 #include "support/hostfixture.h"

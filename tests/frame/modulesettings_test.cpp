@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "module/frame/datamodule.h"
-#include "module/frame/lifecycle.h"
+#include "module/data/datamodule.h"
+#include "module/exports/lifecycle.h"
 #include "platform/db/dberror.h"
 #include "platform/db/schemas.h"
 

@@ -65,9 +65,8 @@ class InvoiceStatements : public ::testing::Test {
   }
   // The invoice statement as the print run completes it, over every invoice.
   std::unique_ptr<db::Query> openInvoices() {
-    run(handle, "DELETE FROM NORDA.CLAUSULA_IN WHERE CHAVE = 1");
-    run(handle,
-        "INSERT INTO NORDA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 1, SEQUENCIAL_NOTA_SAIDA FROM NORDA_MAT.NOTA_SAIDA");
+    run(handle, "DELETE FROM CLAUSULA_IN WHERE CHAVE = 1");
+    run(handle, "INSERT INTO CLAUSULA_IN (CHAVE, NUMERO) SELECT 1, SEQUENCIAL_NOTA_SAIDA FROM NORDA_MAT.NOTA_SAIDA");
     QStringList sql = sqlImprimeNota();
     sql << QStringLiteral(
                " AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM NORDA.CLAUSULA_IN WHERE CHAVE = 1)")
@@ -109,8 +108,8 @@ TEST_F(InvoiceStatements, InvoicesOfVisibleCompaniesInNumberOrder) {
   EXPECT_EQ(got, expected);
 
   // Only the selected invoices: key 1 with two of them.
-  run(handle, "DELETE FROM NORDA.CLAUSULA_IN WHERE CHAVE = 1");
-  run(handle, QStringLiteral("INSERT INTO NORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, %1), (1, %2)")
+  run(handle, "DELETE FROM CLAUSULA_IN WHERE CHAVE = 1");
+  run(handle, QStringLiteral("INSERT INTO CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, %1), (1, %2)")
                   .arg(expected[5])
                   .arg(expected[2]));
   QStringList sql = sqlImprimeNota();

@@ -97,7 +97,7 @@ std::vector<std::int64_t> integers(sqlite3* handle, const QString& sql) {
 // ---- Every statement -----------------------------------------------------------------
 
 TEST_F(ModuleStatements, EveryStatementRunsOnTheDemoData) {
-  run(handle, "INSERT INTO NORDA.NORDA_SESSION VALUES ('*BDE*LANGUAGE', 1, '2')");
+  run(handle, "INSERT INTO NORDA_SESSION VALUES ('*BDE*LANGUAGE', 1, '2')");
   const double driverLoad = number(handle,
                                    "SELECT MIN(SEQUENCIAL_ROMANEIO) FROM NORDA_VEN.ROMANEIO"
                                    " WHERE CODIGO_MOTORISTA IS NOT NULL");
@@ -343,10 +343,10 @@ TotalsByKind expectedTotals(sqlite3* handle, const QString& loads, const QString
           "  SUM(CASE WHEN I.EXPEDIDO = 1 THEN I.QUANTIDADE_EXPEDIDO"
           "           WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN ROUND(I.QUANTIDADE / PR.PESO_LIQUIDO, 2)"
           "           ELSE I.QUANTIDADE END),"
-          "  SUM(CASE WHEN I.EXPEDIDO = 1 THEN (SELECT SUM(L.PESO) FROM NORDA_VEN.ITEM_PEDIDO_LOTE L"
-          "                                     WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO)"
-          "           WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN I.QUANTIDADE"
-          "           ELSE I.QUANTIDADE * PR.PESO_LIQUIDO END)"
+          "  SUM(COALESCE((SELECT SUM(L.PESO) FROM NORDA_VEN.ITEM_PEDIDO_LOTE L"
+          "                 WHERE L.SEQUENCIAL_ITEM_PEDIDO = I.SEQUENCIAL_ITEM_PEDIDO),"
+          "               CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'P' THEN I.QUANTIDADE"
+          "                    ELSE I.QUANTIDADE * PR.PESO_LIQUIDO END))"
           " FROM NORDA_VEN.ITEM_PEDIDO I"
           " JOIN NORDA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO"
           " JOIN NORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO"
@@ -396,8 +396,11 @@ TotalsByKind placeSummaryTotals(db::Query& query) {
   return totals;
 }
 
+// Each item counts as the sheet's item rows count it: its expedited quantity once it
+// is expedited, its ordered one before, also in a load of which only some orders are
+// expedited.
 TEST_F(ModuleStatements, PlaceSummarySumsEachPackagingKind) {
-  for (const int load : {demoload::kWaiting, demoload::kWithLots})
+  for (const int load : {demoload::kWaiting, demoload::kPartlyExpedited, demoload::kWithLots})
     for (const int place : {0, 1, 2}) {
       SCOPED_TRACE(QStringLiteral("load %1, place %2").arg(load).arg(place).toStdString());
       const TotalsByKind expected = expectedTotals(
@@ -479,19 +482,19 @@ TEST_F(ModuleStatements, ExpeditionSummaryRestrictedWeightOfAWeighedItemIsItsRes
        {QStringLiteral("UPDATE NORDA_VEN.ITEM_PEDIDO SET ROTULO = 'X' WHERE SEQUENCIAL_ITEM_PEDIDO <> %1"),
         QStringLiteral("UPDATE NORDA_VEN.ITEM_PEDIDO SET QUANTIDADE = 30 WHERE SEQUENCIAL_ITEM_PEDIDO = %1"),
         QStringLiteral("DELETE FROM NORDA_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO = %1"),
-        QStringLiteral("DELETE FROM NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP"),
-        QStringLiteral("DELETE FROM NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP"),
-        QStringLiteral("DELETE FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP")})
+        QStringLiteral("DELETE FROM ESTOQUE_ALOCADO_EMBARQUE_TMP"),
+        QStringLiteral("DELETE FROM EMBARQUE_PEDIDOS_RESTRICAO_TMP"),
+        QStringLiteral("DELETE FROM ESTOQUE_PRODUTO_PEDIDO_TMP")})
     ASSERT_EQ(run(handle, sql.arg(item)), "");
-  ASSERT_EQ(run(handle, QStringLiteral("INSERT INTO NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP VALUES (1, %1, %2, NULL)")
-                            .arg(order)
-                            .arg(load)),
-            "");
   ASSERT_EQ(
-      run(handle, QStringLiteral("INSERT INTO NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP VALUES (1, %1, NULL, NULL, 10, 50)")
-                      .arg(product)),
+      run(handle,
+          QStringLiteral("INSERT INTO EMBARQUE_PEDIDOS_RESTRICAO_TMP VALUES (1, %1, %2, NULL)").arg(order).arg(load)),
       "");
-  ASSERT_EQ(run(handle, "INSERT INTO NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP VALUES (1, 1, 2)"), "");
+  ASSERT_EQ(
+      run(handle,
+          QStringLiteral("INSERT INTO ESTOQUE_PRODUTO_PEDIDO_TMP VALUES (1, %1, NULL, NULL, 10, 50)").arg(product)),
+      "");
+  ASSERT_EQ(run(handle, "INSERT INTO ESTOQUE_ALOCADO_EMBARQUE_TMP VALUES (1, 1, 2)"), "");
 
   const struct {
     const char* statement;
@@ -510,6 +513,69 @@ TEST_F(ModuleStatements, ExpeditionSummaryRestrictedWeightOfAWeighedItemIsItsRes
     EXPECT_EQ(query->fieldByName(QStringLiteral("PESO")).asFloat(), 30);
     EXPECT_EQ(query->fieldByName(QStringLiteral("QTDE_UNIDADE_RESTRICAO")).asFloat(), 2);
     EXPECT_EQ(query->fieldByName(QStringLiteral("QTDE_QUILOS_RESTRICAO")).asFloat(), 10);
+    query->next();
+    EXPECT_TRUE(query->eof());
+  }
+}
+
+// An order with two waiting items of one product, 2 units of which are allocated under
+// a customer restriction: the product shows 2 restricted units (and their weight) once,
+// not once per item. As a box and as a piece product.
+TEST_F(ModuleStatements, ExpeditionSummaryCountsAnOrdersAllocationOncePerProduct) {
+  const double item = number(handle,
+                             "SELECT MIN(I.SEQUENCIAL_ITEM_PEDIDO) FROM NORDA_VEN.ITEM_PEDIDO I"
+                             "  JOIN NORDA_VEN.PEDIDO P USING (SEQUENCIAL_PEDIDO)"
+                             " WHERE I.TIPO_UNIDADE_MEDIDA = 'U' AND I.EXPEDIDO = 0 AND I.ROTULO IS NULL"
+                             "   AND P.ID_EQUIPE_VENDA IS NULL AND P.SITUACAO NOT IN ('E', 'C')");
+  const auto ofItem = [&](const char* column) {
+    return number(handle, QStringLiteral("SELECT %1 FROM NORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = %2")
+                              .arg(QLatin1String(column))
+                              .arg(item));
+  };
+  const double order = ofItem("SEQUENCIAL_PEDIDO");
+  const double product = ofItem("SEQUENCIAL_PRODUTO");
+  const double load = number(
+      handle,
+      QStringLiteral("SELECT SEQUENCIAL_ROMANEIO FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(order));
+  for (const QString& sql :
+       {QStringLiteral("UPDATE NORDA_VEN.ITEM_PEDIDO SET ROTULO = 'X' WHERE SEQUENCIAL_ITEM_PEDIDO <> %1"),
+        QStringLiteral("UPDATE NORDA_VEN.ITEM_PEDIDO SET QUANTIDADE = 5 WHERE SEQUENCIAL_ITEM_PEDIDO = %1"),
+        QStringLiteral(
+            "CREATE TEMP TABLE SEGUNDO AS SELECT * FROM NORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = %1"),
+        QStringLiteral("UPDATE SEGUNDO SET SEQUENCIAL_ITEM_PEDIDO = (SELECT MAX(SEQUENCIAL_ITEM_PEDIDO) + 1"
+                       " FROM NORDA_VEN.ITEM_PEDIDO), QUANTIDADE = 3"),
+        QStringLiteral("INSERT INTO NORDA_VEN.ITEM_PEDIDO SELECT * FROM SEGUNDO"),
+        QStringLiteral("DELETE FROM ESTOQUE_ALOCADO_EMBARQUE_TMP"),
+        QStringLiteral("DELETE FROM EMBARQUE_PEDIDOS_RESTRICAO_TMP"),
+        QStringLiteral("DELETE FROM ESTOQUE_PRODUTO_PEDIDO_TMP")})
+    ASSERT_EQ(run(handle, sql.arg(item)), "") << sql.toStdString();
+  ASSERT_EQ(
+      run(handle,
+          QStringLiteral("INSERT INTO EMBARQUE_PEDIDOS_RESTRICAO_TMP VALUES (1, %1, %2, NULL)").arg(order).arg(load)),
+      "");
+  ASSERT_EQ(
+      run(handle,
+          QStringLiteral("INSERT INTO ESTOQUE_PRODUTO_PEDIDO_TMP VALUES (1, %1, NULL, NULL, 10, 50)").arg(product)),
+      "");
+  ASSERT_EQ(run(handle, "INSERT INTO ESTOQUE_ALOCADO_EMBARQUE_TMP VALUES (1, 1, 2)"), "");
+
+  const struct {
+    const char* statement;
+    const char* especie;
+  } cases[] = {{"summary_products_boxes", "CX"}, {"summary_products_pieces", "PC"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.statement);
+    ASSERT_EQ(run(handle, QStringLiteral("UPDATE NORDA_VEN.PRODUTO SET PESO_LIQUIDO = 4, ESPECIE_VOLUME = '%1'"
+                                         " WHERE SEQUENCIAL_PRODUTO = %2")
+                              .arg(QLatin1String(c.especie))
+                              .arg(product)),
+              "");
+    auto query = open(QString::fromUtf8(c.statement), {}, QString::number(load));
+    ASSERT_FALSE(query->isEmpty());
+    EXPECT_EQ(query->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(), 8);
+    EXPECT_EQ(query->fieldByName(QStringLiteral("QTDE_UNIDADE_RESTRICAO")).asFloat(), 2);
+    EXPECT_EQ(query->fieldByName(QStringLiteral("QTDE_QUILOS_RESTRICAO")).asFloat(), 8);
+    EXPECT_EQ(query->fieldByName(QStringLiteral("QTDE_UNIDADE_RESTRICAO_ACUMUL")).asFloat(), 2);
     query->next();
     EXPECT_TRUE(query->eof());
   }
@@ -537,7 +603,7 @@ TEST_F(ModuleStatements, KeyListConvertsTextValuesToTheColumnType) {
     exec(QString::fromUtf8(c.statement), {{"CHAVE", Variant::fromInt(9)}, {"DADOS", Variant::fromString(c.value)}});
     EXPECT_EQ(test::text(handle,
                          "SELECT COALESCE(NUMERO, DATA, CARACTER) || ' ' || typeof(COALESCE(NUMERO, DATA, CARACTER))"
-                         "  FROM NORDA.CLAUSULA_IN WHERE CHAVE = 9"),
+                         "  FROM CLAUSULA_IN WHERE CHAVE = 9"),
               QString::fromUtf8(c.stored));
   }
   const struct {

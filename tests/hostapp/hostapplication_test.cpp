@@ -33,7 +33,7 @@ namespace {
 
 int handOverRows(sqlite3* connection) {
   sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(connection, "SELECT COUNT(*) FROM NORDA.NORDA_SESSION WHERE NAME LIKE '*BDE*%'", -1, &stmt,
+  sqlite3_prepare_v2(connection, "SELECT COUNT(*) FROM NORDA_SESSION WHERE NAME LIKE '*BDE*%'", -1, &stmt,
                      nullptr);
   const int n = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
   sqlite3_finalize(stmt);
@@ -94,16 +94,21 @@ TEST(HostApplication, BindsTheModuleShowsErrorsOfCallsAndOpensTheManifest) {
     host.window().grab().save(QStringLiteral(NORDA_TEST_OUTPUT "/host-window.png"));
 
     // The hand-over table disappears: the next DBSync fails inside the module.
-    sqlite3_exec(host.connection().handle(), "ALTER TABLE NORDA.NORDA_SESSION RENAME TO SESSAO_ANTIGA", nullptr,
-                 nullptr, nullptr);
+    // (the connection's own table, and the shared one that the bare name would reach next)
+    sqlite3_exec(host.connection().handle(),
+                 "ALTER TABLE temp.NORDA_SESSION RENAME TO SESSAO_PROPRIA;"
+                 "ALTER TABLE NORDA.NORDA_SESSION RENAME TO SESSAO_ANTIGA",
+                 nullptr, nullptr, nullptr);
     EXPECT_FALSE(host.window().callModule(QStringLiteral("DBSync"), [&] { host.bind(); }));
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_TRUE(dialogs.messages[0].text.contains(QStringLiteral("NORDA_SESSION")))
         << dialogs.messages[0].text.toStdString();
 
     // Put back, the same action works again.
-    sqlite3_exec(host.connection().handle(), "ALTER TABLE NORDA.SESSAO_ANTIGA RENAME TO NORDA_SESSION", nullptr,
-                 nullptr, nullptr);
+    sqlite3_exec(host.connection().handle(),
+                 "ALTER TABLE temp.SESSAO_PROPRIA RENAME TO NORDA_SESSION;"
+                 "ALTER TABLE NORDA.SESSAO_ANTIGA RENAME TO NORDA_SESSION",
+                 nullptr, nullptr, nullptr);
     EXPECT_TRUE(host.window().callModule(QStringLiteral("DBSync"), [&] { host.bind(); }));
     EXPECT_EQ(host.window().log().size(), 3);
 

@@ -3,7 +3,7 @@
 #include <QAbstractItemView>
 #include <QTest>
 
-#include "module/frame/lifecycle.h"
+#include "module/exports/lifecycle.h"
 #include "platform/ui/moduleapplication.h"
 
 namespace norda::test {

@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "lookup/lookupfixture.h"
-#include "module/frame/lifecycle.h"
+#include "module/exports/lifecycle.h"
 #include "module/lookup/pesquisaglobal.h"
 #include "module/lookup/pesquisaglobal2.h"
 #include "module/lookup/pesquisaglobal5.h"

@@ -13,7 +13,7 @@
 
 #include "forms/formtesting.h"
 #include "lookup/lookupfixture.h"
-#include "module/frame/lifecycle.h"
+#include "module/exports/lifecycle.h"
 #include "module/lookup/gradeselecao.h"
 
 using namespace norda;

@@ -12,7 +12,7 @@
 
 #include "forms/formtesting.h"
 #include "lookup/lookupfixture.h"
-#include "module/frame/lifecycle.h"
+#include "module/exports/lifecycle.h"
 
 using namespace norda;
 using namespace norda::module;

@@ -12,7 +12,7 @@
 #include "dotmatrix/escpdecoder.h"
 #include "host/hostfixture.h"
 #include "manifest/manifestfixture.h"
-#include "module/frame/lifecycle.h"
+#include "module/exports/lifecycle.h"
 #include "module/manifest/relexpedicao.h"
 #include "platform/db/formatsettings.h"
 #include "platform/dotmatrix/pitch.h"

@@ -14,9 +14,9 @@
 #include "host/hostfixture.h"
 #include "manifest/manifestfixture.h"
 #include "manifest/placedtexts.h"
+#include "module/exports/lifecycle.h"
 #include "module/forms/preview.h"
 #include "module/forms/relatoriodefault.h"
-#include "module/frame/lifecycle.h"
 #include "module/manifest/relexpedicao.h"
 #include "module/manifest/romaneiomodel.h"
 #include "platform/report/displayformat.h"
@@ -193,7 +193,7 @@ TEST_F(ExpeditionSummary, OnlyForMoreThanOneLoadAndAfterTheSheetInTheBatchFile) 
   const QString pdf = dir.filePath(QStringLiteral("resumo.pdf"));
   const Document doc = summary(of({demoload::kWaiting, demoload::kSealed}, true));
   ASSERT_FALSE(doc.pages.empty());
-  ASSERT_TRUE(report::writePdf(doc, pdf));
+  report::writePdf(doc, pdf);
   EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 

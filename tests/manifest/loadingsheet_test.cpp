@@ -15,8 +15,8 @@
 #include "host/hostfixture.h"
 #include "manifest/manifestfixture.h"
 #include "manifest/placedtexts.h"
+#include "module/exports/lifecycle.h"
 #include "module/forms/preview.h"
-#include "module/frame/lifecycle.h"
 #include "module/manifest/relexpedicao.h"
 #include "module/manifest/romaneiomodel.h"
 #include "platform/report/displayformat.h"
@@ -120,10 +120,10 @@ TEST_F(LoadingSheet, RefusesLoadsWithoutRowsAndAZeroNetWeightOnTheFirstRow) {
 
 // The host's stock calculation runs for the company and period before the report.
 TEST_F(LoadingSheet, StockCalculationFillsTheWorkTablesBeforeTheReport) {
-  exec(QStringLiteral("DELETE FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP"));
+  exec(QStringLiteral("DELETE FROM ESTOQUE_PRODUTO_PEDIDO_TMP"));
   ASSERT_FALSE(sheet(of({demoload::kWaiting})).pages.empty());
-  EXPECT_GT(count("SELECT COUNT(*) FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP"), 0);
-  EXPECT_EQ(count("SELECT COUNT(*) FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP T JOIN NORDA_VEN.PRODUTO P"
+  EXPECT_GT(count("SELECT COUNT(*) FROM ESTOQUE_PRODUTO_PEDIDO_TMP"), 0);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM ESTOQUE_PRODUTO_PEDIDO_TMP T JOIN NORDA_VEN.PRODUTO P"
                   " USING (SEQUENCIAL_PRODUTO) WHERE T.QUANTIDADE <= 0"),
             0);
 }
@@ -338,12 +338,21 @@ TEST_F(LoadingSheet, SlaughterLotsFollowEachLoadOnlyForCountry5860) {
   EXPECT_EQ(where(doc, QStringLiteral("Fecha Prod.")).size(), 1u);
   const auto from = where(doc, QStringLiteral("Fecha vencimiento desde:."));
   ASSERT_EQ(from.size(), 1u);
-  const QString earliest =
-      host::test::text(handle(), QStringLiteral("SELECT strftime('%d/%m/%Y', MIN(DATA_VALIDADE) + 2415018.5) FROM"
-                                                " NORDA_VEN.V_LOTE_ABATE_ROMANEIO WHERE SEQUENCIAL_ROMANEIO = %1")
-                                     .arg(demoload::kWithLots));
-  EXPECT_FALSE(where(doc, earliest).empty()) << earliest.toStdString();
-  EXPECT_FALSE(where(doc, QStringLiteral("hasta:")).empty());
+  const auto range = [&](const char* extreme) {
+    return host::test::text(handle(), QStringLiteral("SELECT strftime('%d/%m/%Y', %1(DATA_VALIDADE) + 2415018.5) FROM"
+                                                     " NORDA_VEN.V_LOTE_ABATE_ROMANEIO WHERE SEQUENCIAL_ROMANEIO = %2")
+                                          .arg(QLatin1String(extreme))
+                                          .arg(demoload::kWithLots));
+  };
+  QList<std::pair<double, QString>> line;  // the texts beside the label, left to right
+  for (const Placed& p : textsOf(doc))
+    if (p.page == from.front().page && std::abs(p.item->box.topMm - from.front().item->box.topMm) < 0.01)
+      line.push_back({p.item->box.leftMm, p.item->text});
+  std::sort(line.begin(), line.end());
+  QStringList texts;
+  for (const auto& [left, text] : line) texts << text;
+  EXPECT_EQ(texts, QStringList({QStringLiteral("Fecha vencimiento desde:."), range("MIN"), QStringLiteral("hasta:"),
+                                range("MAX")}));
 }
 
 // ---- The buttons ----------------------------------------------------------------------

@@ -2,7 +2,7 @@
 // (whole seconds, offset by the host's setting) at exactly 3 hours and one second
 // beyond in both directions, the modal window freed after, the modeless windows living
 // until unload, and a failing server clock reaching the caller.
-#include "module/frame/manifestentry.h"
+#include "module/exports/manifestentry.h"
 
 #include <sqlite3.h>
 
@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "manifest/manifestfixture.h"
-#include "module/frame/lifecycle.h"
+#include "module/exports/lifecycle.h"
 #include "module/manifest/relexpedicao.h"
 
 using namespace norda;

@@ -3,7 +3,7 @@
 #include <sqlite3.h>
 
 #include "host/hostfixture.h"
-#include "module/frame/lifecycle.h"
+#include "module/exports/lifecycle.h"
 #include "platform/ui/moduleapplication.h"
 
 namespace norda::test {
@@ -32,8 +32,7 @@ void ModuleOverDemo::exec(const QString& sql) {
 std::vector<std::int64_t> ModuleOverDemo::keyList(int key) const {
   std::vector<std::int64_t> numbers;
   sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(handle(), "SELECT NUMERO FROM NORDA.CLAUSULA_IN WHERE CHAVE = ?1 ORDER BY ROWID", -1, &stmt,
-                     nullptr);
+  sqlite3_prepare_v2(handle(), "SELECT NUMERO FROM CLAUSULA_IN WHERE CHAVE = ?1 ORDER BY ROWID", -1, &stmt, nullptr);
   sqlite3_bind_int(stmt, 1, key);
   while (sqlite3_step(stmt) == SQLITE_ROW) numbers.push_back(sqlite3_column_int64(stmt, 0));
   sqlite3_finalize(stmt);

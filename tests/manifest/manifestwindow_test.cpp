@@ -20,7 +20,7 @@
 #include "host/hostfixture.h"
 #include "manifest/loadfacts.h"
 #include "manifest/manifestfixture.h"
-#include "module/frame/lifecycle.h"
+#include "module/exports/lifecycle.h"
 #include "module/manifest/relexpedicao.h"
 #include "module/manifest/romaneiodelegate.h"
 #include "module/manifest/romaneiomodel.h"
@@ -221,7 +221,7 @@ TEST_F(ManifestWindow, PrintRunsCollectTheSelectedLoadsInListOrder) {
   form->RDprint1.redirect = dotmatrix::Destination::textFile(dir.filePath(QStringLiteral("sheet.txt")));
   for (QToolButton* button : {form->B_Visualiza, form->B_Imprime, form->SpeedButton1}) {
     SCOPED_TRACE(button->objectName().toStdString());
-    exec(QStringLiteral("INSERT INTO NORDA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 999999), (1, 555)"));
+    exec(QStringLiteral("INSERT INTO CLAUSULA_IN (CHAVE, NUMERO) VALUES (0, 999999), (1, 555)"));
     QItemSelectionModel& selection = *form->DBGrid1->selectionModel();
     selection.clearSelection();
     for (const int row : {4, 0, 2})
@@ -233,7 +233,7 @@ TEST_F(ManifestWindow, PrintRunsCollectTheSelectedLoadsInListOrder) {
     EXPECT_EQ(keyList(0), chosen);
     EXPECT_FALSE(keyList(1).empty());
     EXPECT_FALSE(form->BotaoClicado);
-    exec(QStringLiteral("DELETE FROM NORDA.CLAUSULA_IN WHERE CHAVE = 1"));
+    exec(QStringLiteral("DELETE FROM CLAUSULA_IN WHERE CHAVE = 1"));
   }
   expectNoMessagesNorErrors();
 }

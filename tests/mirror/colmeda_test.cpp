@@ -53,9 +53,53 @@ TEST_F(Colmeda, HandEnteredInvoiceWithIpiAndFreightServiceNotice) {
   expectGolden(QStringLiteral("servico_ipi.txt"));
 }
 
+// The page prints as the form has it; the job says which invoice runs into which rows.
 TEST_F(Colmeda, ItemsBeyondTheItemAreaRunOverTheBlocksBelow) {
   print({invoice(10013)});
   expectGolden(QStringLiteral("muitos_itens.txt"));
+  EXPECT_EQ(window.RDprint.warnings(),
+            QStringList(QStringLiteral("Nota 10013: os itens e as observações vão até a linha 52, sobre as linhas dos "
+                                       "totais e do transportador (a partir da linha 43).")));
+  print({invoice(30015)});
+  EXPECT_TRUE(window.RDprint.warnings().isEmpty());
+}
+
+// The freight lies in the ICMS summary rows' bases, spread over them: with two rows (two
+// rates) and the freight line, the printed bases and taxes together give back the
+// freight and its ICMS once, not once per row.
+TEST_F(Colmeda, FreightComesOutOfTheSummaryRowsOnceInAll) {
+  const double sequencial = invoice(30015);
+  const auto sum = [&](const char* column) {
+    return host::test::number(handle, QStringLiteral("SELECT SUM(%1) FROM NORDA_FIS.TRIBUTACAO_SAIDA WHERE"
+                                                     " SEQUENCIAL_NOTA_SAIDA = %2 AND TIPO_IMPOSTO = 1"
+                                                     " AND TIPO_TRIBUTACAO = 1")
+                                          .arg(QLatin1String(column))
+                                          .arg(sequencial));
+  };
+  const double rows = sum("1");
+  ASSERT_EQ(rows, 2);
+  const double freight = host::test::number(
+      handle,
+      QStringLiteral("SELECT FRETE FROM NORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = %1").arg(sequencial));
+  ASSERT_GT(freight, 0);
+  print({sequencial});
+  const QStringList lines = page();
+  const auto amount = [&](int row, int column, int width) {
+    return QString(cell(lines, row, column, width))
+        .remove(QLatin1Char('.'))
+        .replace(QLatin1Char(','), QLatin1Char('.'))
+        .toDouble();
+  };
+  double bases = 0, taxes = 0;
+  for (int row = 58; row < 58 + static_cast<int>(rows); ++row) {
+    bases += amount(row, 19, 12);
+    taxes += amount(row, 57, 12);
+  }
+  ASSERT_TRUE(cell(lines, 60, 10, 19).startsWith(QStringLiteral("Base Cálculo FRETE")));
+  EXPECT_NEAR(amount(60, 30, 9), freight, 0.005);
+  EXPECT_NEAR(bases + freight, sum("BASE_CALCULO"), 0.005);
+  // The value's first cell keeps the colon of "Valor ICMS Frete:", as on paper.
+  EXPECT_NEAR(taxes + amount(60, 59, 8), sum("IMPOSTO_DEBITADO"), 0.005);
 }
 
 TEST_F(Colmeda, EscpBytesOfOneInvoice) {
@@ -95,7 +139,10 @@ TEST_F(Colmeda, DiscountAndRemarksRowsByItemCount) {
     for (int row = 28; row < 28 + c.items; ++row) EXPECT_NE(lines.value(row - 1).mid(4, 7).trimmed(), "") << row;
     if (c.subtotalRow > 0) {
       EXPECT_EQ(lines.value(c.subtotalRow - 1).mid(120, 19), "SUBTOTAL.........: ");
-      EXPECT_EQ(lines.value(c.subtotalRow + 2).mid(120, 19), "VALOR TOTAL......: ");
+      // With 12 items and more an item row lies under the total: its text shows
+      // through the label's blank, as on paper.
+      EXPECT_EQ(lines.value(c.subtotalRow + 2).mid(120, 5), "VALOR");
+      EXPECT_EQ(lines.value(c.subtotalRow + 2).mid(126, 13), "TOTAL......: ");
     } else {
       EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains("SUBTOTAL"));
     }

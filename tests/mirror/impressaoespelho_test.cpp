@@ -13,7 +13,7 @@
 
 #include "host/hostfixture.h"
 #include "host/invoicewindow/espelhonotasaida.h"
-#include "module/frame/dbroutines.h"
+#include "module/data/dbroutines.h"
 #include "module/mirror/layouts.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"

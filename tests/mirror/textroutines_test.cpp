@@ -1,7 +1,7 @@
 // The invoice mirror's text routines, the document-number punctuation and the number
 // masks the layouts print with (under the installations' separators: "." groups
 // thousands, "," marks decimals), as tables of cases.
-#include "module/mirror/textroutines.h"
+#include "module/text/textroutines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "oracle/postgres_fixture.h"
 
+#include <unistd.h>
+
 #include <memory>
 #include <stdexcept>
 
@@ -13,9 +15,11 @@ namespace {
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
-// One database per test executable; each fixture works in a schema of its own.
+// One database per test process (ctest runs the cases of one executable side by side);
+// each fixture works in a schema of its own.
 const std::string& database() {
-  static const std::string conninfo = norda::test::freshPgDatabase(QStringLiteral("oracle_dialect")).toStdString();
+  static const std::string conninfo =
+      norda::test::freshPgDatabase(QStringLiteral("oracle_dialect_%1").arg(getpid())).toStdString();
   return conninfo;
 }
 

@@ -1,6 +1,6 @@
-// The server engine of the dialect tests: a schema of its own in the test server's
-// database "oracle_dialect" (dropped at the end), Oracle's runtime (norda_rt) created,
-// USER set to NORDA as the embedded runtime answers it.
+// The server engine of the dialect tests: a schema of its own (dropped at the end) in
+// the test process's database "oracle_dialect_PID" of the test server, Oracle's runtime
+// (norda_rt) created, USER set to NORDA as the embedded runtime answers it.
 #pragma once
 
 #include <libpq-fe.h>

@@ -81,6 +81,9 @@ TEST_P(OracleSemantics, OuterJoinsGiveOraclesRows) {
       {"SELECT A.id, (SELECT COUNT(C.id) FROM B, C WHERE B.id = A.b_id AND B.c_id = C.id(+)) n FROM A ORDER "
        "BY A.id",
        {"1|1", "2|0", "3|0"}},
+      // an optional table joined to the first of several inner ones
+      {"SELECT A.id, C.name FROM A, B, C WHERE A.b_id = B.id AND C.id(+) = A.id * 100 ORDER BY A.id",
+       {"1|c100", "2|NULL"}},
       // the ANSI joins Oracle accepts beside (+)
       {"SELECT A.id, B.id, C.name FROM A LEFT JOIN B ON B.id = A.b_id LEFT OUTER JOIN C ON C.id = B.c_id "
        "ORDER BY A.id",
@@ -146,6 +149,17 @@ TEST_P(OracleSemantics, EmptyStringIsNull) {
       {"SELECT COUNT(*) FROM T WHERE name = ''", {"0"}},
       {"SELECT COUNT(*) FROM T WHERE name <> ''", {"0"}},
       {"SELECT NVL(SUBSTR('abc', 4), 'none'), NVL(TRIM('  '), 'none') FROM DUAL", {"none|none"}},
+  });
+}
+
+// A character value compared with a number column is read as a number, as Oracle
+// converts it ('012' is 12).
+TEST_P(OracleSemantics, TextComparedWithANumberColumnIsConverted) {
+  db->exec("CREATE TABLE L(sif NUMERIC); INSERT INTO L VALUES (12), (7);");
+  expectRows({
+      {"SELECT sif FROM L WHERE sif IN (NVL(SUBSTR('12x', 1, 2), '0'))", {"12"}},
+      {"SELECT sif FROM L WHERE sif = SUBSTR('012', 1, 3)", {"12"}},
+      {"SELECT COUNT(*) FROM L WHERE sif = TRIM(' 7 ') || ''", {"1"}},
   });
 }
 

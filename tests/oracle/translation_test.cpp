@@ -29,7 +29,11 @@ TEST(OracleTranslation, WritesTheSharedSpellings) {
       {"SELECT D.DUMMY, T.A FROM DUAL D, NORDA.T", "SELECT D.DUMMY, T.A FROM (SELECT 'X' AS DUMMY) AS D, NORDA.T"},
       {"SELECT EMPRESA.CODIGO FROM NORDA_FIS.EMPRESA", "SELECT EMPRESA.CODIGO FROM NORDA_FIS.EMPRESA"},
       {"SELECT T.C FROM TABLE(NORDA_PCP.PKG_LOTE.F(:A)) T", "SELECT T.C FROM norda_pcp__pkg_lote__f(:A) AS T"},
-      {"DELETE NORDA.CLAUSULA_IN WHERE CHAVE = :Chave", "DELETE FROM NORDA.CLAUSULA_IN WHERE CHAVE = :Chave"},
+      {"DELETE NORDA.T WHERE CHAVE = :Chave", "DELETE FROM NORDA.T WHERE CHAVE = :Chave"},
+      // A table each connection keeps for itself: its own temporary table, found by the bare name.
+      {"DELETE NORDA.CLAUSULA_IN WHERE CHAVE = :Chave", "DELETE FROM CLAUSULA_IN WHERE CHAVE = :Chave"},
+      {"SELECT C.NUMERO FROM NORDA.CLAUSULA_IN C, NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP",
+       "SELECT C.NUMERO FROM CLAUSULA_IN AS C, ESTOQUE_PRODUTO_PEDIDO_TMP"},
       {"BEGIN NORDA.P; NORDA.PKG.Q(:a, 1); DELETE NORDA.T; END;",
        "SELECT norda__p();\nSELECT norda__pkg__q(:a, 1);\nDELETE FROM NORDA.T"},
       {"SELECT NVL(a, 0) FROM T WHERE b LIKE 'A%' AND c NOT LIKE :p",
@@ -86,6 +90,16 @@ TEST(OracleTranslation, WritesThePostgresSpellings) {
        "SELECT * FROM (SELECT a FROM t LIMIT 1) AS norda_rows1 UNION ALL SELECT a FROM u"},
       {"SELECT a FROM t INNER JOIN u ON u.k = t.k LEFT OUTER JOIN v ON v.k = u.k CROSS JOIN w",
        "SELECT a FROM t JOIN u ON u.k = t.k LEFT JOIN v ON v.k = u.k CROSS JOIN w"},
+      // JOIN binds tighter than a comma: the tables before an outer join are cross-joined
+      {"SELECT a.x FROM a, b, c WHERE a.k = b.k AND c.k(+) = a.k",
+       "SELECT a.x FROM a CROSS JOIN b LEFT JOIN c ON c.k = a.k WHERE a.k = b.k"},
+      // a character value compared with a column takes the column's type, as in Oracle
+      {"SELECT 1 FROM t WHERE t.sif IN (NVL(SUBSTR(:s, 1, 3), '0')) AND t.c = 'x' AND UPPER(t.d) = t.e",
+       "SELECT 1 FROM t WHERE t.sif IN (norda_rt.converted(coalesce(norda_rt.substr($1, 1, 3), '0'), t.sif))"
+       " AND t.c = 'x' AND norda_rt.converted(upper(t.d), t.e) = t.e"},
+      // a name quoted in capitals is the unquoted name, which the server keeps in lower case
+      {"SELECT \"CODIGO\", \"Data\" FROM t ORDER BY \"CODIGO\"",
+       "SELECT \"codigo\", \"Data\" FROM t ORDER BY \"codigo\" NULLS LAST"},
   };
   for (const Case& c : cases) EXPECT_EQ(translate(c.oracle, Target::PostgreSQL)->sql, c.postgres) << c.oracle;
 }
@@ -110,10 +124,13 @@ TEST(OracleTranslation, BindsInOrderOfFirstUse) {
 // a column's own name; otherwise the item's text in capitals without blanks and
 // comments), and whether the translator can tell that they hold dates.
 TEST(OracleTranslation, NamesAndDatesOfTheResultColumns) {
-  const auto described = [](const std::string& oracle) {
+  const auto unknownColumns = [](const norda::db::oracle::TableColumn&) { return std::optional<bool>(); };
+  const auto described = [&](const std::string& oracle) {
     std::vector<std::string> columns;
     for (const auto& c : translate(oracle)->columns)
-      columns.push_back(c.star ? "*" : c.name + (c.date ? " (date)" : "") + (c.bind.empty() ? "" : " :" + c.bind));
+      columns.push_back(c.star ? "*"
+                               : c.name + (holdsDate(c.date, unknownColumns) ? " (date)" : "") +
+                                     (c.bind.empty() ? "" : " :" + c.bind));
     return columns;
   };
   const struct {

@@ -43,7 +43,7 @@ class PgEngine : public ::testing::Test {
   // What another session sees: the number of rows of t.
   int committedRows() const {
     const auto other = PgConnection::open(ServerAddress(conninfo, {}, {}));
-    return static_cast<int>(other->read(native({{"SELECT count(*) FROM t", {}}}), kNoBinds, {}).cells[0].toDouble());
+    return static_cast<int>(other->read(native({{"SELECT count(*) FROM t", {}}}), kNoBinds, {}, {}).cells[0].toDouble());
   }
 
   QString conninfo;
@@ -130,7 +130,7 @@ TEST_F(PgEngine, ValuesGoAndComeBackWithTheirTypes) {
              {"e", Variant::fromString(QString())},
              {"b", Variant::fromBytes(QByteArray("\x00\xff", 2))},
              {"i", Variant::fromInt(-42)}}),
-      {});
+      {}, {});
   ASSERT_EQ(rows.count, 1);
   const std::vector<bool> dates{false, true, false, false, false, false, true, false};
   for (size_t i = 0; i < dates.size(); ++i) EXPECT_EQ(rows.columns[i].isDate, dates[i]) << rows.columns[i].name.toStdString();
@@ -147,7 +147,7 @@ TEST_F(PgEngine, ValuesGoAndComeBackWithTheirTypes) {
 TEST_F(PgEngine, DatesBeforeDayZeroKeepTheirTimeOfDay) {
   const DateTime before = encodeDateTime(1899, 12, 29, 6, 0, 0);  // -1.25
   const Rows rows = connection->read(native({{"SELECT $1 AS d, $1::text AS t", {"d"}}}),
-                                     binds({{"d", Variant::fromDateTime(before)}}), {});
+                                     binds({{"d", Variant::fromDateTime(before)}}), {}, {});
   EXPECT_EQ(rows.cells[1].toText(), QStringLiteral("1899-12-29 06:00:00"));
   EXPECT_EQ(rows.cells[0].toDateTime(), before);
 }
@@ -160,7 +160,7 @@ TEST_F(PgEngine, AStatementIsPreparedOncePerText) {
     connection->execute({insert}, binds({{"n", Variant::fromInt(i)}}), {});
   const Rows prepared = connection->read(
       native({{"SELECT count(*) FROM pg_prepared_statements WHERE statement = $1", {"text"}}}),
-      binds({{"text", Variant::fromString(QString::fromStdString(insert.sql))}}), {});
+      binds({{"text", Variant::fromString(QString::fromStdString(insert.sql))}}), {}, {});
   EXPECT_EQ(prepared.cells[0].toDouble(), 1);
   EXPECT_EQ(committedRows(), 3);
 }
@@ -199,7 +199,7 @@ TEST_F(PgEngine, ABlockThatFailsLeavesNothingDone) {
   connection->execute(native({{"INSERT INTO t(n) VALUES (7)", {}}}), kNoBinds, {});
   EXPECT_THROW(connection->execute(block, kNoBinds, {}), DatabaseError);
   connection->commit();
-  const Rows rows = connection->read(native({{"SELECT n FROM t", {}}}), kNoBinds, {});
+  const Rows rows = connection->read(native({{"SELECT n FROM t", {}}}), kNoBinds, {}, {});
   ASSERT_EQ(rows.count, 1);
   EXPECT_EQ(rows.cells[0].toDouble(), 7);
 }
@@ -244,10 +244,10 @@ TEST_F(PgEngine, AForwardOnlyReadStreamsInBatchesBesideOtherStatements) {
   const int total = 2 * pg::Cursor::kBatch + 7;
   std::unique_ptr<RowStream> rows = connection->stream(
       native({{"SELECT i, 'linha ' || i AS s FROM generate_series(1, $1) i", {"n"}}}),
-      binds({{"n", Variant::fromInt(total)}}), {});
+      binds({{"n", Variant::fromInt(total)}}), {}, {});
   ASSERT_EQ(rows->columns().size(), 2u);
   const auto openCursors = [this] {
-    return connection->read(native({{"SELECT count(*) FROM pg_cursors WHERE is_holdable", {}}}), kNoBinds, {}).cells[0].toDouble();
+    return connection->read(native({{"SELECT count(*) FROM pg_cursors WHERE is_holdable", {}}}), kNoBinds, {}, {}).cells[0].toDouble();
   };
   std::deque<Variant> cells;
   int read = 0;
@@ -270,15 +270,15 @@ TEST_F(PgEngine, AForwardOnlyReadStreamsInBatchesBesideOtherStatements) {
 TEST_F(PgEngine, AStreamDroppedEarlyClosesItsCursorAndOneOutlivingItsConnectionFails) {
   const auto query = native({{"SELECT i FROM generate_series(1, 1000) i", {}}});
   {
-    std::unique_ptr<RowStream> first = connection->stream(query, kNoBinds, {});
-    std::unique_ptr<RowStream> second = connection->stream(query, kNoBinds, {});  // a cursor of its own
+    std::unique_ptr<RowStream> first = connection->stream(query, kNoBinds, {}, {});
+    std::unique_ptr<RowStream> second = connection->stream(query, kNoBinds, {}, {});  // a cursor of its own
     std::deque<Variant> cells;
     ASSERT_TRUE(first->next(cells));
     ASSERT_TRUE(second->next(cells));
   }
-  EXPECT_EQ(connection->read(native({{"SELECT count(*) FROM pg_cursors WHERE is_holdable", {}}}), kNoBinds, {}).cells[0].toDouble(), 0);
+  EXPECT_EQ(connection->read(native({{"SELECT count(*) FROM pg_cursors WHERE is_holdable", {}}}), kNoBinds, {}, {}).cells[0].toDouble(), 0);
 
-  std::unique_ptr<RowStream> orphan = connection->stream(query, kNoBinds, {});
+  std::unique_ptr<RowStream> orphan = connection->stream(query, kNoBinds, {}, {});
   connection.reset();
   std::deque<Variant> cells;
   for (int i = 0; i < pg::Cursor::kBatch; ++i) ASSERT_TRUE(orphan->next(cells));  // the batch it holds
@@ -304,7 +304,7 @@ TEST_F(PgEngine, SavepointsUndoTheirPartOnBothEngines) {
     engine->releaseSavepoint("parte");
     engine->commit();
     EXPECT_FALSE(engine->inTransaction());
-    const Rows rows = engine->read(native({{"SELECT n FROM t", {}}}), kNoBinds, {});
+    const Rows rows = engine->read(native({{"SELECT n FROM t", {}}}), kNoBinds, {}, {});
     ASSERT_EQ(rows.count, 1);
     EXPECT_EQ(rows.cells[0].toDouble(), 1);
     EXPECT_THROW(engine->savepoint("x; DROP TABLE t"), DatabaseError);

@@ -1,5 +1,5 @@
 // A small host database for the module's tests: an in-memory connection with the
-// NORDA and NORDA_FIS schemas attached, the tables the frame routines use, and test
+// NORDA and NORDA_FIS schemas attached, the tables the database routines use, and test
 // doubles of the host's company package.
 #pragma once
 

@@ -1,8 +1,8 @@
 #include "host/app/handover.h"
 
-#include "platform/db/dberror.h"
-
 #include <sqlite3.h>
+
+#include "platform/db/dberror.h"
 
 namespace norda::host {
 namespace {
@@ -29,11 +29,12 @@ HandOver sessionHandOver(int language, double company, const QString& login) {
           {QStringLiteral("USER NAME"), login}};
 }
 
+// The rows go to the connection's own table, named without its schema (db/schemas.h).
 void writeHandOver(sqlite3* connection, const HandOver& parameters) {
-  run(connection, "DELETE FROM NORDA.NORDA_SESSION WHERE NAME LIKE '*BDE*%'");
+  run(connection, "DELETE FROM NORDA_SESSION WHERE NAME LIKE '*BDE*%'");
   int order = 0;
   for (const auto& [key, value] : parameters)
-    run(connection, "INSERT INTO NORDA.NORDA_SESSION (NAME, N_VALUE, C_VALUE) VALUES (?1, ?2, ?3)",
+    run(connection, "INSERT INTO NORDA_SESSION (NAME, N_VALUE, C_VALUE) VALUES (?1, ?2, ?3)",
         QStringLiteral("*BDE*") + key, ++order, value);
 }
 

@@ -6,6 +6,7 @@ Arguments::Arguments(const QStringList& arguments, const QSet<QString>& valued, 
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
     if (flags.contains(argument)) {
+      if (flags_.contains(argument)) throw UsageError(QStringLiteral("%1 must be given once").arg(argument));
       flags_.insert(argument);
     } else if (valued.contains(argument)) {
       if (i + 1 >= arguments.size()) throw UsageError(QStringLiteral("%1 must be followed by a value").arg(argument));
@@ -18,7 +19,8 @@ Arguments::Arguments(const QStringList& arguments, const QSet<QString>& valued, 
 
 QString Arguments::value(const QString& option, const QString& fallback) const {
   const QStringList given = values_.value(option);
-  return given.isEmpty() ? fallback : given.last();
+  if (given.size() > 1) throw UsageError(QStringLiteral("%1 must be given once").arg(option));
+  return given.isEmpty() ? fallback : given.first();
 }
 
 QString Arguments::required(const QString& option) const {

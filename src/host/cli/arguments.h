@@ -1,5 +1,6 @@
 // The options of a norda-host verb: "--name value" pairs, repeatable ones such as
-// --param, and flags such as --force. Anything else is an error naming it.
+// --param, and flags such as --force. Anything else is an error naming it, and so is
+// a flag given twice or a single-valued option given twice (which one was meant?).
 #pragma once
 
 #include <QMap>
@@ -21,7 +22,8 @@ class Arguments {
   // valued: options that take a value; flags: options that take none.
   Arguments(const QStringList& arguments, const QSet<QString>& valued, const QSet<QString>& flags);
 
-  QString value(const QString& option, const QString& fallback = {}) const;  // the last one given
+  // The one value given; throws UsageError when the option was given more than once.
+  QString value(const QString& option, const QString& fallback = {}) const;
   QString required(const QString& option) const;
   QStringList values(const QString& option) const;  // every one, in order
   // The option as a whole number from min to max; fallback when it is not given.

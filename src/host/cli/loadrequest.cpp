@@ -23,7 +23,7 @@ LoadFacts loadFacts(sqlite3* handle, const std::vector<double>& loads) {
   for (size_t i = 0; i < loads.size(); ++i) {
     read.reset();
     read.bind(1, loads[i]);
-    if (!read.next()) throw UsageError(QStringLiteral("unknown load: %1").arg(loads[i]));
+    if (!read.next()) throw UsageError(QStringLiteral("unknown load: %1").arg(loads[i], 0, 'f', 0));
     const db::DateTime day = std::floor(read.asDouble(1));
     if (i == 0) facts = {read.asDouble(0), day, day};
     facts.firstDay = std::min(facts.firstDay, day);
@@ -54,9 +54,12 @@ double companyOption(const Arguments& args, double fallback) {
 
 NordaImpressaoRomaneio loadPrintRequest(const Arguments& args, sqlite3* handle, const std::vector<double>& loads) {
   const LoadFacts facts = loadFacts(handle, loads);
+  const db::DateTime from = dateOption(args, QStringLiteral("--from"), facts.firstDay);
+  const db::DateTime to = dateOption(args, QStringLiteral("--to"), facts.lastDay);
+  if (from > to) throw UsageError(QStringLiteral("--from must not be after --to"));
   return {companyOption(args, facts.company),
-          dateOption(args, QStringLiteral("--from"), facts.firstDay),
-          dateOption(args, QStringLiteral("--to"), facts.lastDay),
+          from,
+          to,
           loads.data(),
           static_cast<int32_t>(loads.size()),
           args.flag(QStringLiteral("--resumo-linha")),

@@ -8,6 +8,7 @@
 #include "host/cli/batchprogress.h"
 #include "host/cli/loadrequest.h"
 #include "host/cli/printoutput.h"
+#include "host/cli/runtransaction.h"
 #include "host/hostconnection.h"
 #include "norda/expedicao.h"
 
@@ -19,6 +20,7 @@ int writeLoadsPdf(const Arguments& args, const char* exportName) {
   const QString pdf = args.required(QStringLiteral("--pdf"));
 
   HostConnection connection(directory);
+  RunTransaction run(connection.handle());
   BatchProgress progress(BatchProgress::Counting::Pages);
   NordaImpressaoRomaneio job = loadPrintRequest(args, connection.handle(), loads);
   job.progresso = BatchProgress::reportTo;
@@ -28,11 +30,10 @@ int writeLoadsPdf(const Arguments& args, const char* exportName) {
   if (!print) throw UsageError(QStringLiteral("the module does not export %1").arg(QLatin1String(exportName)));
   bindModule(module, connection, 1);
 
-  OutputFile output(pdf);
-  const QByteArray path = QFile::encodeName(output.temporaryPath());
+  const QByteArray path = QFile::encodeName(pdf);
   job.arquivoPdf = path.constData();
   if (const char* refusal = print(&job)) throw UsageError(QString::fromUtf8(refusal));
-  output.commit();
+  run.commit();
   return 0;
 }
 

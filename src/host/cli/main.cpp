@@ -5,13 +5,18 @@
 // printed document). Bad input ends with one line on standard error and exit status 2.
 // The window verbs check their arguments before they start the window system.
 #include <QApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "host/cli/arguments.h"
 #include "host/cli/verbs.h"
+#include "platform/files/interruptcleanup.h"
 
 namespace norda::host::cli {
 namespace {
@@ -19,7 +24,8 @@ namespace {
 // Which Qt application a verb runs in.
 enum class Application {
   Core,       // no widgets
-  Offscreen,  // widgets that are never shown: pages made by the module's forms
+  Offscreen,  // widgets that are never shown: pages made by the module's forms, on the
+              // offscreen platform whatever the environment names (a print needs no display)
   Own,        // a window verb: makes its own QApplication once its arguments are checked
 };
 
@@ -72,7 +78,7 @@ int dispatch(const QString& verb, const QStringList& arguments) {
       application = std::make_unique<QCoreApplication>(argc, argv);
       break;
     case Application::Offscreen:
-      if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+      qputenv("QT_QPA_PLATFORM", "offscreen");
       application = std::make_unique<QApplication>(argc, argv);
       break;
     case Application::Own:
@@ -101,8 +107,14 @@ int main(int argc, char** argv) {
     std::printf("norda-host %s (Qt %s)\n", NORDA_VERSION, qVersion());
     return 0;
   }
+  norda::files::removeTemporaryFilesOnInterrupt();
   try {
-    return dispatch(verb, arguments);
+    const int status = dispatch(verb, arguments);
+    // What a verb printed must have reached its reader: a full disk or a closed pipe
+    // behind standard output is a failure, not a result.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+      throw std::runtime_error("cannot write the standard output: " + std::string(std::strerror(errno)));
+    return status;
   } catch (const std::exception& error) {
     const QString message = QString::fromUtf8(error.what()).section(QLatin1Char('\n'), 0, 0);
     std::fprintf(stderr, "norda-host %s: %s\n", qPrintable(verb), qPrintable(message));

@@ -13,6 +13,7 @@
 #include "host/cli/loadrequest.h"
 #include "host/cli/printoutput.h"
 #include "host/cli/printverbs.h"
+#include "host/cli/runtransaction.h"
 #include "host/hostconnection.h"
 #include "norda/expedicao.h"
 
@@ -28,6 +29,7 @@ int printManifestVerb(const QStringList& arguments) {
   const dotmatrix::Destination destination = dotMatrixDestination(args);
 
   HostConnection connection(directory);
+  RunTransaction run(connection.handle());
   BatchProgress progress;
   NordaImpressaoRomaneio job = loadPrintRequest(args, connection.handle(), loads);
   job.progresso = BatchProgress::reportTo;
@@ -46,6 +48,7 @@ int printManifestVerb(const QStringList& arguments) {
   const QByteArray target = destination.target.toUtf8();
   if (const char* refusal = print(&job, kinds.at(destination.kind), target.constData()))
     throw UsageError(QString::fromUtf8(refusal));
+  run.commit();
   return 0;
 }
 

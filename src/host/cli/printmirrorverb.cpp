@@ -3,10 +3,10 @@
 // Prints invoice mirrors without a window, through the module's export: the invoice
 // window's components are set up as the window does (hidden), the invoices (internal
 // numbers) are written as key 1, and the job goes to the destination instead of the
-// printer or the preview, with the progress over the invoices on a terminal. A file is
-// written under a temporary name and put in place only when the whole job succeeded.
+// printer or the preview, with the progress over the invoices on a terminal. The
+// dot-matrix component puts a file in place only when the whole job succeeded. The
+// job's warnings follow on standard error.
 #include <cstdio>
-#include <optional>
 #include <set>
 
 #include "host/app/modulebinding.h"
@@ -15,9 +15,11 @@
 #include "host/cli/batchprogress.h"
 #include "host/cli/printoutput.h"
 #include "host/cli/printverbs.h"
+#include "host/cli/runtransaction.h"
 #include "host/hostconnection.h"
 #include "host/invoicewindow/espelhonotasaida.h"
 #include "host/invoicewindow/mirrorexports.h"
+#include "host/routines/sqlstatement.h"
 #include "platform/ui/dialogs.h"
 
 namespace norda::host::cli {
@@ -33,6 +35,19 @@ class BatchDialogs final : public ui::Dialogs {
   bool executePrintDialog(ui::PrintDialog&, QWidget*) override { return true; }
   int showModal(QDialog&) override { return 0; }
 };
+
+// The invoice window lists only invoices of the companies the user may print; one it
+// does not list is unknown, or of a company the user may not print.
+[[noreturn]] void refuseInvoice(HostConnection& connection, double invoice) {
+  SqlStatement company(connection.handle(),
+                       "SELECT CODIGO_EMPRESA FROM NORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
+  company.bind(1, invoice);
+  if (!company.next()) throw UsageError(QStringLiteral("unknown invoice: %1").arg(invoice, 0, 'f', 0));
+  throw UsageError(QStringLiteral("invoice %1 is of company %2, which %3 may not print")
+                       .arg(invoice, 0, 'f', 0)
+                       .arg(company.asInteger(0))
+                       .arg(connection.session().settings.login));
+}
 
 }  // namespace
 
@@ -50,11 +65,9 @@ int printMirrorVerb(const QStringList& arguments) {
       parseNumbers(QStringLiteral("--invoices"), args.required(QStringLiteral("--invoices")));
 
   const dotmatrix::Destination destination = dotMatrixDestination(args);
-  const bool toQueue = destination.kind == dotmatrix::Destination::Kind::Queue;
-  std::optional<OutputFile> output;
-  if (!toQueue) output.emplace(destination.target);
 
   HostConnection connection(args.required(QStringLiteral("--db")));
+  RunTransaction run(connection.handle());
   ModuleLoader module(args.value(QStringLiteral("--module"), ModuleLoader::defaultLibraryPath()));
   bindModule(module, connection, 1);
 
@@ -65,18 +78,18 @@ int printMirrorVerb(const QStringList& arguments) {
   const int total = static_cast<int>(std::set<double>(invoices.begin(), invoices.end()).size());
   window.ProgressoImpressao = [&progress, total](int feitas) { progress.report(feitas, total); };
   for (double invoice : invoices)
-    if (!window.LocalizaNota(invoice)) throw UsageError(QStringLiteral("unknown invoice: %1").arg(invoice));
+    if (!window.LocalizaNota(invoice)) refuseInvoice(connection, invoice);
   window.LocalizaNota(invoices.front());
   window.CarregaNotaAtual();
-  dotmatrix::Destination redirect = destination;
-  if (output) redirect.target = output->temporaryPath();
-  window.RDprint.redirect = redirect;
+  window.RDprint.redirect = destination;
   window.GravaSelecao(invoices);
   window.PreparaInstalacao(layout);
 
   hostcontract::TF_Espelho_Nota_Saida* F_Espelho_Nota_Saida = &window;
   callMirrorExport(module, layout, &F_Espelho_Nota_Saida);
-  if (output) output->commit();
+  run.commit();
+  // What did not print as laid out is told; the job itself is done.
+  for (const QString& warning : window.RDprint.warnings()) std::fprintf(stderr, "%s\n", qPrintable(warning));
   return 0;
 }
 

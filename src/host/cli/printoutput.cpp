@@ -1,7 +1,5 @@
 #include "host/cli/printoutput.h"
 
-#include <QFileInfo>
-#include <cstdio>
 #include <set>
 
 #include "host/cli/arguments.h"
@@ -40,22 +38,6 @@ dotmatrix::Destination dotMatrixDestination(const Arguments& args) {
   if (given.size() != 1)
     throw UsageError(QStringLiteral("exactly one of --escp, --text, --pdf or --printer must be given"));
   return given.front();
-}
-
-OutputFile::OutputFile(const QString& target)
-    : target_(target), temporary_(QFileInfo(target).absoluteFilePath() + QStringLiteral(".XXXXXX.tmp")) {
-  if (!temporary_.open()) throw UsageError(QStringLiteral("cannot write beside %1").arg(target));
-  temporary_.close();
-}
-
-// rename(2) replaces an existing target in one step. The temporary file was made
-// private to its owner; the document gets the usual permissions.
-void OutputFile::commit() {
-  QFile::setPermissions(temporaryPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                             QFileDevice::ReadOther);
-  if (std::rename(QFile::encodeName(temporaryPath()).constData(), QFile::encodeName(target_).constData()) != 0)
-    throw UsageError(QStringLiteral("cannot write %1").arg(target_));
-  temporary_.setAutoRemove(false);
 }
 
 }  // namespace norda::host::cli

@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -59,24 +58,19 @@ QMap<QString, QString> parameters(const QStringList& given) {
   return byName;
 }
 
-// Binds the values given; returns the upper-case names of those bound to dates.
-QSet<QString> bindParameters(db::Query& query, const db::oracle::Translation& translation,
-                             const QMap<QString, QString>& given) {
+// Binds the values given.
+void bindParameters(db::Query& query, const db::oracle::Translation& translation, const QMap<QString, QString>& given) {
   QSet<QString> used;
-  QSet<QString> dates;
   for (const std::string& bind : translation.binds) {
     const QString name = QString::fromStdString(bind);
     const auto text = given.constFind(name.toUpper());
     if (text == given.cend())
       throw UsageError(QStringLiteral("--param %1=value must be given: the statement uses :%1").arg(name));
-    const db::Variant value = parameterValue(name, *text);
-    query.paramByName(name).setValue(value);
+    query.paramByName(name).setValue(parameterValue(name, *text));
     used << name.toUpper();
-    if (value.kind() == db::VariantKind::DateTime) dates << name.toUpper();
   }
   for (const QString& name : given.keys())
     if (!used.contains(name)) throw UsageError(QStringLiteral("--param %1 is not used by the statement").arg(name));
-  return dates;
 }
 
 struct Heading {
@@ -84,28 +78,16 @@ struct Heading {
   bool date = false;  // numbers in the column are dates
 };
 
-// The columns' names and kinds as the translator read them off the select list; the
-// columns of a "*" keep the names the database gives them.
-std::vector<Heading> headings(db::Query& query, const std::vector<db::oracle::ResultColumn>& columns,
-                              const QSet<QString>& dateBinds) {
+// The columns' names as the translator read them off the select list (the columns of
+// a "*" keep the names the database gives them), and whether they hold dates.
+std::vector<Heading> headings(db::Query& query, const std::vector<db::oracle::ResultColumn>& columns) {
   const auto count = static_cast<size_t>(query.fieldCount());
+  const auto items = db::oracle::columnsOfFields(columns, count);
   std::vector<Heading> result;
-  for (size_t i = 0; i < count; ++i) result.push_back({query.field(static_cast<int>(i)).name()});
-  const auto take = [&](size_t field, const db::oracle::ResultColumn& column) {
-    const QString bind = QString::fromStdString(column.bind).toUpper();
-    result[field] = {QString::fromStdString(column.name), column.date || dateBinds.contains(bind)};
-  };
-  const auto isStar = [](const db::oracle::ResultColumn& column) { return column.star; };
-  const auto firstStar = std::find_if(columns.begin(), columns.end(), isStar);
-  if (firstStar == columns.end() && columns.size() != count) return result;  // no select list
-  // The items before the first "*" are the first columns, those after the last "*" the last.
-  const auto leading = static_cast<size_t>(firstStar - columns.begin());
-  const auto trailing =
-      firstStar == columns.end()
-          ? 0
-          : static_cast<size_t>(std::find_if(columns.rbegin(), columns.rend(), isStar) - columns.rbegin());
-  for (size_t i = 0; i < std::min(leading, count); ++i) take(i, columns[i]);
-  for (size_t j = 1; j <= std::min(trailing, count); ++j) take(count - j, columns[columns.size() - j]);
+  for (size_t i = 0; i < count; ++i) {
+    const db::Field& field = query.field(static_cast<int>(i));
+    result.push_back({items[i] ? QString::fromStdString(items[i]->name) : field.name(), field.isDate()});
+  }
   return result;
 }
 
@@ -156,13 +138,13 @@ int queryVerb(const QStringList& arguments) {
   db::Query query(QStringLiteral("Data_Base"));
   query.setSql(statement.split(QLatin1Char('\n')));
   const auto translation = db::oracle::translate(statement.toStdString());
-  const QSet<QString> dateBinds = bindParameters(query, *translation, given);
+  bindParameters(query, *translation, given);
   if (isBlock(statement)) {
     query.execSql();  // a procedure call prints nothing
     return 0;
   }
   query.open();
-  printRows(query, headings(query, translation->columns, dateBinds));
+  printRows(query, headings(query, translation->columns));
   return 0;
 }
 

@@ -3,8 +3,10 @@
 // of the company, the orders of its loads in the period that carry items under a
 // customer restriction (age limit or refused plants), and the boxes each such order
 // is allocated from the stock its customer accepts, oldest first. Order and product
-// 0 mean all. The tables are written under one savepoint: outside a transaction each
-// row would otherwise commit on its own, and a failure leaves them as they were.
+// 0 mean all. The tables are the connection's own (named without their schema), so a
+// calculation at the same time on another connection never mixes with this one. They
+// are written under one savepoint: outside a transaction each row would otherwise
+// commit on its own, and a failure leaves them as they were.
 #include "host/routines/routine.h"
 #include "host/routines/sqlstatement.h"
 #include "host/routines/stock.h"
@@ -14,16 +16,15 @@ namespace norda::host {
 namespace {
 
 void clearWorkTables(sqlite3* handle) {
-  for (const char* sql :
-       {"DELETE FROM NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP", "DELETE FROM NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP",
-        "DELETE FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP"})
+  for (const char* sql : {"DELETE FROM ESTOQUE_ALOCADO_EMBARQUE_TMP", "DELETE FROM EMBARQUE_PEDIDOS_RESTRICAO_TMP",
+                          "DELETE FROM ESTOQUE_PRODUTO_PEDIDO_TMP"})
     SqlStatement(handle, sql).run();
 }
 
 void writeStock(sqlite3* handle, const StockLedger& ledger) {
   SqlStatement insert(
       handle,
-      "INSERT INTO NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP (ID_ESTOQUE_PRODUTO_PEDIDO,"
+      "INSERT INTO ESTOQUE_PRODUTO_PEDIDO_TMP (ID_ESTOQUE_PRODUTO_PEDIDO,"
       " SEQUENCIAL_PRODUTO, DATA_PRODUCAO, CODIGO_SIF, QUANTIDADE, PESO) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
   for (const StockGroup& group : ledger.groups()) {
     insert.reset();
@@ -34,12 +35,12 @@ void writeStock(sqlite3* handle, const StockLedger& ledger) {
 
 void allocateRestrictedItems(sqlite3* handle, StockLedger& ledger, const std::vector<PendingItem>& items) {
   SqlStatement order(handle,
-                     "INSERT INTO NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP (ID_EMBARQUE_PEDIDOS_REST,"
+                     "INSERT INTO EMBARQUE_PEDIDOS_RESTRICAO_TMP (ID_EMBARQUE_PEDIDOS_REST,"
                      " SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_CLIENTE)"
                      " SELECT ?1, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_CLIENTE"
                      "   FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = ?2");
   SqlStatement allocation(handle,
-                          "INSERT INTO NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP (ID_EMBARQUE_PEDIDOS_REST,"
+                          "INSERT INTO ESTOQUE_ALOCADO_EMBARQUE_TMP (ID_EMBARQUE_PEDIDOS_REST,"
                           " ID_ESTOQUE_PRODUTO_PEDIDO, QUANTIDADE_ALOCADA) VALUES (?1, ?2, ?3)");
   std::unordered_map<std::int64_t, std::int64_t> restrictionOfOrder;
   for (const PendingItem& item : items) {

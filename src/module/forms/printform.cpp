@@ -1,7 +1,7 @@
 #include "module/forms/printform.h"
 
+#include "module/data/dbroutines.h"
 #include "module/forms/enternavigation.h"
-#include "module/frame/dbroutines.h"
 #include "platform/ui/silentabort.h"
 
 #include <QContextMenuEvent>

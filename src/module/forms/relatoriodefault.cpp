@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QScopeGuard>
 
-#include "module/frame/dbroutines.h"
+#include "module/data/dbroutines.h"
 #include "platform/report/previewwindow.h"
 #include "platform/report/printerexport.h"
 #include "platform/report/runreport.h"

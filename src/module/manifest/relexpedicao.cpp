@@ -14,8 +14,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "module/data/dbroutines.h"
 #include "module/forms/preview.h"
-#include "module/frame/dbroutines.h"
 #include "module/manifest/execucaoromaneio.h"
 #include "module/manifest/indicadorlinha.h"
 #include "module/manifest/instrucoes.h"
@@ -322,6 +322,13 @@ void TF_Rel_Expedicao::aplicaImpressao(const ImpressaoRomaneios& impressao) {
   chkPreferenciasLinha->setChecked(impressao.preferenciasLinha);
   CHK_ImprimirPorPedido->setChecked(impressao.obsPedido);
   progresso_ = impressao.progresso;
+  // Only what the window would offer: loads of the company, in the user's regions.
+  for (const double romaneio : impressao.romaneios)
+    if (!RomaneioDoUsuario(romaneio, impressao.empresa))
+      throw std::runtime_error(QStringLiteral("O romaneio %1 não está entre os romaneios da empresa %2 do usuário.")
+                                   .arg(romaneio, 0, 'f', 0)
+                                   .arg(impressao.empresa, 0, 'f', 0)
+                                   .toStdString());
   LimpaClausulaIn(kChaveRomaneios);
   clausula_in = InsereRomaneios(impressao.romaneios);
 }

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "module/frame/dbroutines.h"
+#include "module/data/dbroutines.h"
 #include "module/manifest/instrucoes.h"
 #include "platform/report/displayformat.h"
 #include "platform/report/geometry.h"

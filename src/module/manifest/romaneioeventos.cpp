@@ -3,7 +3,7 @@
 // observation and the footers that open the summary queries.
 #include <QImage>
 
-#include "module/frame/dbroutines.h"
+#include "module/data/dbroutines.h"
 #include "module/manifest/instrucoes.h"
 #include "module/manifest/romaneiocarregamento.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "module/manifest/instrucoes.h"
-#include "module/mirror/textroutines.h"
+#include "module/text/textroutines.h"
 #include "platform/db/datetime.h"
 #include "platform/db/formatsettings.h"
 #include "platform/db/query.h"

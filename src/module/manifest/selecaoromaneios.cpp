@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "module/frame/dbroutines.h"
+#include "module/data/dbroutines.h"
 #include "platform/db/query.h"
 
 namespace norda::module {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <initializer_list>
 
-#include "module/frame/dbroutines.h"
+#include "module/data/dbroutines.h"
 #include "platform/db/query.h"
 
 namespace norda::module {

@@ -6,12 +6,12 @@
 // and the legend of the items' tax classification codes print on the last sheet.
 #include <cmath>
 
-#include "module/frame/dbroutines.h"
+#include "module/data/dbroutines.h"
 #include "module/mirror/documentnumber.h"
 #include "module/mirror/layouts.h"
 #include "module/mirror/posicao.h"
-#include "module/mirror/textroutines.h"
 #include "module/mirror/valoresnota.h"
+#include "module/text/textroutines.h"
 
 namespace norda::module {
 

@@ -2,17 +2,20 @@
 // columns at 20 characters per inch). The blocks of the form are tables of placements
 // (row, column, attributes, text) in the order they stand on the sheet; the items, the
 // discount and the additional information run on from row 28 by the number of items.
-#include "module/frame/dbroutines.h"
-#include "module/frame/modulesettings.h"
+#include "module/data/dbroutines.h"
+#include "module/data/modulesettings.h"
 #include "module/mirror/documentnumber.h"
 #include "module/mirror/layouts.h"
 #include "module/mirror/posicao.h"
-#include "module/mirror/textroutines.h"
+#include "module/mirror/rateiofrete.h"
 #include "module/mirror/valoresnota.h"
+#include "module/text/textroutines.h"
 
 namespace norda::module {
 
 namespace {
+
+constexpr int kPrimeiraLinhaTotais = 43;  // the totals and the carrier, to row 54
 
 // What one invoice prints, with the values its blocks share.
 class NotaColmeda {
@@ -26,6 +29,7 @@ class NotaColmeda {
     Itens();
     if (Valor(Nota(), "DESCONTO_PROMOCIONAL") > 0) Desconto();
     InformacoesAdicionais();
+    impressao_.AvisaCorpoSobreBlocos(kPrimeiraLinhaTotais);
     AbreConsultasDaNota();
     ramoAtividade_ = RamoAtividadeEmpresa(Valor(Nota(), "Codigo_Empresa"));
     TotaisETransporte();
@@ -192,7 +196,8 @@ class NotaColmeda {
     farinha.open();
   }
 
-  // Rows 43 to 54. With an ICMS substitution base, only a "SOAP" company shows its
+  // Rows 43 (kPrimeiraLinhaTotais) to 54. With an ICMS substitution base, only a
+  // "SOAP" company shows its
   // own ICMS; IPI printed moves the substitution value and the IPI total left.
   void TotaisETransporte() {
     const auto moeda = [this](const char* campo) { return Mascara(kMascaraMoeda, Valor(Nota(), campo)); };
@@ -249,15 +254,20 @@ class NotaColmeda {
     resumo.open();
     const bool serosa = Valor(Nota(), "categoria_serosa") == 1;
     const bool comFrete = Valor(Janela().Q_Parametros, "imprime_frete_nota") == 1 || serosa;
-    // With the freight line the freight comes out of each line's base and tax, except
-    // for a serosa category that computes no ICMS on freight.
+    // With the freight line the freight comes out of the lines' bases and taxes, except
+    // for a serosa category that computes no ICMS on freight. Each line gives back the
+    // share of the freight its base holds, so the freight comes out once in all.
     const bool tiraFrete = comFrete && !(Valor(Nota(), "CALCULA_ICMS_SOBRE_FRETE") == 0 && serosa);
     const double aliquotaFrete = Valor(Janela().Q_Frete, "ALIQUOTA_ICMS");
     const double icmsFrete = aliquotaFrete * frete_ / 100;
+    std::vector<double> bases;
+    for (resumo.first(); !resumo.eof(); resumo.next()) bases.push_back(Valor(resumo, "BASE_CALCULO"));
+    const std::vector<double> partesFrete = RateiaFrete(tiraFrete ? frete_ : 0, bases);
     for (resumo.first(); !resumo.eof(); resumo.next()) {
       ++linha_;
-      const double base = Valor(resumo, "BASE_CALCULO") - (tiraFrete ? frete_ : 0);
-      const double imposto = Valor(resumo, "IMPOSTO_DEBITADO") - (tiraFrete ? icmsFrete : 0);
+      const double parteFrete = partesFrete[static_cast<size_t>(resumo.recNo())];
+      const double base = Valor(resumo, "BASE_CALCULO") - parteFrete;
+      const double imposto = Valor(resumo, "IMPOSTO_DEBITADO") - aliquotaFrete * parteFrete / 100;
       module::Imprime(Rdprint(), {
                                      {linha_, 10, AlinhaDireita(Texto(resumo, "CODIGO_NATUREZA_OPERACAO"), 7)},
                                      {linha_, 19, AlinhaDireita(Mascara("#,###,##0.00", base), 12)},

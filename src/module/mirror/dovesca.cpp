@@ -6,8 +6,8 @@
 
 #include "module/mirror/documentnumber.h"
 #include "module/mirror/layouts.h"
-#include "module/mirror/textroutines.h"
 #include "module/mirror/valoresnota.h"
+#include "module/text/textroutines.h"
 
 namespace norda::module {
 

@@ -1,8 +1,10 @@
 #include "module/mirror/formularionota.h"
 
-#include "module/frame/dbroutines.h"
-#include "module/mirror/textroutines.h"
+#include <algorithm>
+
+#include "module/data/dbroutines.h"
 #include "module/mirror/valoresnota.h"
+#include "module/text/textroutines.h"
 
 namespace norda::module {
 
@@ -11,6 +13,12 @@ namespace {
 constexpr int kColunaCorpo = 9;
 constexpr int kTamanhoPedaco = 140;  // the body's line; three pieces at most
 constexpr int kMaximoPautas = 12;    // three columns of four entries
+
+int PrimeiraLinha(const std::vector<CampoFixo>& campos) {
+  return std::min_element(campos.begin(), campos.end(),
+                          [](const CampoFixo& a, const CampoFixo& b) { return a.linha < b.linha; })
+      ->linha;
+}
 
 // What one invoice prints, step after step down the page. Linha and LinhasCorpo are
 // the run's, so ImprimeLinhasTexto moves them too.
@@ -25,6 +33,7 @@ class NotaFormulario {
     Descontos();
     Observacoes();
     if (formulario_.imprimeClausulaFrete) EspacoEClausulaFrete();
+    impressao_.AvisaCorpoSobreBlocos(PrimeiraLinha(formulario_.totaisETransporte));
     impressao_.AbreParametrosEFrete();
     ImprimeCampos(formulario_.totaisETransporte);
     const bool dePedido = Texto(Nota(), "ORIGEM") == QLatin1String("A");

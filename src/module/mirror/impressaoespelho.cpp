@@ -1,7 +1,8 @@
 #include "module/mirror/impressaoespelho.h"
 
-#include "module/frame/dbroutines.h"
-#include "module/mirror/textroutines.h"
+#include "module/data/dbroutines.h"
+#include "module/mirror/valoresnota.h"
+#include "module/text/textroutines.h"
 
 namespace norda::module {
 
@@ -125,6 +126,17 @@ void ImpressaoEspelho::ImprimeLinhasTexto(const QString& texto, int coluna) {
     }
     p = resto.indexOf(QChar(13)) + 1;
   }
+}
+
+void ImpressaoEspelho::AvisaCorpoSobreBlocos(int primeiraLinhaBlocos) const {
+  dotmatrix::TRDprint& rdprint = Janela().RDprint;
+  const int ultimaLinha = rdprint.lastRow();
+  if (ultimaLinha < primeiraLinhaBlocos) return;
+  rdprint.addWarning(QStringLiteral("Nota %1: os itens e as observações vão até a linha %2, sobre as linhas dos "
+                                    "totais e do transportador (a partir da linha %3).")
+                         .arg(Texto(Janela().Q_Imprime_Nota, "NOTA_SAIDA"))
+                         .arg(ultimaLinha)
+                         .arg(primeiraLinhaBlocos));
 }
 
 }  // namespace norda::module

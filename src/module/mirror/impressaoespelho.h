@@ -64,6 +64,12 @@ class ImpressaoEspelho {
   // LinhasCorpo; the caller advances past the last one.
   void ImprimeLinhasTexto(const QString& texto, int coluna);
 
+  // For the layouts that keep an invoice on one page whatever its length: when the body
+  // printed so far reaches `primeiraLinhaBlocos` (the first row of the totals and the
+  // carrier), the job carries a warning naming the invoice and the rows. The page
+  // prints as it is, as on the form.
+  void AvisaCorpoSobreBlocos(int primeiraLinhaBlocos) const;
+
   int Linha = 0;        // next row of the variable part of the page
   int LinhasCorpo = 0;  // body rows used below the first item row
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -29,6 +30,11 @@ struct NativeStatement {
 
 // The value bound to a parameter name; throws DatabaseError for a name with no value.
 using Binder = std::function<const Variant&(const QString& name)>;
+
+// For a result of count columns, which ones hold dates: asked by an engine that knows
+// no type for some of them (SQLite, for an expression) before it reads the rows, and
+// taken only for those columns.
+using UndeclaredDates = std::function<std::vector<bool>(std::size_t count)>;
 
 struct Column {
   QString name;
@@ -72,12 +78,13 @@ class Connection {
                        const QString& statement) = 0;
   // Runs the statements in order and returns the rows of the last one that returns
   // rows (none: no columns, no rows).
-  virtual Rows read(const std::vector<NativeStatement>& statements, const Binder& bind, const QString& statement) = 0;
+  virtual Rows read(const std::vector<NativeStatement>& statements, const Binder& bind, const QString& statement,
+                    const UndeclaredDates& undeclaredDates) = 0;
   // Runs the statements before the first one that returns rows, and leaves that one
   // running; nullptr when none returns rows. The stream may outlive the connection:
   // it then ends with an error.
   virtual std::unique_ptr<RowStream> stream(const std::vector<NativeStatement>& statements, const Binder& bind,
-                                            const QString& statement) = 0;
+                                            const QString& statement, const UndeclaredDates& undeclaredDates) = 0;
 
   // Transactions and savepoints; names are plain identifiers chosen by code, never by
   // outside input.

@@ -37,8 +37,8 @@ void PgConnection::execute(const std::vector<NativeStatement>& statements, const
   runAll(statements, bind, statement, nullptr);
 }
 
-Rows PgConnection::read(const std::vector<NativeStatement>& statements, const Binder& bind,
-                        const QString& statement) {
+Rows PgConnection::read(const std::vector<NativeStatement>& statements, const Binder& bind, const QString& statement,
+                        const UndeclaredDates& /*undeclaredDates*/) {
   Rows rows;
   runAll(statements, bind, statement, &rows);
   return rows;
@@ -46,7 +46,7 @@ Rows PgConnection::read(const std::vector<NativeStatement>& statements, const Bi
 
 // The statements before the last run first; the last is the query that streams.
 std::unique_ptr<RowStream> PgConnection::stream(const std::vector<NativeStatement>& statements, const Binder& bind,
-                                                const QString& statement) {
+                                                const QString& statement, const UndeclaredDates& /*undeclaredDates*/) {
   if (statements.empty()) return nullptr;
   const std::vector<NativeStatement> before(statements.begin(), statements.end() - 1);
   runAll(before, bind, statement, nullptr);
@@ -54,8 +54,8 @@ std::unique_ptr<RowStream> PgConnection::stream(const std::vector<NativeStatemen
   return std::make_unique<pg::Cursor>(session_, query.sql, params(query, bind), statement);
 }
 
-void PgConnection::runAll(const std::vector<NativeStatement>& statements, const Binder& bind,
-                          const QString& statement, Rows* rows) {
+void PgConnection::runAll(const std::vector<NativeStatement>& statements, const Binder& bind, const QString& statement,
+                          Rows* rows) {
   if (statements.size() == 1) return runOne(statements.front(), bind, statement, rows);
   if (statements.empty()) return;
   const bool own = !session_->inTransaction();
@@ -84,8 +84,7 @@ void PgConnection::undoBlock(bool ownTransaction) {
   }
 }
 
-void PgConnection::runOne(const NativeStatement& native, const Binder& bind, const QString& statement,
-                          Rows* rows) {
+void PgConnection::runOne(const NativeStatement& native, const Binder& bind, const QString& statement, Rows* rows) {
   const pg::Result result = session_->run(native.sql, params(native, bind), statement);
   if (!rows || PQresultStatus(result.get()) != PGRES_TUPLES_OK) return;
   *rows = Rows{pg::resultColumns(result.get()), {}, PQntuples(result.get())};

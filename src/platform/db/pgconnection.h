@@ -25,9 +25,11 @@ class PgConnection final : public Connection {
   Engine engine() const override { return Engine::PostgreSQL; }
   const void* nativeHandle() const override;
   void execute(const std::vector<NativeStatement>& statements, const Binder& bind, const QString& statement) override;
-  Rows read(const std::vector<NativeStatement>& statements, const Binder& bind, const QString& statement) override;
+  // The server types every column of a result: no column is asked about.
+  Rows read(const std::vector<NativeStatement>& statements, const Binder& bind, const QString& statement,
+            const UndeclaredDates& undeclaredDates) override;
   std::unique_ptr<RowStream> stream(const std::vector<NativeStatement>& statements, const Binder& bind,
-                                    const QString& statement) override;
+                                    const QString& statement, const UndeclaredDates& undeclaredDates) override;
   bool inTransaction() const override;
   bool lost() const override;
 
@@ -38,8 +40,7 @@ class PgConnection final : public Connection {
   explicit PgConnection(std::shared_ptr<pg::Session> session) : session_(std::move(session)) {}
   // Runs the statements as one unit; `rows` (may be nullptr) gets those of the last
   // statement that returns rows.
-  void runAll(const std::vector<NativeStatement>& statements, const Binder& bind, const QString& statement,
-              Rows* rows);
+  void runAll(const std::vector<NativeStatement>& statements, const Binder& bind, const QString& statement, Rows* rows);
   void undoBlock(bool ownTransaction);
   void runOne(const NativeStatement& native, const Binder& bind, const QString& statement, Rows* rows);
 

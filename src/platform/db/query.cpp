@@ -4,6 +4,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
+#include "platform/db/declaredtype.h"
 #include "platform/db/oracle/translation.h"
 #include "platform/db/statementfault.h"
 
@@ -14,8 +15,7 @@ const Variant kEmpty;
 
 // The statements that run the text on the engine: the SQLite text (several statements
 // separated by ';', binds by name) or the server's statements one by one.
-std::vector<NativeStatement> nativeStatements(Engine engine, const oracle::Translation& embedded,
-                                              const QString& text) {
+std::vector<NativeStatement> nativeStatements(Engine engine, const oracle::Translation& embedded, const QString& text) {
   if (engine == Engine::SQLite) return {{embedded.sql, {}}};
   std::vector<NativeStatement> statements;
   for (const oracle::StatementText& statement :
@@ -67,6 +67,7 @@ void Query::syncTranslation() {
   params_ = std::move(fresh);
   translation_ = std::move(translation);
   translatedSql_ = sql_;
+  dateItemsOn_ = nullptr;
 }
 
 Param& Query::paramByName(const QString& name) {
@@ -100,6 +101,31 @@ void Query::setColumns(const std::vector<Column>& columns) {
   }
 }
 
+// Which columns of a result of count columns the statement makes dates, for the
+// columns SQLite knows no declared type of (expressions): worked out once per
+// translation and connection (oracle/datetype.h), or a parameter alone that holds a
+// date.
+std::vector<bool> Query::expressionDates(sqlite3* db, size_t count) {
+  const auto items = oracle::columnsOfFields(translation_->columns, count);
+  if (dateItemsOn_ != db || dateItems_.size() != count) {
+    const auto declared = [db](const oracle::TableColumn& column) { return declaredDate(db, column); };
+    dateItems_.assign(count, false);
+    for (size_t i = 0; i < count; ++i) dateItems_[i] = items[i] && oracle::holdsDate(items[i]->date, declared);
+    dateItemsOn_ = db;
+  }
+  std::vector<bool> dates = dateItems_;
+  for (size_t i = 0; i < count; ++i) dates[i] = dates[i] || (items[i] && boundToDate(items[i]->bind));
+  return dates;
+}
+
+bool Query::boundToDate(const std::string& bind) const {
+  if (bind.empty()) return false;
+  const QString name = QString::fromStdString(bind);
+  for (const auto& p : params_)
+    if (p->name().compare(name, Qt::CaseInsensitive) == 0) return p->value().kind() == VariantKind::DateTime;
+  return false;
+}
+
 // Runs every statement of the translation in order; reading, the rows of the last
 // statement that returns columns are kept. Forward-only, a statement with rows (the
 // translation of a query is that one statement alone) stays running with its first
@@ -113,17 +139,20 @@ void Query::run(Mode mode) {
   StatementFault::beforeStatement(connection.nativeHandle(), sql_);
   const std::vector<NativeStatement> statements = nativeStatements(connection.engine(), *translation_, text());
   const Binder bind = [this](const QString& name) -> const Variant& { return boundValue(name); };
+  const UndeclaredDates undeclaredDates = [this, db = database.handle()](size_t count) {
+    return expressionDates(db, count);
+  };
   try {
     if (mode == Mode::Execute) {
       connection.execute(statements, bind, text());
     } else if (uniDirectional_) {
-      running_ = connection.stream(statements, bind, text());
+      running_ = connection.stream(statements, bind, text(), undeclaredDates);
       if (running_) {
         setColumns(running_->columns());
         stepForward();
       }
     } else {
-      Rows rows = connection.read(statements, bind, text());
+      Rows rows = connection.read(statements, bind, text(), undeclaredDates);
       setColumns(rows.columns);
       cells_ = std::move(rows.cells);
       rowCount_ = rows.count;

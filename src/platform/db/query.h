@@ -14,6 +14,8 @@
 #include "platform/db/datetime.h"
 #include "platform/db/variant.h"
 
+struct sqlite3;
+
 namespace norda::db::oracle {
 struct Translation;
 }
@@ -56,7 +58,7 @@ class Field {
       : query_(query), index_(index), name_(std::move(name)), isDate_(isDate) {}
   const QString& name() const { return name_; }
   int index() const { return index_; }
-  bool isDate() const { return isDate_; }  // declared as a date column
+  bool isDate() const { return isDate_; }  // a date column, or an expression that makes a date
 
   const Variant& value() const;
   bool isNull() const { return value().isEmptyOrNull(); }
@@ -131,7 +133,9 @@ class Query {
   enum class Mode { Execute, Read };
   void run(Mode mode);
   void setColumns(const std::vector<Column>& columns);
-  bool stepForward();  // forward-only: reads the next row; false past the last
+  std::vector<bool> expressionDates(sqlite3* db, size_t count);
+  bool boundToDate(const std::string& bind) const;  // the parameter holds a date
+  bool stepForward();                               // forward-only: reads the next row; false past the last
   void refuseForwardOnly(const char* operation) const;
 
   QString databaseName_;
@@ -139,6 +143,10 @@ class Query {
   QStringList translatedSql_;  // the lines translation_ and params_ were made for
   std::shared_ptr<const oracle::Translation> translation_;
   std::vector<std::unique_ptr<Param>> params_;
+  // Which fields of translation_'s result are dates on the connection dateItemsOn_
+  // (none yet: nullptr).
+  std::vector<bool> dateItems_;
+  const sqlite3* dateItemsOn_ = nullptr;
 
   bool uniDirectional_ = false;
   bool active_ = false;

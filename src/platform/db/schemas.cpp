@@ -4,6 +4,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <vector>
 
 #include "platform/db/dberror.h"
 #include "platform/db/oracle/runtime.h"
@@ -19,6 +23,89 @@ const QStringList& schemaNames() {
 
 QString schemaFile(const QString& directory, const QString& schema) {
   return QDir(directory).filePath(schema.toLower() + QStringLiteral(".db"));
+}
+
+namespace {
+
+struct SessionTable {
+  const char* schema;
+  const char* table;
+};
+
+constexpr SessionTable kSessionTables[] = {
+    {"NORDA", "NORDA_SESSION"},
+    {"NORDA", "CLAUSULA_IN"},
+    {"NORDA_VEN", "EMBARQUE_PEDIDOS_RESTRICAO_TMP"},
+    {"NORDA_VEN", "ESTOQUE_PRODUTO_PEDIDO_TMP"},
+    {"NORDA_VEN", "ESTOQUE_ALOCADO_EMBARQUE_TMP"},
+};
+
+bool sameWord(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+         });
+}
+
+void execute(sqlite3* handle, const QByteArray& sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(handle, sql.constData(), nullptr, nullptr, &message) == SQLITE_OK) return;
+  const QString text = QString::fromUtf8(message);
+  sqlite3_free(message);
+  throw DatabaseError(text, QString::fromUtf8(sql));
+}
+
+// The stored definition as a temporary object. SQLite keeps "CREATE TABLE name (...)",
+// "CREATE INDEX name ON table (...)" and "CREATE TRIGGER name ... ON table ...", without
+// the schema; a temporary trigger's unqualified names find the temporary table first.
+QByteArray temporaryDefinition(const QByteArray& type, QByteArray sql) {
+  if (type == "index") return sql.insert(sql.indexOf("INDEX ") + int(sizeof "INDEX"), "temp.");
+  return sql.insert(int(sizeof "CREATE"), "TEMP ");
+}
+
+// Reads, and so changes nothing: a folder of other SQLite files (or of empty ones) is
+// refused before any of its files is written to or turned into a database.
+void requireSchemas(sqlite3* handle) {
+  for (const QString& schema : schemaNames()) {
+    const QByteArray sql =
+        QStringLiteral("SELECT COUNT(*) FROM %1.sqlite_master WHERE type = 'table'").arg(schema).toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(handle, sql.constData(), -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    const bool empty = rc == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 0;
+    const QString error = rc == SQLITE_ROW ? QString() : connectionError(handle, rc);
+    sqlite3_finalize(stmt);
+    const QString file = QString::fromUtf8(sqlite3_db_filename(handle, schema.toUtf8().constData()));
+    if (!error.isEmpty()) throw DatabaseError(QStringLiteral("%1: %2").arg(file, error));
+    if (empty) throw DatabaseError(QStringLiteral("Not a host database: %1 holds no tables").arg(file));
+  }
+}
+
+}  // namespace
+
+bool isSessionTable(std::string_view schema, std::string_view table) {
+  return std::any_of(std::begin(kSessionTables), std::end(kSessionTables),
+                     [&](const SessionTable& t) { return sameWord(schema, t.schema) && sameWord(table, t.table); });
+}
+
+void createSessionTables(sqlite3* handle) {
+  for (const SessionTable& t : kSessionTables) {
+    // The table first, then its indexes and triggers.
+    const QByteArray read = QByteArrayLiteral("SELECT type, sql FROM ") + t.schema +
+                            ".sqlite_master WHERE tbl_name = ?1 AND sql IS NOT NULL ORDER BY type <> 'table'";
+    std::vector<QByteArray> definitions;
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(handle, read.constData(), -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_bind_text(stmt, 1, t.table, -1, SQLITE_STATIC);
+      while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+        definitions.push_back(
+            temporaryDefinition(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                                QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)))));
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) throw DatabaseError(connectionError(handle, rc), QString::fromUtf8(read));
+    for (const QByteArray& sql : definitions) execute(handle, sql);
+  }
 }
 
 void attachSchemas(sqlite3* handle, const QString& directory, bool createMissing) {
@@ -38,7 +125,7 @@ void attachSchemas(sqlite3* handle, const QString& directory, bool createMissing
     if (rc != SQLITE_DONE && rc != SQLITE_OK)
       throw DatabaseError(rc == SQLITE_BUSY
                               ? QStringLiteral("database is locked: %1 is held by another connection").arg(file)
-                              : QString::fromUtf8(sqlite3_errmsg(handle)),
+                              : QStringLiteral("%1: %2").arg(file, QString::fromUtf8(sqlite3_errmsg(handle))),
                           QString::fromUtf8(sql));
   }
 }
@@ -86,6 +173,8 @@ sqlite3* openHostDatabase(const QString& directory, bool createMissing, int busy
     sqlite3_db_config(handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(handle, busyTimeoutMs);
     attachSchemas(handle, directory, createMissing);
+    if (!createMissing) requireSchemas(handle);
+    createSessionTables(handle);
     oracle::registerRuntime(handle);
   } catch (...) {
     sqlite3_close(handle);

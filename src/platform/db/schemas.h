@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string_view>
 
 struct sqlite3;
 
@@ -13,6 +14,21 @@ const QStringList& schemaNames();  // NORDA, NORDA_VEN, NORDA_FIN, ...
 
 // The file of a schema inside a host database directory: "<dir>/norda_ven.db".
 QString schemaFile(const QString& directory, const QString& schema);
+
+// The tables whose rows belong to the connection that writes them, as Oracle's global
+// temporary tables do: the hand-over rows, the key lists and the shipping-stock work
+// tables. The schema file keeps each one's definition and no rows; every connection
+// opened on a host database gets a temporary table of its own with the same name,
+// columns, indexes and triggers, which shadows the shared one: the unqualified name
+// finds the temporary table first (SQLite searches "temp" before the attached files,
+// PostgreSQL "pg_temp" before the search path), so statements name these tables
+// without their schema and the dialect translator drops it. Two runs at once on one
+// database thus never see each other's lists, and a run writes no shared file.
+bool isSessionTable(std::string_view schema, std::string_view table);  // without regard to case
+
+// Creates the connection's own tables from the shared definitions of the attached
+// schemas; a schema that lacks one (a database being created) is skipped.
+void createSessionTables(sqlite3* handle);
 
 // Attaches every schema file of the directory to the connection; a missing file is
 // an error unless createMissing is set. Throws DatabaseError.

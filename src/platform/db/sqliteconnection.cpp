@@ -5,18 +5,13 @@
 #include <optional>
 
 #include "platform/db/dberror.h"
+#include "platform/db/declaredtype.h"
 #include "platform/db/rowcells.h"
 #include "platform/db/schemas.h"
 #include "platform/db/statementcache.h"
 
 namespace norda::db {
 namespace {
-
-bool isDateType(const char* declared) {
-  if (!declared) return false;
-  const QByteArray type = QByteArray(declared).toUpper();
-  return type.contains("DATE") || type.contains("TIME");
-}
 
 void bindParams(sqlite3_stmt* stmt, const Binder& bind) {
   const int count = sqlite3_bind_parameter_count(stmt);
@@ -46,12 +41,18 @@ void bindParams(sqlite3_stmt* stmt, const Binder& bind) {
   }
 }
 
-std::vector<Column> readColumns(sqlite3_stmt* stmt) {
+// A column brings its declared type; undeclaredDates tells for the others, asked once.
+std::vector<Column> readColumns(sqlite3_stmt* stmt, const UndeclaredDates& undeclaredDates) {
   std::vector<Column> columns;
-  const int count = sqlite3_column_count(stmt);
-  for (int i = 0; i < count; ++i)
-    columns.push_back(
-        {QString::fromUtf8(sqlite3_column_name(stmt, i)), isDateType(sqlite3_column_decltype(stmt, i))});
+  const auto count = static_cast<size_t>(sqlite3_column_count(stmt));
+  std::vector<bool> undeclared;
+  for (size_t i = 0; i < count; ++i) {
+    const int index = static_cast<int>(i);
+    const char* declared = sqlite3_column_decltype(stmt, index);
+    if (!declared && undeclared.empty() && undeclaredDates) undeclared = undeclaredDates(count);
+    columns.push_back({QString::fromUtf8(sqlite3_column_name(stmt, index)),
+                       declared ? isDateType(declared) : i < undeclared.size() && undeclared[i]});
+  }
   return columns;
 }
 
@@ -84,9 +85,9 @@ void readRow(sqlite3_stmt* stmt, const std::vector<Column>& columns, std::deque<
 // after the component lets the connection go; stepping it then fails.
 class SqliteStream final : public RowStream {
  public:
-  SqliteStream(StatementCache::Lease lease, QString statement)
+  SqliteStream(StatementCache::Lease lease, QString statement, const UndeclaredDates& undeclaredDates)
       : lease_(std::move(lease)), statement_(std::move(statement)) {
-    columns_ = readColumns(lease_->statement());
+    columns_ = readColumns(lease_->statement(), undeclaredDates);
   }
 
   bool next(std::deque<Variant>& cells) override {
@@ -123,39 +124,41 @@ SqliteConnection::~SqliteConnection() {
 
 void SqliteConnection::execute(const std::vector<NativeStatement>& statements, const Binder& bind,
                                const QString& statement) {
-  run(statements, bind, Mode::Execute, statement, nullptr);
+  run(statements, bind, Mode::Execute, statement, {}, nullptr);
 }
 
 Rows SqliteConnection::read(const std::vector<NativeStatement>& statements, const Binder& bind,
-                            const QString& statement) {
+                            const QString& statement, const UndeclaredDates& undeclaredDates) {
   Rows rows;
-  run(statements, bind, Mode::Read, statement, &rows);
+  run(statements, bind, Mode::Read, statement, undeclaredDates, &rows);
   return rows;
 }
 
-std::unique_ptr<RowStream> SqliteConnection::stream(const std::vector<NativeStatement>& statements,
-                                                    const Binder& bind, const QString& statement) {
-  return run(statements, bind, Mode::Stream, statement, nullptr);
+std::unique_ptr<RowStream> SqliteConnection::stream(const std::vector<NativeStatement>& statements, const Binder& bind,
+                                                    const QString& statement, const UndeclaredDates& undeclaredDates) {
+  return run(statements, bind, Mode::Stream, statement, undeclaredDates, nullptr);
 }
 
 // Runs every statement of every text in order. Reading, the rows of each statement
 // that returns columns replace those before; streaming, the first such statement
 // stays running and the rest is left unrun.
 std::unique_ptr<RowStream> SqliteConnection::run(const std::vector<NativeStatement>& statements, const Binder& bind,
-                                                 Mode mode, const QString& statement, Rows* rows) {
+                                                 Mode mode, const QString& statement,
+                                                 const UndeclaredDates& undeclaredDates, Rows* rows) {
   for (const NativeStatement& native : statements) {
     const char* cursor = native.sql.c_str();
     const char* end = cursor + native.sql.size();
     while (cursor < end) {
-      StatementCache::Lease lease = StatementCache::prepare(
-          handle_, std::string_view(cursor, static_cast<std::size_t>(end - cursor)), statement);
+      StatementCache::Lease lease =
+          StatementCache::prepare(handle_, std::string_view(cursor, static_cast<std::size_t>(end - cursor)), statement);
       cursor += lease.length();
       sqlite3_stmt* stmt = lease.statement();
       if (!stmt) continue;  // blank or comment only
       bindParams(stmt, bind);
       const bool withRows = mode != Mode::Execute && sqlite3_column_count(stmt) > 0;
-      if (withRows && mode == Mode::Stream) return std::make_unique<SqliteStream>(std::move(lease), statement);
-      if (withRows) *rows = Rows{readColumns(stmt), {}, 0};
+      if (withRows && mode == Mode::Stream)
+        return std::make_unique<SqliteStream>(std::move(lease), statement, undeclaredDates);
+      if (withRows) *rows = Rows{readColumns(stmt, undeclaredDates), {}, 0};
       int rc;
       while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         if (!withRows) continue;

@@ -24,9 +24,11 @@ class SqliteConnection final : public Connection {
   Engine engine() const override { return Engine::SQLite; }
   const void* nativeHandle() const override { return handle_; }
   void execute(const std::vector<NativeStatement>& statements, const Binder& bind, const QString& statement) override;
-  Rows read(const std::vector<NativeStatement>& statements, const Binder& bind, const QString& statement) override;
+  // A column without a declared type (an expression) is a date as undeclaredDates says.
+  Rows read(const std::vector<NativeStatement>& statements, const Binder& bind, const QString& statement,
+            const UndeclaredDates& undeclaredDates) override;
   std::unique_ptr<RowStream> stream(const std::vector<NativeStatement>& statements, const Binder& bind,
-                                    const QString& statement) override;
+                                    const QString& statement, const UndeclaredDates& undeclaredDates) override;
   bool inTransaction() const override;
 
  protected:
@@ -35,7 +37,7 @@ class SqliteConnection final : public Connection {
  private:
   enum class Mode { Execute, Read, Stream };
   std::unique_ptr<RowStream> run(const std::vector<NativeStatement>& statements, const Binder& bind, Mode mode,
-                                 const QString& statement, Rows* rows);
+                                 const QString& statement, const UndeclaredDates& undeclaredDates, Rows* rows);
 
   sqlite3* handle_;
   bool owned_;

@@ -10,7 +10,7 @@ QStringList deliver(const PrintJob& job, const Destination& destination, ui::Dia
   QStringList warnings;
   int pageNumber = 0;
   for (const Page& page : job.pages) output->addPage(page, ++pageNumber, warnings);
-  output->finish();
+  output->finish(job.warnings + warnings);
   return warnings;
 }
 

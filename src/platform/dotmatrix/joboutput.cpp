@@ -37,7 +37,7 @@ class ByteFileOutput : public JobOutput {
   void addPage(const Page& page, int pageNumber, QStringList& warnings) override {
     file_.write(pageBytes_(page, pageNumber, warnings));
   }
-  void finish() override { file_.commit(); }
+  void finish(const QStringList&) override { file_.commit(); }
 
  private:
   TargetFile file_;
@@ -58,7 +58,7 @@ class QueueOutput : public JobOutput {
 
   void addPage(const Page& page, int, QStringList&) override { write(encoder_.page(page)); }
 
-  void finish() override {
+  void finish(const QStringList&) override {
     if (!spool_.flush()) throw fileError(spool_.fileName(), spool_.errorString());
     const QString queue = queue_.isEmpty() ? defaultQueue() : queue_;
     int job = 0;
@@ -114,7 +114,7 @@ class PdfOutput : public CollectingOutput {
  public:
   PdfOutput(const QString& path, const PageSetup& setup) : CollectingOutput(setup), file_(path) {}
 
-  void finish() override {
+  void finish(const QStringList&) override {
     if (!report::writePdf(jobPicture(job_), file_.device()))
       throw PrintError(QStringLiteral("Não foi possível gerar o PDF."));
     file_.commit();
@@ -130,8 +130,9 @@ class PreviewOutput : public CollectingOutput {
  public:
   PreviewOutput(const PageSetup& setup, ui::Dialogs& dialogs) : CollectingOutput(setup), dialogs_(dialogs) {}
 
-  void finish() override {
+  void finish(const QStringList& warnings) override {
     report::PreviewWindow window(jobPicture(job_), nullptr, [this](report::PreviewWindow& shown) { print(shown); });
+    window.setNotes(warnings);
     dialogs_.showModal(window);
   }
 

@@ -15,7 +15,8 @@ class JobOutput {
   virtual ~JobOutput() = default;
   // An output that cannot show all of the page adds warnings naming the page.
   virtual void addPage(const Page& page, int pageNumber, QStringList& warnings) = 0;
-  virtual void finish() = 0;  // throws PrintError
+  // warnings: the job's, for an output that shows them. Throws PrintError.
+  virtual void finish(const QStringList& warnings) = 0;
 };
 
 // Opens the destination for a job with this page set-up; throws PrintError when it

@@ -1,6 +1,8 @@
 // The print component's job run.
 #include "platform/dotmatrix/rdprint.h"
 
+#include <algorithm>
+
 #include "platform/dotmatrix/escpencoder.h"
 #include "platform/dotmatrix/joboutput.h"
 #include "platform/dotmatrix/placement.h"
@@ -54,10 +56,19 @@ void TRDprint::Fechar() {
   if (!run_) return;
   const std::unique_ptr<JobRun> run = std::move(run_);
   run->output->addPage(run->page, run->pageNumber, warnings_);
-  run->output->finish();
+  run->output->finish(warnings_);
 }
 
 void TRDprint::Descartar() noexcept { run_.reset(); }
+
+void TRDprint::addWarning(const QString& warning) { warnings_ << warning; }
+
+int TRDprint::lastRow() const {
+  int row = 0;
+  if (run_)
+    for (const PlacedText& text : run_->page.texts) row = std::max(row, text.row);
+  return row;
+}
 
 int TRDprint::currentPage() const { return run_ ? run_->pageNumber : 0; }
 

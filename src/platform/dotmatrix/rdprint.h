@@ -74,6 +74,10 @@ class TRDprint {
   int currentPage() const;  // 0 without a job
   // The warnings of the job open or last closed.
   const QStringList& warnings() const { return warnings_; }
+  // A warning of the job's caller about what it printed; the preview shows it with the others.
+  void addWarning(const QString& warning);
+  // The lowest row a text of the current page stands on; 0 without one.
+  int lastRow() const;
 
  private:
   ui::Dialogs& dialogs() const;

@@ -1,37 +1,39 @@
-// Files written whole or not at all.
 #include "platform/dotmatrix/targetfile.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
-
 namespace norda::dotmatrix {
+namespace {
+
+template <typename Step>
+void asPrintError(Step step) {
+  try {
+    step();
+  } catch (const files::FileError& error) {
+    throw PrintError(error.message());
+  }
+}
+
+}  // namespace
 
 PrintError fileError(const QString& path, const QString& reason) {
-  return PrintError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(path, reason));
+  return PrintError(files::FileError(path, reason).message());
 }
 
-TargetFile::TargetFile(const QString& path) : path_(path) {
-  const QFileInfo info(path);
-  if (info.exists() && !info.isFile())
-    file_ = std::make_unique<QFile>(path);
-  else
-    file_ = std::make_unique<QSaveFile>(path);
-  if (!file_->open(QIODevice::WriteOnly)) throw fileError(path_, file_->errorString());
+TargetFile::TargetFile(const QString& path) : file_(open(path)) {}
+
+files::OutputFile TargetFile::open(const QString& path) {
+  try {
+    return files::OutputFile(path);
+  } catch (const files::FileError& error) {
+    throw PrintError(error.message());
+  }
 }
-
-TargetFile::~TargetFile() = default;
-
-QIODevice& TargetFile::device() { return *file_; }
 
 void TargetFile::write(const QByteArray& bytes) {
-  if (file_->write(bytes) != bytes.size()) throw fileError(path_, file_->errorString());
+  asPrintError([&] { file_.write(bytes); });
 }
 
 void TargetFile::commit() {
-  auto* saveFile = dynamic_cast<QSaveFile*>(file_.get());
-  const bool written = saveFile ? saveFile->commit() : file_->flush();
-  if (!written) throw fileError(path_, file_->errorString());
-  if (!saveFile) file_->close();
+  asPrintError([&] { file_.commit(); });
 }
 
 }  // namespace norda::dotmatrix

@@ -1,15 +1,14 @@
-// A file written under a temporary name and renamed into place by commit(), so that a
-// failed run leaves no half-written file; a device (a printer port) is written directly.
-// Failures are PrintErrors that name the file.
+// The file of a job, written whole or not at all (files::OutputFile: a temporary file
+// renamed into place; a device, a FIFO or a link's file written through). Failures
+// are PrintErrors that name the file.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
-#include <memory>
 
 #include "platform/dotmatrix/printerror.h"
+#include "platform/files/outputfile.h"
 
-class QFileDevice;
 class QIODevice;
 
 namespace norda::dotmatrix {
@@ -19,17 +18,14 @@ PrintError fileError(const QString& path, const QString& reason);
 class TargetFile {
  public:
   explicit TargetFile(const QString& path);
-  ~TargetFile();
-  TargetFile(const TargetFile&) = delete;
-  TargetFile& operator=(const TargetFile&) = delete;
 
-  QIODevice& device();
+  QIODevice& device() { return file_.device(); }
   void write(const QByteArray& bytes);
   void commit();
 
  private:
-  QString path_;
-  std::unique_ptr<QFileDevice> file_;
+  static files::OutputFile open(const QString& path);
+  files::OutputFile file_;
 };
 
 }  // namespace norda::dotmatrix

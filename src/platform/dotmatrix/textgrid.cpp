@@ -16,7 +16,10 @@ QByteArray textGridPage(const Page& page, int pageNumber, const PageSetup& setup
     if (shown < characters.size())
       warnings << warningPlace(pageNumber, text) +
                       QStringLiteral("texto cortado na última coluna da grade de texto: \"%1\"").arg(text.text);
-    std::copy_n(characters.cbegin(), shown, cells.begin() + (text.row - 1) * columns + (text.column - 1));
+    // An impact printer only adds ink: a blank leaves what an earlier text printed.
+    char32_t* cell = cells.data() + (text.row - 1) * columns + (text.column - 1);
+    for (qsizetype i = 0; i < shown; ++i)
+      if (characters[i] != U' ') cell[i] = characters[i];
   }
   QByteArray out;
   for (qsizetype row = 0; row < setup.lines; ++row) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include "platform/files/outputfile.h"
 #include "platform/report/pagepainter.h"
 #include "platform/report/paperlayout.h"
 
@@ -26,9 +27,10 @@ bool paintPdf(const Document& doc, QPdfWriter& writer) {
 
 }  // namespace
 
-bool writePdf(const Document& doc, const QString& path) {
-  QPdfWriter writer(path);
-  return paintPdf(doc, writer);
+void writePdf(const Document& doc, const QString& path) {
+  files::OutputFile file(path);
+  if (!writePdf(doc, file.device())) throw files::FileError(path, QStringLiteral("o gerador de PDF falhou"));
+  file.commit();
 }
 
 bool writePdf(const Document& doc, QIODevice& device) {

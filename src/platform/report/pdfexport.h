@@ -11,8 +11,10 @@ class QIODevice;
 
 namespace norda::report {
 
-// False when the file cannot be written.
-bool writePdf(const Document& doc, const QString& path);
+// Writes the file whole or not at all (files::OutputFile); throws files::FileError
+// naming it when it cannot be written.
+void writePdf(const Document& doc, const QString& path);
+// False when the PDF writer fails; the device's own errors are its owner's to check.
 bool writePdf(const Document& doc, QIODevice& device);
 
 }  // namespace norda::report

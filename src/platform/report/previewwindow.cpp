@@ -10,6 +10,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "platform/files/outputfile.h"
 #include "platform/report/pageviewer.h"
 #include "platform/report/pdfexport.h"
 #include "platform/report/printerexport.h"
@@ -18,7 +19,11 @@
 namespace norda::report {
 
 PreviewWindow::PreviewWindow(Document doc, QWidget* parent, PrintAction printAction)
-    : QDialog(parent), printAction_(std::move(printAction)), viewer_(new PageViewer(this)), status_(new QLabel(this)) {
+    : QDialog(parent),
+      printAction_(std::move(printAction)),
+      viewer_(new PageViewer(this)),
+      status_(new QLabel(this)),
+      notes_(new QLabel(this)) {
   setWindowTitle(tr("Visualização"));
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   ui::openMaximized(*this);
@@ -26,6 +31,11 @@ PreviewWindow::PreviewWindow(Document doc, QWidget* parent, PrintAction printAct
   layout->setContentsMargins(0, 0, 0, 0);
   buildToolBar();
   layout->addWidget(viewer_, 1);
+  notes_->setWordWrap(true);
+  notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  notes_->setStyleSheet(QStringLiteral("color: #a00000"));
+  notes_->hide();
+  layout->addWidget(notes_);
   layout->addWidget(status_);
   connect(viewer_, &PageViewer::statusChanged, status_, &QLabel::setText);
   viewer_->setZoomMode(PageViewer::ZoomMode::WholePage);
@@ -51,7 +61,21 @@ void PreviewWindow::buildToolBar() {
   bar->addAction(tr("Fechar"), this, &QDialog::close);
 }
 
-bool PreviewWindow::saveAsPdf(const QString& path) const { return writePdf(viewer_->document(), path); }
+void PreviewWindow::setNotes(const QStringList& notes) {
+  notes_->setText(notes.join(QLatin1Char('\n')));
+  notes_->setVisible(!notes.isEmpty());
+}
+
+QString PreviewWindow::notesText() const { return notes_->text(); }
+
+bool PreviewWindow::saveAsPdf(const QString& path) const {
+  try {
+    writePdf(viewer_->document(), path);
+    return true;
+  } catch (const files::FileError&) {
+    return false;
+  }
+}
 
 void PreviewWindow::print() {
   if (printAction_) {

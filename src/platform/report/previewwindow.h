@@ -25,6 +25,10 @@ class PreviewWindow : public QDialog {
   explicit PreviewWindow(Document doc, QWidget* parent = nullptr, PrintAction printAction = {});
 
   PageViewer& viewer() { return *viewer_; }
+  // Notes about the pages (what did not print as laid out), shown under them; none
+  // hides the list.
+  void setNotes(const QStringList& notes);
+  QString notesText() const;
   bool saveAsPdf(const QString& path) const;
 
   // Closes every preview window there is and deletes it; returns how many.
@@ -38,6 +42,7 @@ class PreviewWindow : public QDialog {
   PrintAction printAction_;
   PageViewer* viewer_;  // owned by the window
   QLabel* status_;      // owned by the window
+  QLabel* notes_;       // owned by the window
 };
 
 }  // namespace norda::report

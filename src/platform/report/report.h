@@ -100,12 +100,18 @@ class Report {
   std::deque<SubDetail>& subDetails() { return subDetails_; }
   std::deque<Band>& childBands() { return childBands_; }
 
+  // The number its first page prints; a report that continues another document's
+  // pages continues their numbering.
+  void setFirstPageNumber(int number) { firstPageNumber_ = number; }
+  int firstPageNumber() const { return firstPageNumber_; }
+
   std::function<void()> beforePrint;  // at the start of each run, on the first row
   std::function<void()> afterPrint;
 
  private:
   PageSetup page_;
   DataPipeline* pipeline_ = nullptr;
+  int firstPageNumber_ = 1;
   Band title_, pageHeader_, pageFooter_, detail_, summary_;
   std::deque<Group> groups_;  // deques keep references stable as they grow
   std::deque<SubDetail> subDetails_;

@@ -28,7 +28,7 @@ class MainRun : public PageBands {
   }
 
   void pageStarted(int pageNumber) override {
-    ctx_.setPageNumber(pageNumber);
+    ctx_.setPageNumber(report_.firstPageNumber() - 1 + pageNumber);
     for (SumField* sum : sums_.resetByPage()) sum->reset();
   }
   Block pageHeader() override { return section_.layoutPageBand(report_.pageHeader()); }

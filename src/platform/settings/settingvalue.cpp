@@ -13,7 +13,8 @@ QString textSetting(const QSettings& file, const char* variable, const QString& 
   return file.value(key).toString();
 }
 
-double numberSetting(const QSettings& file, const char* variable, const QString& key, double fallback) {
+double numberSetting(const QSettings& file, const char* variable, const QString& key, double fallback, double min,
+                     double max) {
   const QString value = textSetting(file, variable, key).trimmed();
   if (value.isEmpty()) return fallback;
   bool ok = false;
@@ -21,6 +22,13 @@ double numberSetting(const QSettings& file, const char* variable, const QString&
   if (!ok || !std::isfinite(number))
     throw std::runtime_error(QStringLiteral("%1 (%2) must be a finite number, not '%3'")
                                  .arg(QLatin1String(variable), key, value)
+                                 .toStdString());
+  if (number < min || number > max)
+    throw std::runtime_error(QStringLiteral("%1 (%2) must be a number from %3 to %4, not '%5'")
+                                 .arg(QLatin1String(variable), key)
+                                 .arg(min, 0, 'g', 15)
+                                 .arg(max, 0, 'g', 15)
+                                 .arg(value)
                                  .toStdString());
   return number;
 }

@@ -11,8 +11,9 @@ namespace norda::settings {
 QString textSetting(const QSettings& file, const char* variable, const QString& key);
 
 // An empty value gives the fallback. Throws std::runtime_error, naming the variable
-// and the key, for anything but a finite number.
-double numberSetting(const QSettings& file, const char* variable, const QString& key, double fallback);
+// and the key, for anything but a number from min to max.
+double numberSetting(const QSettings& file, const char* variable, const QString& key, double fallback,
+                     double min = -1e15, double max = 1e15);
 
 // How long a statement waits for a database file that another connection holds
 // locked, in seconds: NORDA_BUSY_TIMEOUT, else the key, else the default. Throws

@@ -46,6 +46,13 @@ SELECT /*PRG #4630*/ TMP.*,
                                              AND ALOCADO_EMBARQUE.ID_ESTOQUE_PRODUTO_PEDIDO = ESTOQUE.ID_ESTOQUE_PRODUTO_PEDIDO(+)
                                              AND EMB.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO
                                              AND ESTOQUE.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+                                             /* o alocado do pedido e produto conta uma vez: no primeiro item pendente */
+                                             AND I.SEQUENCIAL_ITEM_PEDIDO = (SELECT MIN(I2.SEQUENCIAL_ITEM_PEDIDO)
+                                                                               FROM NORDA_VEN.ITEM_PEDIDO I2
+                                                                              WHERE I2.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO
+                                                                                AND I2.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+                                                                                AND I2.ROTULO IS NULL
+                                                                                AND NVL(I2.EXPEDIDO, 0) <> 1)
                                         GROUP BY EMB.SEQUENCIAL_PEDIDO, ESTOQUE.SEQUENCIAL_PRODUTO)) QTDE_UNIDADE_RESTRICAO,
                      DECODE(I.EXPEDIDO,1,(SELECT SUM(LT.PESO)
                                             FROM NORDA_PCP.LOTE_ENTRADA LT, NORDA_VEN.ITEM_PEDIDO_LOTE IL, NORDA_VEN.PRODUTO PR2, NORDA_VEN.LINHA_CLIENTE LC2
@@ -67,6 +74,13 @@ SELECT /*PRG #4630*/ TMP.*,
                                              AND ALOCADO_EMBARQUE.ID_ESTOQUE_PRODUTO_PEDIDO = ESTOQUE.ID_ESTOQUE_PRODUTO_PEDIDO(+)
                                              AND EMB.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO
                                              AND ESTOQUE.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+                                             /* o alocado do pedido e produto conta uma vez: no primeiro item pendente */
+                                             AND I.SEQUENCIAL_ITEM_PEDIDO = (SELECT MIN(I2.SEQUENCIAL_ITEM_PEDIDO)
+                                                                               FROM NORDA_VEN.ITEM_PEDIDO I2
+                                                                              WHERE I2.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO
+                                                                                AND I2.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+                                                                                AND I2.ROTULO IS NULL
+                                                                                AND NVL(I2.EXPEDIDO, 0) <> 1)
                                         GROUP BY EMB.SEQUENCIAL_PEDIDO, ESTOQUE.SEQUENCIAL_PRODUTO)) QTDE_QUILOS_RESTRICAO,
                      I.EXPEDIDO
                 FROM NORDA_VEN.PEDIDO P,
@@ -121,6 +135,13 @@ SELECT /*PRG #4630*/ TMP.*,
                                              AND ALOCADO_EMBARQUE.ID_ESTOQUE_PRODUTO_PEDIDO = ESTOQUE.ID_ESTOQUE_PRODUTO_PEDIDO(+)
                                              AND EMB.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO
                                              AND ESTOQUE.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+                                             /* o alocado do pedido e produto conta uma vez: no primeiro item pendente */
+                                             AND I.SEQUENCIAL_ITEM_PEDIDO = (SELECT MIN(I2.SEQUENCIAL_ITEM_PEDIDO)
+                                                                               FROM NORDA_VEN.ITEM_PEDIDO I2
+                                                                              WHERE I2.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO
+                                                                                AND I2.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+                                                                                AND I2.ROTULO IS NULL
+                                                                                AND NVL(I2.EXPEDIDO, 0) <> 1)
                                         GROUP BY EMB.SEQUENCIAL_PEDIDO, ESTOQUE.SEQUENCIAL_PRODUTO)) QTDE_UNIDADE_RESTRICAO,
                      DECODE(I.EXPEDIDO,1,(SELECT SUM(LT.PESO)
                                             FROM NORDA_PCP.LOTE_ENTRADA LT, NORDA_VEN.ITEM_PEDIDO_LOTE IL, NORDA_VEN.PRODUTO PR2, NORDA_VEN.LINHA_CLIENTE LC2
@@ -142,6 +163,13 @@ SELECT /*PRG #4630*/ TMP.*,
                                              AND ALOCADO_EMBARQUE.ID_ESTOQUE_PRODUTO_PEDIDO = ESTOQUE.ID_ESTOQUE_PRODUTO_PEDIDO(+)
                                              AND EMB.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO
                                              AND ESTOQUE.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+                                             /* o alocado do pedido e produto conta uma vez: no primeiro item pendente */
+                                             AND I.SEQUENCIAL_ITEM_PEDIDO = (SELECT MIN(I2.SEQUENCIAL_ITEM_PEDIDO)
+                                                                               FROM NORDA_VEN.ITEM_PEDIDO I2
+                                                                              WHERE I2.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO
+                                                                                AND I2.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO
+                                                                                AND I2.ROTULO IS NULL
+                                                                                AND NVL(I2.EXPEDIDO, 0) <> 1)
                                         GROUP BY EMB.SEQUENCIAL_PEDIDO, ESTOQUE.SEQUENCIAL_PRODUTO)) QTDE_QUILOS_RESTRICAO,
                      I.EXPEDIDO
                 FROM NORDA_VEN.PEDIDO P,

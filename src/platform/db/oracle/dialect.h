@@ -28,10 +28,14 @@ struct Dialect {
   // + and - of numbers and of dates and days: empty for the engine's own operator.
   CallSpelling add;
   CallSpelling subtract;
+  // A character value compared with a column, converted to the column's type as Oracle
+  // does (the value, then the column); empty where the column's affinity converts it.
+  CallSpelling convertToColumnType;
   std::string_view nullSafeEquals;  // DECODE's comparison, NULL matching NULL
   std::array<std::string_view, 4> setOperators;  // by SetOperator
   bool intersectBindsTighter;  // INTERSECT before UNION/MINUS: Oracle's order needs parentheses
-  bool subqueryNeedsAlias;     // a sub-query in FROM must have an alias
+  bool commaBindsLooserThanJoin;  // A, B JOIN C ON ... is A, (B JOIN C ON ...)
+  bool subqueryNeedsAlias;        // a sub-query in FROM must have an alias
   bool positionalBinds;        // $1, $2 ... numbered per statement instead of :name
   bool foldsToLowerCase;       // unquoted names are lower case; a quoted keyword is written so
   bool (*isKeyword)(std::string_view name);  // a name that must be quoted

@@ -4,6 +4,7 @@
 // operators keep Oracle's left-to-right order.
 #include "platform/db/oracle/generator.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <string_view>
@@ -12,8 +13,10 @@
 #include <variant>
 
 #include "platform/db/oracle/functions.h"
+#include "platform/db/oracle/textvalue.h"
 #include "platform/db/oracle/translationerror.h"
 #include "platform/db/oracle/words.h"
+#include "platform/db/schemas.h"
 
 namespace norda::db::oracle {
 
@@ -22,6 +25,23 @@ namespace {
 // What joins a FROM entry to the ones before it, by JoinKind.
 constexpr std::array<std::string_view, 6> kJoinWords{", ", " JOIN ", " LEFT JOIN ", " RIGHT JOIN ", " FULL JOIN ",
                                                      " CROSS JOIN "};
+
+// Oracle reads a quoted name in capitals (letters, digits, _ $ #) as the unquoted one.
+bool isOracleFolded(const std::string& name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' || c == '#';
+  });
+}
+
+// True when the FROM list has a JOIN ... ON and every one is LEFT or inner.
+bool joinsOnlyLeftOrInner(const std::vector<TableRef>& refs) {
+  bool any = false;
+  for (const TableRef& ref : refs) {
+    if (ref.join == JoinKind::Right || ref.join == JoinKind::Full) return false;
+    any = any || ref.on;
+  }
+  return any;
+}
 
 // Binding strength of what the generator writes, loosest first; an operand that
 // binds looser than its operator gets parentheses.
@@ -54,15 +74,17 @@ class Generator {
   }
 
   // ---- names
-  // A name the engine would read as a keyword is quoted; on an engine that folds
-  // unquoted names to lower case, in lower case, so that it still names the same thing.
+  // A name the engine would read as a keyword is quoted. On an engine that folds
+  // unquoted names to lower case, a name that Oracle folds to capitals (unquoted, or
+  // quoted in capitals: "CODIGO" is CODIGO) is written in lower case, so that it still
+  // names the same thing.
   void name(const Name& n) {
     const bool quote = n.quoted || dialect_.isKeyword(n.text);
     if (!quote) {
       out_ += n.text;
       return;
     }
-    const bool lower = !n.quoted && dialect_.foldsToLowerCase;
+    const bool lower = dialect_.foldsToLowerCase && (!n.quoted || isOracleFolded(n.text));
     out_ += '"';
     for (const char c : n.text) {
       if (c == '"') out_ += '"';
@@ -76,6 +98,15 @@ class Generator {
       if (i) out_ += '.';
       name(names[i]);
     }
+  }
+
+  // A table the connection keeps for itself is named without its schema, so that the
+  // connection's temporary table is found before the shared one (see schemas.h).
+  void table(const std::vector<Name>& names) {
+    if (names.size() == 2 && isSessionTable(names[0].text, names[1].text))
+      name(names[1]);
+    else
+      dotted(names);
   }
 
   void alias(const Name& n) {
@@ -113,7 +144,7 @@ class Generator {
 
   void write(const Insert& insert) {
     out_ += "INSERT INTO ";
-    dotted(insert.table);
+    table(insert.table);
     if (!insert.columns.empty()) {
       out_ += " (";
       for (size_t i = 0; i < insert.columns.size(); ++i) {
@@ -134,7 +165,7 @@ class Generator {
 
   void write(const Update& update) {
     out_ += "UPDATE ";
-    dotted(update.table);
+    table(update.table);
     out_ += " SET ";
     for (size_t i = 0; i < update.assignments.size(); ++i) {
       if (i) out_ += ", ";
@@ -147,7 +178,7 @@ class Generator {
 
   void write(const Delete& del) {
     out_ += "DELETE FROM ";
-    dotted(del.table);
+    table(del.table);
     where(del.where);
   }
 
@@ -233,11 +264,20 @@ class Generator {
   }
 
   // FROM DUAL alone is no FROM at all; DUAL among other tables is a one-row table.
+  // Where a comma binds looser than JOIN, an ON condition may not name a table listed
+  // before a comma; the (+) rewrite writes such conditions (A, B LEFT JOIN C ON
+  // C.X = A.X), so there the commas before a LEFT or inner join are CROSS JOINs, which
+  // give the same rows.
   void from(const std::vector<TableRef>& refs) {
     if (refs.size() == 1 && refs.front().kind == SourceKind::Dual) return;
     out_ += " FROM ";
+    const bool crossJoins = dialect_.commaBindsLooserThanJoin && joinsOnlyLeftOrInner(refs);
     for (size_t i = 0; i < refs.size(); ++i) {
-      if (i) out_ += kJoinWords[static_cast<size_t>(refs[i].join)];
+      if (i && crossJoins && refs[i].join == JoinKind::Comma) {
+        out_ += kJoinWords[static_cast<size_t>(JoinKind::Cross)];
+      } else if (i) {
+        out_ += kJoinWords[static_cast<size_t>(refs[i].join)];
+      }
       tableRef(refs[i]);
       if (!refs[i].on) continue;
       out_ += " ON ";
@@ -248,7 +288,7 @@ class Generator {
   void tableRef(const TableRef& ref) {
     switch (ref.kind) {
       case SourceKind::Table:
-        dotted(ref.names);
+        table(ref.names);
         break;
       case SourceKind::Subquery:
         out_ += '(';
@@ -408,9 +448,9 @@ class Generator {
         arithmetic(e);
         break;
       case ExprKind::Compare:
-        operand(*e.args[0], kAdditive);
+        compared(*e.args[0], *e.args[1]);
         out_ += ' ' + e.text + ' ';
-        operand(*e.args[1], kAdditive);
+        compared(*e.args[1], *e.args[0]);
         break;
       case ExprKind::And:
         joined(e, " AND ", kAnd + 1);
@@ -422,6 +462,21 @@ class Generator {
         predicate(e);
         break;
     }
+  }
+
+  // One side of a comparison: Oracle converts a character value compared with a
+  // number or a date to that type (CODIGO_SIF IN (NVL(SUBSTR(...), '0'))).
+  void compared(const Expr& e, const Expr& other) {
+    const CallSpelling& convert = dialect_.convertToColumnType;
+    if (convert.open.empty() || other.kind != ExprKind::Column || !isTextValued(e)) {
+      operand(e, kAdditive);
+      return;
+    }
+    out_ += convert.open;
+    expr(e);
+    out_ += ", ";
+    expr(other);
+    out_ += convert.close;
   }
 
   void arithmetic(const Expr& e) {
@@ -454,7 +509,10 @@ class Generator {
       case ExprKind::InList:
         operand(*e.args[0], kAdditive);
         out_ += e.negated ? " NOT IN (" : " IN (";
-        list(e.args, 1);
+        for (size_t i = 1; i < e.args.size(); ++i) {
+          if (i > 1) out_ += ", ";
+          compared(*e.args[i], *e.args[0]);
+        }
         out_ += ')';
         break;
       case ExprKind::InSubquery:

@@ -8,13 +8,9 @@
 
 #include "platform/db/oracle/ast.h"
 #include "platform/db/oracle/dialect.h"
+#include "platform/db/oracle/translation.h"
 
 namespace norda::db::oracle {
-
-struct StatementText {
-  std::string sql;
-  std::vector<std::string> binds;  // positional binds: the name of $1, $2, ...; else the names it uses
-};
 
 struct Generated {
   std::string sql;                 // every statement, separated by ";\n"

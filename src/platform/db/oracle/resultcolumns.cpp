@@ -40,47 +40,9 @@ std::string textName(const std::string& text) {
   return name;
 }
 
-bool isDate(const Expr& e);
-
-// A number literal, or arithmetic of number literals.
-bool isNumber(const Expr& e) {
-  if (e.kind == ExprKind::Number) return true;
-  if (e.kind != ExprKind::Arithmetic && e.kind != ExprKind::Divide && e.kind != ExprKind::Negate) return false;
-  return std::all_of(e.args.begin(), e.args.end(), [](const ExprPtr& arg) { return isNumber(*arg); });
-}
-
-bool anyDate(const std::vector<const Expr*>& values) {
-  return std::any_of(values.begin(), values.end(), [](const Expr* v) { return v && isDate(*v); });
-}
-
-bool isDate(const Expr& e) {
-  switch (e.kind) {
-    case ExprKind::CurrentDate:
-      return true;
-    case ExprKind::Arithmetic:  // a date plus days; a date minus days, but not minus a date
-      if (e.text == "+") return isDate(*e.args[0]) != isDate(*e.args[1]);
-      return e.text == "-" && isDate(*e.args[0]) && isNumber(*e.args[1]);
-    case ExprKind::Function: {
-      if (e.text == "TO_DATE" || e.text == "ADD_MONTHS" || e.text == "LAST_DAY") return true;
-      std::vector<const Expr*> args;
-      for (const ExprPtr& arg : e.args) args.push_back(arg.get());
-      if (e.text == "NVL" || e.text == "GREATEST" || e.text == "LEAST") return anyDate(args);
-      const bool ofFirst = e.text == "TRUNC" || e.text == "ROUND" || e.text == "MIN" || e.text == "MAX";
-      return ofFirst && !args.empty() && isDate(*args.front());
-    }
-    case ExprKind::Case: {  // WHEN/THEN pairs: a date when a result is one
-      std::vector<const Expr*> results{e.otherwise.get()};
-      for (size_t i = 1; i < e.args.size(); i += 2) results.push_back(e.args[i].get());
-      return anyDate(results);
-    }
-    default:
-      return false;
-  }
-}
-
-ResultColumn columnOf(const SelectItem& item, const std::string& source) {
+ResultColumn columnOf(const SelectItem& item, const SelectCore& core, const std::string& source) {
   const Expr& e = *item.expr;
-  if (e.kind == ExprKind::Star) return {true, {}, false, {}};
+  if (e.kind == ExprKind::Star) return {true, {}, {}, {}};
   ResultColumn column;
   if (!item.alias.empty())
     column.name = nameOf(item.alias);
@@ -88,7 +50,7 @@ ResultColumn columnOf(const SelectItem& item, const std::string& source) {
     column.name = nameOf(e.names.back());
   else
     column.name = textName(source.substr(item.textBegin, item.textEnd - item.textBegin));
-  column.date = isDate(e);
+  column.date = dateRule(e, core);
   if (e.kind == ExprKind::Bind) column.bind = e.text;
   return column;
 }
@@ -100,8 +62,25 @@ std::vector<ResultColumn> resultColumns(const Program& program, const std::strin
   const auto* select = std::get_if<SelectPtr>(&program.statements.front());
   if (!select) return {};
   std::vector<ResultColumn> columns;
-  for (const SelectItem& item : (*select)->cores.front().items) columns.push_back(columnOf(item, source));
+  const SelectCore& core = (*select)->cores.front();
+  for (const SelectItem& item : core.items) columns.push_back(columnOf(item, core, source));
   return columns;
+}
+
+std::vector<const ResultColumn*> columnsOfFields(const std::vector<ResultColumn>& columns, size_t fieldCount) {
+  std::vector<const ResultColumn*> fields(fieldCount, nullptr);
+  const auto isStar = [](const ResultColumn& column) { return column.star; };
+  const auto firstStar = std::find_if(columns.begin(), columns.end(), isStar);
+  if (firstStar == columns.end() && columns.size() != fieldCount) return fields;  // no select list
+  // The items before the first "*" are the first fields, those after the last "*" the last.
+  const auto leading = static_cast<size_t>(firstStar - columns.begin());
+  const auto trailing =
+      firstStar == columns.end()
+          ? 0
+          : static_cast<size_t>(std::find_if(columns.rbegin(), columns.rend(), isStar) - columns.rbegin());
+  for (size_t i = 0; i < std::min(leading, fieldCount); ++i) fields[i] = &columns[i];
+  for (size_t j = 1; j <= std::min(trailing, fieldCount); ++j) fields[fieldCount - j] = &columns[columns.size() - j];
+  return fields;
 }
 
 }  // namespace norda::db::oracle

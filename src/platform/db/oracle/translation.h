@@ -12,11 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/oracle/generator.h"
 #include "platform/db/oracle/resultcolumns.h"
 #include "platform/db/oracle/target.h"
 
 namespace norda::db::oracle {
+
+// One statement of the text and the binds it uses.
+struct StatementText {
+  std::string sql;
+  std::vector<std::string> binds;  // PostgreSQL: the names of $1, $2, ...; SQLite: the :names it uses
+};
 
 struct Translation {
   std::string sql;                        // one or more statements separated by ";\n"

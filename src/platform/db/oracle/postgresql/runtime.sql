@@ -101,6 +101,20 @@ EXCEPTION WHEN invalid_text_representation THEN
 END
 $$;
 
+-- A character value compared with a column becomes the column's type, as Oracle
+-- converts it: PL/pgSQL's assignment reads the text with the type's input function.
+CREATE OR REPLACE FUNCTION norda_rt.converted(value text, model anyelement) RETURNS anyelement
+  LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  result ALIAS FOR $0;
+BEGIN
+  result := value;
+  RETURN result;
+EXCEPTION WHEN invalid_text_representation THEN
+  RAISE EXCEPTION 'ORA-01722: invalid number' USING ERRCODE = 'invalid_text_representation';
+END
+$$;
+
 -- TO_CHAR without a format: a number's shortest digits; a date as DD/MM/YYYY HH24:MI:SS.
 CREATE OR REPLACE FUNCTION norda_rt.to_char(a numeric) RETURNS text
   LANGUAGE sql IMMUTABLE AS $$ SELECT trim_scale(a)::text $$;

@@ -4,8 +4,8 @@
 // The query is opened when the window is created; the grid shows a copy of its rows.
 #pragma once
 
+#include "module/errors/inconsistencyreport.h"
 #include "module/forms/singleform5.h"
-#include "module/frame/inconsistencyreport.h"
 #include "platform/db/query.h"
 #include "platform/report/querypipeline.h"
 #include "platform/report/report.h"

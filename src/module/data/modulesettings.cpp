@@ -1,4 +1,4 @@
-#include "module/frame/modulesettings.h"
+#include "module/data/modulesettings.h"
 
 #include <QDir>
 #include <QFileInfo>

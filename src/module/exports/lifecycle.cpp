@@ -1,7 +1,7 @@
-#include "module/frame/lifecycle.h"
+#include "module/exports/lifecycle.h"
 
-#include "module/frame/datamodule.h"
-#include "module/frame/errorwindow.h"
+#include "module/data/datamodule.h"
+#include "module/errors/errorwindow.h"
 #include "module/lookup/pesquisaglobal.h"
 #include "module/lookup/pesquisaglobal2.h"
 #include "module/lookup/pesquisaglobal5.h"

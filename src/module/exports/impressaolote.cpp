@@ -1,12 +1,12 @@
-#include "module/frame/impressaolote.h"
+#include "module/exports/impressaolote.h"
 
 #include <QDialog>
 #include <QScopeGuard>
 #include <functional>
 #include <stdexcept>
 
+#include "module/exports/lifecycle.h"
 #include "module/forms/relatoriodefault.h"
-#include "module/frame/lifecycle.h"
 #include "platform/report/pdfexport.h"
 #include "platform/report/runreport.h"
 #include "platform/ui/moduleapplication.h"
@@ -46,9 +46,11 @@ QString ExecutaSemJanela(const std::function<void(TF_Rel_Expedicao&)>& impressao
 
 // Lays the report out after the pages already in `documento` (if any), telling `progresso` of
 // each page with the document's count so far (the total is not known before the end).
+// One file is one document: the report's pages continue the numbering of those before.
 void AcrescentaPaginas(report::Report& relatorio, report::Document& documento,
                        const std::function<void(int feitos, int total)>& progresso) {
   const int anteriores = static_cast<int>(documento.pages.size());
+  relatorio.setFirstPageNumber(anteriores + 1);
   report::Document novas;
   report::layOutReport(relatorio, novas, [&] {
     if (progresso) progresso(anteriores + static_cast<int>(novas.pages.size()), 0);
@@ -57,11 +59,6 @@ void AcrescentaPaginas(report::Report& relatorio, report::Document& documento,
     documento = std::move(novas);  // with its paper size
   else
     report::appendPages(documento, std::move(novas));
-}
-
-void GravaPdf(const report::Document& documento, const QString& arquivoPdf) {
-  if (!report::writePdf(documento, arquivoPdf))
-    throw std::runtime_error("Não foi possível gravar " + arquivoPdf.toStdString());
 }
 
 }  // namespace
@@ -73,7 +70,7 @@ QString ImprimeRomaneioEmArquivo(const ImpressaoRomaneios& impressao, const QStr
       AcrescentaPaginas(relatorio, documento, impressao.progresso);
     };
     form.ImprimeRomaneios(impressao, acrescenta, acrescenta);
-    GravaPdf(documento, arquivoPdf);
+    report::writePdf(documento, arquivoPdf);
   });
 }
 
@@ -82,7 +79,7 @@ QString ImprimeResumoEmArquivo(const ImpressaoRomaneios& impressao, const QStrin
     report::Document documento;
     form.ImprimeResumoRomaneios(
         impressao, [&](report::Report& resumo) { AcrescentaPaginas(resumo, documento, impressao.progresso); });
-    GravaPdf(documento, arquivoPdf);
+    report::writePdf(documento, arquivoPdf);
   });
 }
 

@@ -1,6 +1,7 @@
-// Text routines of the invoice mirror: fitting texts into fixed-width fields of a
-// dot-matrix page, and the transliteration of accented letters and symbols that the
-// pre-printed forms' printers cannot print. A blank is the character ' ' alone.
+// Text routines of the dot-matrix pages (the invoice mirror, the dot-matrix loading
+// sheet): fitting texts into fixed-width fields of a page, and the transliteration of
+// accented letters and symbols that the pre-printed forms' printers cannot print.
+// A blank is the character ' ' alone.
 #pragma once
 
 #include <QString>

@@ -1,9 +1,9 @@
-#include "module/frame/accountingflow.h"
+#include "module/errors/accountingflow.h"
 
 #include <QStringList>
 #include <memory>
 
-#include "module/frame/inconsistencywindow.h"
+#include "module/errors/inconsistencywindow.h"
 #include "platform/db/query.h"
 
 namespace norda::module {

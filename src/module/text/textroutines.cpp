@@ -1,4 +1,4 @@
-#include "module/mirror/textroutines.h"
+#include "module/text/textroutines.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "module/frame/dbroutines.h"
+#include "module/data/dbroutines.h"
 
 #include "platform/db/query.h"
 

@@ -1,4 +1,4 @@
-#include "module/frame/errorwindow.h"
+#include "module/errors/errorwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "module/frame/accountingflow.h"
+#include "module/errors/accountingflow.h"
 #include "platform/db/query.h"
 
 namespace norda::module {

@@ -1,10 +1,10 @@
-#include "module/frame/manifestentry.h"
+#include "module/exports/manifestentry.h"
 
 #include <QScopeGuard>
 #include <cmath>
 
-#include "module/frame/dbroutines.h"
-#include "module/frame/lifecycle.h"
+#include "module/data/dbroutines.h"
+#include "module/exports/lifecycle.h"
 #include "module/manifest/relexpedicao.h"
 #include "platform/ui/moduleapplication.h"
 

@@ -2,9 +2,9 @@
 #include <exception>
 #include <string>
 
-#include "module/frame/impressaolote.h"
-#include "module/frame/lifecycle.h"
-#include "module/frame/manifestentry.h"
+#include "module/exports/impressaolote.h"
+#include "module/exports/lifecycle.h"
+#include "module/exports/manifestentry.h"
 #include "module/mirror/layouts.h"
 #include "norda/expedicao.h"
 

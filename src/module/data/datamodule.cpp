@@ -1,4 +1,4 @@
-#include "module/frame/datamodule.h"
+#include "module/data/datamodule.h"
 
 #include <dlfcn.h>
 
@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "module/frame/modulesettings.h"
+#include "module/data/modulesettings.h"
 #include "platform/db/dberror.h"
 #include "platform/db/formatsettings.h"
 #include "platform/db/query.h"

@@ -1,4 +1,4 @@
-#include "module/frame/inconsistencywindow.h"
+#include "module/errors/inconsistencywindow.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <stdexcept>
 
-#include "module/frame/dbroutines.h"
+#include "module/data/dbroutines.h"
 #include "platform/db/datetime.h"
 #include "platform/db/formatsettings.h"
 #include "platform/report/displayformat.h"

@@ -1,4 +1,4 @@
-#include "module/frame/suitelocalizer.h"
+#include "module/data/suitelocalizer.h"
 
 #include <QFile>
 #include <algorithm>

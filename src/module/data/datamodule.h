@@ -5,8 +5,8 @@
 
 #include <QObject>
 
-#include "module/frame/languagedispatcher.h"
-#include "module/frame/suitelocalizer.h"
+#include "module/data/languagedispatcher.h"
+#include "module/data/suitelocalizer.h"
 #include "platform/db/database.h"
 
 namespace norda::ui {

@@ -1,4 +1,4 @@
-#include "module/frame/languagedispatcher.h"
+#include "module/data/languagedispatcher.h"
 
 namespace norda::module {
 

@@ -1,4 +1,4 @@
-#include "module/frame/inconsistencyreport.h"
+#include "module/errors/inconsistencyreport.h"
 
 #include "platform/report/report.h"
 #include "platform/report/shapes.h"
