@@ -118,12 +118,19 @@ typedef struct NordaImpressaoRomaneio {
    * is known only at the end). */
   void (*progresso)(void* contextoProgresso, int32_t feitos, int32_t total);
   void* contextoProgresso;
+  /* Optional (NULL: none), called in the C convention with contextoProgresso: the notice
+   * the window shows in a box before the sheet, one line per selected load that gives the
+   * sheet no row, with the reason. The run goes on; those loads are left out of the
+   * expedition summary as well. */
+  void (*aviso)(void* contextoProgresso, const char* texto);
 } NordaImpressaoRomaneio;
 
 /* The graphic loading sheet of the loads as a PDF file (the preview button's run),
  * followed by the expedition summary when there is more than one load. Returns NULL
  * when the file is written, else the message that ended the run ("Não há pedidos ..."),
- * valid until the next call. */
+ * valid until the next call. When the sheet was laid out but its summary failed, the
+ * file holds the sheet's pages all the same and the message is the summary's: the file
+ * is empty exactly when nothing was written. */
 typedef const char*(NORDA_EXPORT_CALL* ExImprimeRomaneioArquivoFunction)(const NordaImpressaoRomaneio* pedido);
 const char* NORDA_EXPORT_CALL ex_imprime_romaneio_arquivo(const NordaImpressaoRomaneio* pedido);
 

@@ -27,6 +27,9 @@ Outcome start(const QString& program, const QStringList& arguments, const QByteA
 }
 
 const QString kHost = QStringLiteral(NORDA_HOST_PROGRAM);
+// The print verbs load the module this build made.
+const QString kModule = QStringLiteral("--module");
+const QString kModulePath = QStringLiteral(NORDA_MODULE_PATH);
 
 class BatchProgress : public ::testing::Test {
  protected:
@@ -45,10 +48,10 @@ class BatchProgress : public ::testing::Test {
     ASSERT_FALSE(invoices.isEmpty());
     printVerbs = {
         {QStringLiteral("print"), QStringLiteral("manifest"), QStringLiteral("--db"), db, QStringLiteral("--loads"),
-         loads, QStringLiteral("--text"), folder->filePath(QStringLiteral("manifest.txt"))},
+         loads, QStringLiteral("--text"), folder->filePath(QStringLiteral("manifest.txt")), kModule, kModulePath},
         {QStringLiteral("print"), QStringLiteral("mirror"), QStringLiteral("--db"), db, QStringLiteral("--layout"),
          QStringLiteral("colmeda"), QStringLiteral("--invoices"), invoices, QStringLiteral("--text"),
-         folder->filePath(QStringLiteral("espelho.txt"))},
+         folder->filePath(QStringLiteral("espelho.txt")), kModule, kModulePath},
     };
     // The loads with orders the sheet prints.
     const Outcome printable = start(kHost, {QStringLiteral("query"), QStringLiteral("--db"), db},
@@ -60,10 +63,16 @@ class BatchProgress : public ::testing::Test {
         printable.shown.split(QLatin1Char('\n'), Qt::SkipEmptyParts).filter(QRegularExpression("^\\d+$"));
     ASSERT_GE(sheetLoads.size(), 2);
     sheetPdf = folder->filePath(QStringLiteral("sheet.pdf"));
-    printSheet = {QStringLiteral("print"),   QStringLiteral("sheet"),
-                  QStringLiteral("--db"),    db,
-                  QStringLiteral("--loads"), sheetLoads.mid(0, 2).join(QLatin1Char(',')),
-                  QStringLiteral("--pdf"),   sheetPdf};
+    printSheet = {QStringLiteral("print"),
+                  QStringLiteral("sheet"),
+                  QStringLiteral("--db"),
+                  db,
+                  QStringLiteral("--loads"),
+                  sheetLoads.mid(0, 2).join(QLatin1Char(',')),
+                  QStringLiteral("--pdf"),
+                  sheetPdf,
+                  kModule,
+                  kModulePath};
   }
   static void TearDownTestSuite() { delete folder; }
 

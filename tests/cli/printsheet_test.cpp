@@ -19,7 +19,9 @@ struct Outcome {
   QString errors;
 };
 
-Outcome norda(const QStringList& arguments) {
+// The print verbs load the module this build made.
+Outcome norda(QStringList arguments) {
+  if (arguments.value(0) == QLatin1String("print")) arguments << QStringLiteral("--module") << NORDA_MODULE_PATH;
   QProcess process;
   process.start(QStringLiteral(NORDA_HOST_PROGRAM), arguments);
   EXPECT_TRUE(process.waitForFinished(120000));
@@ -50,6 +52,11 @@ class PrintSheet : public ::testing::Test {
 };
 
 QTemporaryDir* PrintSheet::database = nullptr;
+
+// The expedition summary divides by the net weight of load 11's tallow.
+const char* const kZeroNetWeight =
+    "O resumo por produto não pode ser calculado: o Peso Líquido do Produto 130 \"Sebo bovino industrial a granel\" "
+    "(romaneio 11) está zerado! Por favor, verifique no Cadastro!";
 
 int pdfPages(const QByteArray& pdf) { return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ")); }
 
@@ -176,7 +183,7 @@ TEST_F(PrintSheet, SummaryFollowsTheSheetAndPrintsAlone) {
   } cases[] = {
       {"9999", "unknown load: 9999"},
       {"17,17", "--loads must name each number once, not 17 twice"},
-      {"7,11", "ORA-01476: divisor is equal to zero"},  // 11: a weighed item of a product without net weight
+      {"7,11", kZeroNetWeight},  // 11: a weighed item of a product without net weight
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.loads);
@@ -185,6 +192,44 @@ TEST_F(PrintSheet, SummaryFollowsTheSheetAndPrintsAlone) {
     EXPECT_EQ(run.errors, QStringLiteral("norda-host print: %1\n").arg(QString::fromUtf8(c.message)));
     EXPECT_TRUE(QDir(out.path()).isEmpty());
   }
+}
+
+// A summary that fails after the sheet keeps the sheet: its pages are written and the
+// summary's error is the one line of a failed run.
+TEST_F(PrintSheet, AFailingSummaryKeepsTheSheet) {
+  QTemporaryDir out;
+  const QString pdf = out.filePath(QStringLiteral("sheet.pdf"));
+  const Outcome run = printSheet(QStringLiteral("7,11"), pdf);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.errors, QStringLiteral("norda-host print: %1\n").arg(QString::fromUtf8(kZeroNetWeight)));
+  const QStringList pages = pdfPageTexts(pdf);
+  ASSERT_FALSE(pages.isEmpty());
+  EXPECT_TRUE(pages.first().contains(QStringLiteral("Expedição - Romaneio:")));
+  for (const QString& page : pages) EXPECT_FALSE(page.contains(QStringLiteral("Romaneio (s)")));
+  EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{QStringLiteral("sheet.pdf")});
+}
+
+// A selected load that gives the sheet no row is named on standard error with its
+// reason, and the run goes on: the graphic sheet and its summary without it, the
+// dot-matrix sheet with its empty page.
+TEST_F(PrintSheet, ALoadWithoutRowsIsNamedOnStandardError) {
+  QTemporaryDir out;
+  const QString notice =
+      QStringLiteral("norda-host print: O romaneio 25 não entra no relatório: nenhum pedido tem representante.\n");
+  const QString pdf = out.filePath(QStringLiteral("sheet.pdf"));
+  Outcome run = printSheet(QStringLiteral("25,17"), pdf);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors, notice);
+  const QStringList pages = pdfPageTexts(pdf);
+  ASSERT_FALSE(pages.isEmpty());
+  EXPECT_TRUE(pages.last().contains(QRegularExpression(QStringLiteral("Romaneio \\(s\\) +17\\s"))))
+      << pages.last().toStdString();
+
+  run = norda({QStringLiteral("print"), QStringLiteral("manifest"), QStringLiteral("--db"), database->path(),
+               QStringLiteral("--loads"), QStringLiteral("25"), QStringLiteral("--text"),
+               out.filePath(QStringLiteral("manifest.txt"))});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors, notice);
 }
 
 // print manifest: the dot-matrix sheet through the same run as the window's button,

@@ -1,7 +1,8 @@
 // Jobs sent to a printer queue of a private print scheduler (cupsd) that the fixture
 // starts in a temporary folder, listening on its own socket. The queue's backend writes
 // what it receives to a file, which must hold the bytes that an ESC/P file of the same
-// job holds. Where cupsd cannot run, the tests are skipped with the reason.
+// job holds. Where cupsd cannot run, the tests are skipped with the reason, except under
+// continuous integration (CI=true), where scripts/setup has installed it: there they fail.
 #include "platform/dotmatrix/printerqueue.h"
 
 #include <cups/cups.h>
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -26,6 +28,19 @@ using namespace dotmatrix;
 namespace {
 
 const QString kQueue = QStringLiteral("matricial");
+// How long the scheduler may take to start and to add a queue on a loaded machine.
+constexpr int kSchedulerWaitMs = 60000;
+
+// A scheduler that cannot be had ends SetUp: a skip on a developer's machine, a failure
+// under continuous integration.
+#define SCHEDULER_UNAVAILABLE(reason) \
+  do {                                \
+    if (qgetenv("CI") == "true") {    \
+      GTEST_FAIL() << reason;         \
+    } else {                          \
+      GTEST_SKIP() << reason;         \
+    }                                 \
+  } while (false)
 
 bool writeFile(const QString& path, const QByteArray& text) {
   QFile file(path);
@@ -50,7 +65,7 @@ class PrinterQueue : public ::testing::Test {
  protected:
   void SetUp() override {
     const QString cupsd = QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/sbin"});
-    if (cupsd.isEmpty()) GTEST_SKIP() << "cupsd is not installed (Debian package cups)";
+    if (cupsd.isEmpty()) SCHEDULER_UNAVAILABLE("cupsd is not installed (Debian package cups)");
     // The backend runs as the scheduler's user for jobs, so the folders must be open to it.
     QFile::setPermissions(root.path(), QFile::permissions(root.path()) | QFile::ExeGroup | QFile::ExeOther |
                                            QFile::ReadGroup | QFile::ReadOther);
@@ -63,13 +78,21 @@ class PrinterQueue : public ::testing::Test {
     scheduler.setArguments({"-f", "-c", path("cupsd.conf"), "-s", path("cups-files.conf")});
     scheduler.setProcessChannelMode(QProcess::MergedChannels);
     scheduler.start();
-    if (!scheduler.waitForStarted(5000))
-      GTEST_SKIP() << "cupsd does not start: " << scheduler.errorString().toStdString();
-    if (!QTest::qWaitFor([&] { return tool("lpstat", {"-r"}); }, 10000))
-      GTEST_SKIP() << "cupsd does not answer on its socket: " << schedulerLog().toStdString();
+    if (!scheduler.waitForStarted(kSchedulerWaitMs))
+      SCHEDULER_UNAVAILABLE("cupsd does not start: " << scheduler.errorString().toStdString());
+    if (!QTest::qWaitFor([&] { return tool("lpstat", {"-r"}); }, kSchedulerWaitMs))
+      SCHEDULER_UNAVAILABLE("cupsd does not answer on its socket: " << schedulerLog().toStdString());
     cupsSetServer(path("cups.sock").toUtf8().constData());
-    if (!tool("lpadmin", {"-p", kQueue, "-v", "capture:" + path("out/received.prn"), "-E"}))
-      GTEST_SKIP() << "cupsd does not add a queue: " << schedulerLog().toStdString();
+    if (!addQueue(kQueue))
+      SCHEDULER_UNAVAILABLE("cupsd does not add a queue: " << schedulerLog().toStdString());
+  }
+
+  // Adds a capturing queue and waits until it accepts jobs. A busy scheduler may answer
+  // lpadmin late or not at all, so the request is repeated until the queue is there.
+  bool addQueue(const QString& queue) const {
+    const QStringList arguments{"-p", queue, "-v", "capture:" + path("out/" + queue + ".prn"), "-E"};
+    return QTest::qWaitFor([&] { return tool("lpadmin", arguments) && tool("lpstat", {"-a", queue}); },
+                           kSchedulerWaitMs);
   }
 
   void TearDown() override {
@@ -88,7 +111,7 @@ class PrinterQueue : public ::testing::Test {
     arguments.prepend(path("cups.sock"));
     arguments.prepend("-h");
     process.start(QStandardPaths::findExecutable(name, {"/usr/sbin", "/usr/bin", "/sbin"}), arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return process.waitForFinished(kSchedulerWaitMs) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
   }
 
   QString schedulerLog() const {
@@ -97,9 +120,9 @@ class PrinterQueue : public ::testing::Test {
 
   // The bytes the queue's printer received, once they are all there.
   QByteArray received(qsizetype size) const {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(path("out/received.prn")).size() >= size; }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(path(kReceived)).size() >= size; }, kSchedulerWaitMs))
         << "the printer received fewer bytes than sent";
-    return readAll(path("out/received.prn"));
+    return readAll(path(kReceived));
   }
 
   bool writeConfiguration() const {
@@ -109,10 +132,15 @@ class PrinterQueue : public ::testing::Test {
     const bool backendWritten =
         writeFile(backend,
                   "#!/bin/sh\n"
-                  "# Writes a job's bytes unchanged to the file of the device URI.\n"
+                  "# Writes a job's bytes unchanged to the file of the device URI, once per copy\n"
+                  "# as a printer would print them.\n"
                   "if [ $# -eq 0 ]; then echo 'direct capture \"Unknown\" \"Capture\"'; exit 0; fi\n"
                   "out=\"${DEVICE_URI#capture:}\"\n"
-                  "if [ -n \"$6\" ]; then cat \"$6\" > \"$out\"; else cat > \"$out\"; fi\n");
+                  "job=\"${6:-/dev/stdin}\"\n"
+                  "if [ -z \"$6\" ]; then job=\"$out.job\"; cat > \"$job\"; fi\n"
+                  "copy=0; : > \"$out.part\"\n"
+                  "while [ $copy -lt \"${4:-1}\" ]; do cat \"$job\" >> \"$out.part\"; copy=$((copy + 1)); done\n"
+                  "mv \"$out.part\" \"$out\"\n");
     QFile::setPermissions(backend, QFileDevice::Permissions(0x7755));
     const QString folders = QStringLiteral(
                                 "ServerRoot %1\nRequestRoot %1/spool\nTempDir %1/tmp\nCacheDir %1/cache\n"
@@ -128,6 +156,7 @@ class PrinterQueue : public ::testing::Test {
            writeFile(path("cupsd.conf"), scheduler.toUtf8());
   }
 
+  const QString kReceived = "out/" + kQueue + ".prn";  // what the queue's printer received
   QTemporaryDir root;
   mutable QProcess scheduler;
 };
@@ -159,7 +188,7 @@ TEST_F(PrinterQueue, SendingIsToldPartByPartAndACancelPrintsNothing) {
   EXPECT_GT(sendRawJob(kQueue, file, QStringLiteral("longo"), tell), 0);
   EXPECT_EQ(told, (std::vector<qint64>{64 * 1024, 128 * 1024, 150 * 1024}));
   EXPECT_EQ(received(bytes.size()), bytes);
-  QFile::remove(path("out/received.prn"));
+  QFile::remove(path(kReceived));
 
   told.clear();
   const auto cancelAfterTwo = [&told](qint64 sent, qint64) {
@@ -175,14 +204,14 @@ TEST_F(PrinterQueue, SendingIsToldPartByPartAndACancelPrintsNothing) {
   EXPECT_TRUE(cancelled.state == IPP_JSTATE_CANCELED || cancelled.state == IPP_JSTATE_ABORTED) << cancelled.state;
   cupsFreeJobs(count, jobs);
   QTest::qWait(500);
-  EXPECT_FALSE(QFile::exists(path("out/received.prn")));
+  EXPECT_FALSE(QFile::exists(path(kReceived)));
 }
 
 TEST_F(PrinterQueue, AQueueThatCannotTakeTheJobKeepsItInAFile) {
   const QByteArray expected = sampleBytes();
-  ASSERT_TRUE(tool("lpadmin", {"-p", "parada", "-v", "capture:" + path("out/parada.prn"), "-E"}));
+  ASSERT_TRUE(addQueue("parada"));
   ASSERT_TRUE(tool("cupsdisable", {"parada"}));
-  ASSERT_TRUE(tool("lpadmin", {"-p", "recusa", "-v", "capture:" + path("out/recusa.prn"), "-E"}));
+  ASSERT_TRUE(addQueue("recusa"));
   ASSERT_TRUE(tool("cupsreject", {"recusa"}));
   QTemporaryDir keep;
   for (const QString& queue : {QStringLiteral("parada"), QStringLiteral("recusa"), QStringLiteral("inexistente")}) {
@@ -202,6 +231,34 @@ TEST_F(PrinterQueue, AQueueThatCannotTakeTheJobKeepsItInAFile) {
     EXPECT_FALSE(printer.isOpen());
   }
   EXPECT_FALSE(QFile::exists(path("out/parada.prn")));
+}
+
+// The page range and copies chosen in a print dialog: only the pages of the range are
+// sent, and the queue's printer prints them as often as asked.
+TEST_F(PrinterQueue, TheDialogsPageRangeAndCopiesReachTheQueue) {
+  QPrinter chosen;
+  chosen.setPrinterName(kQueue);
+  chosen.setPrintRange(QPrinter::PageRange);
+  chosen.setFromTo(2, 2);
+  chosen.setCopyCount(2);
+  const Destination destination = chosenIn(chosen);
+  ASSERT_EQ(destination.kind, Destination::Kind::Queue);
+  ASSERT_EQ(destination.target, kQueue);
+
+  TRDprint toFile;
+  toFile.destination = Destination::escpFile(path("second.prn"));
+  toFile.destination.fromPage = toFile.destination.toPage = 2;
+  printSample(toFile);
+  const QByteArray secondPage = readAll(path("second.prn"));
+  ASSERT_FALSE(secondPage.isEmpty());
+  EXPECT_NE(secondPage, sampleBytes());
+
+  TRDprint printer;
+  printer.destination = destination;
+  printSample(printer);
+  EXPECT_EQ(printer.lastDelivery().pages, 1);
+  EXPECT_EQ(describe(printer.lastDelivery()), QStringLiteral("1 página enviada à fila de impressão \"matricial\"."));
+  EXPECT_EQ(received(2 * secondPage.size()), secondPage + secondPage);
 }
 
 TEST_F(PrinterQueue, ThePreviewPrintsToTheQueueChosenInThePrintDialog) {

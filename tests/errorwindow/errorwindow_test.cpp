@@ -7,11 +7,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTest>
 #include <QToolButton>
 
 #include "errorwindow/errorfixture.h"
 #include "module/exports/lifecycle.h"
+#include "platform/dotmatrix/printerror.h"
 
 using namespace norda;
 using module::F_Erro;
@@ -150,3 +153,41 @@ TEST_F(ErrorWindow, PictureOfTheWindow) {
 }
 
 }  // namespace
+
+// A printer, file or data error carries the user's message already: it is shown as it
+// is, not named a database error by the host's translation, and the path of a file
+// it names begins a line of its own and stays whole on it.
+TEST_F(ErrorWindow, PrinterFileAndDataErrorsShowTheirOwnMessage) {
+  const test::RoutineDouble& translation =
+      replaceRoutine(kTranslation, 1, QStringLiteral("Erro no banco de dados"), false);
+  const QString path = QStringLiteral("/tmp/trabalho-matricial-Xy12Ab.prn");
+  const QString printer =
+      QStringLiteral("Não há fila de impressão padrão. O trabalho foi guardado em \"%1\".").arg(path);
+  QString shown;
+  bool pathOnOneLine = false;
+  dialogs.onModal = [&](QDialog& window) {
+    showActive(window);
+    shown = F_Erro->Memo1->toPlainText();
+    const int start = static_cast<int>(shown.indexOf(path));
+    if (start >= 0) {
+      const QTextBlock block = F_Erro->Memo1->document()->findBlock(start);
+      const QTextLayout& layout = *block.layout();
+      const int first = start - block.position();
+      pathOnOneLine = layout.lineForTextPosition(first).lineNumber() ==
+                      layout.lineForTextPosition(first + static_cast<int>(path.size()) - 1).lineNumber();
+    }
+    window.grab().save(test::ErrorWindowTest::outputFolder() +
+                       (start >= 0 ? QStringLiteral("/f_erro-impressora.png") : QStringLiteral("/f_erro-dados.png")));
+    return int(QDialog::Accepted);
+  };
+  module::moduleApplication()->guard([&] { throw dotmatrix::PrintError(printer, path); });
+  EXPECT_EQ(shown, QStringLiteral("Não há fila de impressão padrão. O trabalho foi guardado em\n\"%1\".").arg(path));
+  EXPECT_TRUE(pathOnOneLine);
+  EXPECT_EQ(F_Erro->sMensagemTecnica, printer);
+
+  const QString data = QStringLiteral("O Peso Líquido do Produto 130 \"Sebo\" (romaneio 11) está zerado!");
+  module::moduleApplication()->guard([&] { throw std::runtime_error(data.toStdString()); });
+  EXPECT_EQ(shown, data);
+  EXPECT_EQ(translation.calls, 0);
+  EXPECT_EQ(dialogs.modalWindows.size(), 2);
+}

@@ -184,6 +184,8 @@ class PrintRunFaults : public norda::test::ModuleOverDemo {
   std::vector<PrintRun> printRuns() {
     const int oneLoad = rowOfLoad(host::test::demoload::kWaiting);
     EXPECT_GE(oneLoad, 0) << form->DS_Romaneio->rowCount();
+    const int otherLoad = rowOfLoad(host::test::demoload::kDistribution);  // with rows on the sheet too
+    EXPECT_GE(otherLoad, 0) << form->DS_Romaneio->rowCount();
     const auto click = [this](QToolButton* button, std::vector<int> rows, bool printDialog) {
       return [this, button, rows, printDialog] {
         selectRows(rows);
@@ -194,10 +196,10 @@ class PrintRunFaults : public norda::test::ModuleOverDemo {
     std::vector<PrintRun> runs{
         {"loading sheet viewed", ErrorGoesTo::ErrorWindow, click(form->B_Visualiza, {oneLoad}, false), {}},
         {"loading sheet printed", ErrorGoesTo::ErrorWindow, click(form->B_Imprime, {oneLoad}, true), {}},
-        {"summary viewed", ErrorGoesTo::ErrorWindow, click(form->B_Visualiza, {0, 1}, false), {}},
-        {"summary printed", ErrorGoesTo::ErrorWindow, click(form->B_Imprime, {0, 1}, true),
+        {"summary viewed", ErrorGoesTo::ErrorWindow, click(form->B_Visualiza, {otherLoad, oneLoad}, false), {}},
+        {"summary printed", ErrorGoesTo::ErrorWindow, click(form->B_Imprime, {otherLoad, oneLoad}, true),
          directory.filePath("summary.pdf")},
-        {"manifest dot-matrix", ErrorGoesTo::ErrorWindow, click(form->SpeedButton1, {0, 1}, false),
+        {"manifest dot-matrix", ErrorGoesTo::ErrorWindow, click(form->SpeedButton1, {otherLoad, oneLoad}, false),
          directory.filePath("sheet.txt")},
     };
     const struct {

@@ -37,6 +37,9 @@ TEST(DemoData, ReachesEveryBranch) {
            .arg(kTodayLoads)},
       {"today's unsealed loads filtered out: with lots",
        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUMERO_LACRE IS NULL AND TEM_ITEM_LOTE > 0").arg(kTodayLoads)},
+      {"today's unsealed loads filtered out: with lots, no order shipped",
+       QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUMERO_LACRE IS NULL AND TEM_ITEM_LOTE > 0 AND EXPEDIDOS = 0")
+           .arg(kTodayLoads)},
       {"today's sealed loads",
        QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUMERO_LACRE IS NOT NULL").arg(kTodayLoads)},
       {"sealed loads of earlier days",

@@ -87,8 +87,9 @@ TEST_F(HostRoutines, RefusedPlantsOfACustomerLine) {
 }
 
 // Customer 5 refuses plant 2880 and goods older than 30 days on frozen beef; his
-// orders on today's loads of company 1 get stock that meets both, within what he asked.
-TEST_F(HostRoutines, ShippingStockAllocatesOnlyAcceptedStock) {
+// orders on today's loads of company 1 get stock that meets both, within what he asked,
+// oldest first.
+TEST_F(HostRoutines, ShippingStockAllocatesTheOldestAcceptedStock) {
   const QString call =
       QStringLiteral("SELECT norda_ven__calcula_estoque_embarque(1, %1, %1, 0, 0)").arg(test::kDemoToday);
   EXPECT_EQ(run(db, call), "");
@@ -119,6 +120,29 @@ TEST_F(HostRoutines, ShippingStockAllocatesOnlyAcceptedStock) {
                    "               WHERE I.SEQUENCIAL_PEDIDO = X.SEQUENCIAL_PEDIDO AND I.TIPO_UNIDADE_MEDIDA = 'U'"
                    "                 AND I.SEQUENCIAL_PRODUTO = X.SEQUENCIAL_PRODUTO)"),
             0);
+
+  // Asking for fewer boxes than he accepts leaves a choice: the oldest are taken, and
+  // no older box he accepts is left over.
+  run(db, "SAVEPOINT fewer");
+  EXPECT_EQ(run(db,
+                "UPDATE NORDA_VEN.ITEM_PEDIDO SET QUANTIDADE = 2 WHERE EXPEDIDO = 0 AND SEQUENCIAL_PEDIDO IN"
+                " (SELECT SEQUENCIAL_PEDIDO FROM NORDA_VEN.PEDIDO WHERE CODIGO_CLIENTE = 5)"),
+            "");
+  EXPECT_EQ(run(db, call), "");
+  EXPECT_GT(number(db, "SELECT COUNT(*)" + allocationsOfFrozenBeef), 0);
+  EXPECT_EQ(
+      number(db, QStringLiteral("SELECT COUNT(*)%1 AND EXISTS (SELECT 1 FROM NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP O"
+                                " WHERE O.SEQUENCIAL_PRODUTO = S.SEQUENCIAL_PRODUTO"
+                                "   AND O.DATA_PRODUCAO < S.DATA_PRODUCAO AND O.DATA_PRODUCAO >= %2 - 30"
+                                "   AND O.CODIGO_SIF <> 2880 AND O.QUANTIDADE > (SELECT COALESCE("
+                                "       SUM(T.QUANTIDADE_ALOCADA), 0) FROM NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP T"
+                                "        WHERE T.ID_ESTOQUE_PRODUTO_PEDIDO = O.ID_ESTOQUE_PRODUTO_PEDIDO))")
+                     .arg(allocationsOfFrozenBeef)
+                     .arg(test::kDemoToday)),
+      0)
+      << "a newer box taken while an older accepted one was left";
+  run(db, "ROLLBACK TO fewer");
+  run(db, "RELEASE fewer");
 }
 
 // Boxes of a load: those read into its lots, or those its waiting items will take.

@@ -120,6 +120,7 @@ TEST_F(ModuleStatements, EveryStatementRunsOnTheDemoData) {
   const QByteArray waiting = QByteArray::number(demoload::kWaiting);
   const QByteArray sealed = QByteArray::number(demoload::kSealed);
   const QByteArray waitingAndWithLots = waiting + ',' + QByteArray::number(demoload::kWithLots);
+  const QByteArray weightless = QByteArray::number(demoload::kWeightless);
   const struct {
     const char* name;
     std::vector<Bind> binds;
@@ -186,6 +187,8 @@ TEST_F(ModuleStatements, EveryStatementRunsOnTheDemoData) {
       {"summary_products_pieces", {}, true, nullptr, nullptr, waitingAndWithLots.constData()},
       {"summary_lines_boxes", {}, true, nullptr, nullptr, waitingAndWithLots.constData()},
       {"summary_lines_pieces", {}, true, nullptr, nullptr, waitingAndWithLots.constData()},
+      {"summary_zero_net_weight", {}, true, "SEQUENCIAL_ROMANEIO", weightless.constData(), weightless.constData()},
+      {"load_absence_counts", {{"SEQUENCIAL_ROMANEIO", num(demoload::kWithoutAgents)}}, true},
       {"distribution_load_count", {{"SEQUENCIAL_ROMANEIO", num(demoload::kDistribution)}}, true, "QUANTIDADE", "1"},
       {"marchant_orders_count", {{"SEQUENCIAL_ROMANEIO", num(marchantLoad)}}, true},
       {"load_driver", {{"SEQUENCIAL_ROMANEIO", num(driverLoad)}}, true},
@@ -267,7 +270,7 @@ std::vector<std::int64_t> loadNumbers(db::Query& query) {
 
 TEST_F(ModuleStatements, LoadListOfTodayUnderEachStateFilter) {
   const std::vector<LoadState> loads = todaysLoads(handle);
-  ASSERT_EQ(loads.size(), 7u);
+  ASSERT_EQ(loads.size(), 8u);  // seven, and the load being read
   const struct {
     const char* statement;
     bool (*shows)(const LoadState&);

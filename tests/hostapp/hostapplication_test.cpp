@@ -15,8 +15,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -25,6 +29,7 @@
 
 #include "host/createdatabase.h"
 #include "platform/db/datetime.h"
+#include "platform/dotmatrix/printerqueue.h"
 #include "support/scripteddialogs.h"
 
 using namespace norda::host;
@@ -141,11 +146,38 @@ TEST(HostApplication, BindsTheModuleShowsErrorsOfCallsAndOpensTheManifest) {
     EXPECT_EQ(dialogs.printDialogsShown, 0);
     EXPECT_EQ(invoices.RDprint.TamanhoQteLinhas, 96);  // bruncato's page stays set
 
+    // Without the preview the print dialog's choice is the destination, and the status
+    // line says where the job went: a PDF file, nothing when cancelled, and without a
+    // default queue an error that names the printer problem and the file that keeps it.
+    invoices.CB_Visualizar->setChecked(false);
+    const QString pdf = dir.filePath(QStringLiteral("espelho.pdf"));
+    dialogs.printAnswers.push_back({.accept = true, .pdfFile = pdf});
+    EXPECT_TRUE(invoices.ImprimeEspelho(QStringLiteral("dovesca")));
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    EXPECT_EQ(invoices.L_Status->text(), QStringLiteral("2 páginas gravadas em \"%1\".").arg(pdf));
+    invoices.grab().save(QStringLiteral(NORDA_TEST_OUTPUT "/invoice-window-pdf.png"));
+    EXPECT_TRUE(invoices.ImprimeEspelho(QStringLiteral("dovesca")));  // cancelled
+    EXPECT_TRUE(invoices.L_Status->text().isEmpty());
+    if (norda::dotmatrix::defaultQueue().isEmpty()) {
+      const qsizetype boxesBefore = dialogs.messages.size();
+      invoices.PrintDialog1.printer().setOutputFileName(QString());  // the dialog proposes no file now
+      dialogs.printAnswers.push_back({.accept = true});
+      EXPECT_FALSE(invoices.ImprimeEspelho(QStringLiteral("dovesca")));
+      ASSERT_EQ(dialogs.messages.size(), boxesBefore + 1);
+      const QString message = dialogs.messages.back().text;
+      EXPECT_TRUE(message.startsWith(QStringLiteral("Não há fila de impressão padrão. O trabalho foi guardado em \"")))
+          << message.toStdString();
+      const QString kept = message.section(QLatin1Char('"'), 1, 1);
+      EXPECT_TRUE(kept.endsWith(QStringLiteral(".prn")) && QFile::remove(kept)) << message.toStdString();
+    }
+    invoices.CB_Visualizar->setChecked(true);
+
     // An error of the run is shown and the window stays usable.
+    const qsizetype messagesBefore = dialogs.messages.size();
     sqlite3_exec(host.connection().handle(), "ALTER TABLE NORDA_MAT.NOTA_SAIDA RENAME TO NOTA_ANTIGA", nullptr, nullptr,
                  nullptr);
     EXPECT_FALSE(invoices.ImprimeEspelho(QStringLiteral("colmeda")));
-    EXPECT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages.size(), messagesBefore + 1);
     EXPECT_FALSE(invoices.RDprint.isOpen());
     sqlite3_exec(host.connection().handle(), "ALTER TABLE NORDA_MAT.NOTA_ANTIGA RENAME TO NOTA_SAIDA", nullptr, nullptr,
                  nullptr);

@@ -1,7 +1,7 @@
 // The dot-matrix loading sheet ("Matricial") over the demo data, compared as text
 // grids with the files under tests/golden/ (66 rows of 80 cells per page, pages
 // separated by form feeds). Set NORDA_UPDATE_GOLDEN=1 to rewrite them, then check the
-// rows by hand as the comments below say. Also: nothing selected, a failing query.
+// rows their .checked files list. Also: nothing selected, a failing query.
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QRegularExpression>
@@ -17,6 +17,7 @@
 #include "platform/db/formatsettings.h"
 #include "platform/dotmatrix/pitch.h"
 #include "platform/ui/moduleapplication.h"
+#include "support/golden.h"
 
 using namespace norda;
 using namespace norda::module;
@@ -67,15 +68,7 @@ class DotMatrixSheet : public norda::test::ModuleOverDemo {
   }
 
   static void expectGolden(const QString& name, const QString& actual) {
-    const QString path = QStringLiteral(NORDA_TEST_DATA "/golden/%1.txt").arg(name);
-    QFile file(path);
-    if (qEnvironmentVariableIsSet("NORDA_UPDATE_GOLDEN")) {
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-      file.write(actual.toUtf8());
-      return;
-    }
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    EXPECT_EQ(QString::fromUtf8(file.readAll()).toStdString(), actual.toStdString()) << name.toStdString();
+    norda::test::expectGolden(name + QStringLiteral(".txt"), actual.toUtf8());
   }
 
   QTemporaryDir directory;
@@ -84,23 +77,7 @@ class DotMatrixSheet : public norda::test::ModuleOverDemo {
 
 }  // namespace
 
-// Golden grids. Rows checked by hand:
-// - one_customer (today's load with lots cut to three items of place 0 of one customer,
-//   one with 1234.5 units, one of product code 7, its orders visible to the user):
-//   header rows 3 to 10 (no invoice), titles row 12, items rows 13 to 15 with loading
-//   order and customer on row 13 only, rows 16 and 17 blank, summary heading row 18,
-//   summary titles row 19, product rows from 20 with code "0007" and "1.234,50"
-//   right-aligned in 8 cells at column 63 (64 for the item), the kind total below,
-//   "Pag: 1" on row 63.
-// - full_page (yesterday's load of two 25-item orders, every line in place 0: 50
-//   items): the 48th item on row 60, footer row 63; page 2 repeats the header, titles
-//   on row 12 and the customer on row 13 with the 49th item, then the place summary.
-// - places_and_loads (the partly expedited load and the export load): the first's
-//   place 0 summary below its items, a new page for place 1 with "Local Embarque : 1"
-//   and its summary; the export load (with invoice, ordem de venda and container on
-//   rows 9 to 11, titles on row 15) begins in place 1 as well, and each load's last
-//   place still gets its summary; one footer per page, pages numbered 1 to 4 without
-//   gaps.
+// Golden grids; the rows checked by hand are listed in each golden's .checked file.
 TEST_F(DotMatrixSheet, GoldenGrids) {
   {
     SCOPED_TRACE("one_customer");

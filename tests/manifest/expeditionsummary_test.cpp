@@ -223,8 +223,7 @@ TEST_F(ExpeditionSummary, ButtonsPreviewOrPrintTheSummaryAfterTheSheet) {
 
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("impresso.pdf"));
-  form->PrintDialog1.printer().setOutputFileName(pdf);
-  dialogs.printAnswers.push_back({.accept = true, .copies = 3});
+  dialogs.printAnswers.push_back({.accept = true, .copies = 3, .pdfFile = pdf});
   shown.clear();
   form->B_Imprime->click();
   EXPECT_EQ(shown, QStringList({QStringLiteral("sheet")}));
@@ -235,8 +234,9 @@ TEST_F(ExpeditionSummary, ButtonsPreviewOrPrintTheSummaryAfterTheSheet) {
 }
 
 // A load with a weighed item of a product without net weight: the summary's division
-// fails, the error reaches the error window and the window can print again.
-TEST_F(ExpeditionSummary, DivisionByAZeroNetWeightEndsTheRunWithTheDatabaseError) {
+// fails, the error that reaches the error window names the product and its load, and
+// the window can print again.
+TEST_F(ExpeditionSummary, DivisionByAZeroNetWeightEndsTheRunNamingTheProductAndLoad) {
   TF_Rel_Expedicao form(*moduleApplication(), [] { return kDemoToday; });
   int summaries = 0;
   moduleApplication()->guard([&] {
@@ -246,7 +246,10 @@ TEST_F(ExpeditionSummary, DivisionByAZeroNetWeightEndsTheRunWithTheDatabaseError
   });
   EXPECT_EQ(summaries, 0);
   ASSERT_EQ(errors.size(), 1);
-  EXPECT_TRUE(errors[0].contains(QStringLiteral("ORA-01476"))) << errors[0].toStdString();
+  EXPECT_EQ(errors[0], QStringLiteral("O resumo por produto não pode ser calculado: o Peso Líquido do Produto 130 "
+                                      "\"Sebo bovino industrial a granel\" (romaneio %1) está zerado! Por favor, "
+                                      "verifique no Cadastro!")
+                           .arg(demoload::kWeightless));
   EXPECT_EQ(report::PreviewWindow::closeAll(), 0);
   errors.clear();
   EXPECT_FALSE(summary(of({demoload::kWaiting, demoload::kSealed})).pages.empty());

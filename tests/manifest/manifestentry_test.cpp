@@ -1,7 +1,7 @@
 // ex_rel_expedicao's own steps: the clock comparison against the host's server clock
 // (whole seconds, offset by the host's setting) at exactly 3 hours and one second
-// beyond in both directions, the modal window freed after, the modeless windows living
-// until unload, and a failing server clock reaching the caller.
+// beyond in both directions, and to the millisecond; the modal window freed after, the
+// modeless windows living until unload, and a failing server clock reaching the caller.
 #include "module/exports/manifestentry.h"
 
 #include <sqlite3.h>
@@ -70,6 +70,25 @@ TEST_F(ManifestEntry, ModalCallWarnsWhenTheClocksDifferByMore) {
     EXPECT_TRUE(F_Rel_Expedicao.isNull());
   }
   EXPECT_TRUE(dialogs.modalWindows.isEmpty());
+}
+
+// The comparison to the millisecond: the server's whole-second reading may stand for
+// any time up to a second later, so only a difference that is certainly more than 3
+// hours counts.
+TEST(ClockComparison, OnlyCertainlyMoreThanThreeHoursApart) {
+  constexpr double kLocal = 45366.5;
+  constexpr double kMs = 1.0 / 86400000;
+  const struct {
+    double server;
+    bool apart;
+  } cases[] = {
+      {kLocal + 0.125, false},
+      {kLocal + 0.125 + kMs, true},
+      {kLocal - 0.125 - kSecond + kMs, false},
+      {kLocal - 0.125 - kSecond, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RelogiosMuitoDiferentes(c.server, kLocal, kLocal), c.apart) << (c.server - kLocal) * 86400000 << " ms";
 }
 
 // Independent of the clocks, each call opens a further window and returns at once.

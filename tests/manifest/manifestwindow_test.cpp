@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
 
 #include "forms/formtesting.h"
 #include "host/hostfixture.h"
@@ -79,6 +80,16 @@ class ManifestWindow : public norda::test::ModuleOverDemo {
 
   void expectNoMessagesNorErrors() {
     EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+  }
+
+  // Runs over many loads: the only boxes name the selected loads that give the sheet
+  // no row, and nothing fails.
+  void expectOnlyNoticesOfLoadsWithoutRows() {
+    for (const ui::MessageRequest& message : dialogs.messages) {
+      EXPECT_EQ(message.kind, ui::MessageKind::Information);
+      EXPECT_TRUE(message.text.startsWith(QLatin1String("O romaneio "))) << message.text.toStdString();
+    }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
   }
 
@@ -205,7 +216,7 @@ TEST_F(ManifestWindow, SelectAllOnAnEmptyAndOnAFullList) {
   form->B_Imprime->click();
   EXPECT_EQ(form->clausulaIn(), joined(listedLoads(*form)));
   EXPECT_EQ(keyList(0), listedLoads(*form));
-  expectNoMessagesNorErrors();
+  expectOnlyNoticesOfLoadsWithoutRows();
 }
 
 // Each print path starts with the check and the collection: the selected loads in the
@@ -235,7 +246,7 @@ TEST_F(ManifestWindow, PrintRunsCollectTheSelectedLoadsInListOrder) {
     EXPECT_FALSE(form->BotaoClicado);
     exec(QStringLiteral("DELETE FROM CLAUSULA_IN WHERE CHAVE = 1"));
   }
-  expectNoMessagesNorErrors();
+  expectOnlyNoticesOfLoadsWithoutRows();
 }
 
 TEST_F(ManifestWindow, PrintRunWithNothingSelectedIsRefused) {
@@ -259,9 +270,12 @@ TEST_F(ManifestWindow, PrintRunWithNothingSelectedIsRefused) {
   EXPECT_TRUE(errors.isEmpty());
 
   // The refusal leaves the button usable.
-  form->DBGrid1->selectRow(1);
+  const auto listed = listedLoads(*form);
+  const auto exportLoad = std::find(listed.begin(), listed.end(), norda::host::test::demoload::kExport);
+  ASSERT_NE(exportLoad, listed.end());
+  form->DBGrid1->selectRow(static_cast<int>(exportLoad - listed.begin()));
   form->B_Visualiza->click();
-  EXPECT_EQ(form->clausulaIn(), QString::number(listedLoads(*form)[1]));
+  EXPECT_EQ(form->clausulaIn(), QString::number(*exportLoad));
   EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
@@ -316,20 +330,24 @@ TEST_F(ManifestWindow, UsersSeeTheirRegionsOnly) {
 TEST_F(ManifestWindow, RowColoursFollowTheLoadState) {
   auto form = openWindow();
   rebuild(*form, kDemoToday - 3, kDemoToday, true, true);
-  std::set<QRgb> seen;
+  enum Rule { Sealed, NothingShippedNoLots, LotsButNothingShipped, SomethingShipped };
+  std::set<Rule> met;
   for (int row = 0; row < form->DS_Romaneio->rowCount(); ++row) {
     const auto& facts = norda::test::factsOf(loads, listedLoads(*form)[static_cast<std::size_t>(row)]);
     const std::optional<QColor> colour = corDaFonte(false, form->DS_Romaneio->estado(row));
-    if (facts.sealed)
+    if (facts.sealed) {
       EXPECT_EQ(colour, QColor(Qt::red)) << facts.id;
-    else if (facts.shippedOrders == 0 && facts.lotRows == 0)
+      met.insert(Sealed);
+    } else if (facts.shippedOrders == 0 && facts.lotRows == 0) {
       EXPECT_EQ(colour, QColor(Qt::black)) << facts.id;
-    else
+      met.insert(NothingShippedNoLots);
+    } else {
       EXPECT_EQ(colour, std::nullopt) << facts.id;
-    seen.insert(colour ? colour->rgb() : 0u);
+      met.insert(facts.shippedOrders == 0 ? LotsButNothingShipped : SomethingShipped);
+    }
     EXPECT_EQ(corDaFonte(true, form->DS_Romaneio->estado(row)), QColor(Qt::white));
   }
-  EXPECT_EQ(seen.size(), 3u);  // every rule is met by some load
+  EXPECT_EQ(met.size(), 4u);  // every branch is met by some load
 }
 
 TEST_F(ManifestWindow, LinePreferencesOptionShowsOnlyWhenSomeLineHasThem) {

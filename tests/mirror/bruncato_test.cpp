@@ -4,20 +4,7 @@
 // and the cases that depend on an invoice's contents. The server's time of day on row
 // 20 of every sheet is checked for its form and written as hh:mm:ss in the goldens.
 //
-// The goldens were checked by hand against the layout's tables when written:
-// - vinte (20 product rows, one sheet): issuer on rows 4-8 (company expanded, invoice
-//   number expanded at 5/148), operation on row 11 (code as 6.101), customer on rows
-//   15-20, items on rows 32-51 at columns 1, 11, 69, 87, 93, 100, 103, 122, 145, 160;
-//   no carried total, no sheet numbers on row 89; totals on rows 60-72; legend from
-//   row 77.
-// - vinte_e_um (21 rows, two sheets): "A TRANSPORTAR" on row 52 of sheet 1 with stars
-//   over the totals boxes and "01 / 02" at 89/153, the trade name, plate and
-//   continuation number on row 90; sheet 2 opens with "XX" and the continuation number
-//   on row 4, the customer rows, "DE TRANSPORTE" on row 32 and the 21st row on 33;
-//   totals with "02 / 02"; legend from row 78.
-// - quarenta_e_cinco (44 products and a palletising charge, three sheets): carried
-//   totals after rows 20 and 40, the charge as a text row at column 2 with its value
-//   at 65 on sheet 3, totals with "03 / 03".
+// The rows checked by hand are listed in each golden's .checked file.
 #include <QFile>
 #include <QRegularExpression>
 
@@ -41,14 +28,16 @@ class Bruncato : public test::LayoutFixture {
     window.NumeroContinuacao = 4711;
   }
 
-  // The long demo invoices (the last load's), by their number of item rows.
+  // The long demo invoices (those of the last load with invoices), by their number of
+  // item rows.
   double longInvoice(int rows) {
-    return number(handle, QStringLiteral(
-                              "SELECT N.SEQUENCIAL_NOTA_SAIDA FROM NORDA_MAT.NOTA_SAIDA N"
-                              " WHERE N.SEQUENCIAL_ROMANEIO = (SELECT MAX(SEQUENCIAL_ROMANEIO) FROM NORDA_VEN.ROMANEIO)"
-                              "   AND N.ORIGEM = 'A' AND (SELECT COUNT(*) FROM NORDA_VEN.ITEM_SAIDA_PRODUTO I"
-                              "   WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA) = %1")
-                              .arg(rows));
+    return number(
+        handle,
+        QStringLiteral("SELECT N.SEQUENCIAL_NOTA_SAIDA FROM NORDA_MAT.NOTA_SAIDA N"
+                       " WHERE N.SEQUENCIAL_ROMANEIO = (SELECT MAX(SEQUENCIAL_ROMANEIO) FROM NORDA_MAT.NOTA_SAIDA)"
+                       "   AND N.ORIGEM = 'A' AND (SELECT COUNT(*) FROM NORDA_VEN.ITEM_SAIDA_PRODUTO I"
+                       "   WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA) = %1")
+            .arg(rows));
   }
 
   // Prints and replaces the server's time of day on row 20 of every sheet.

@@ -3,19 +3,7 @@
 // invoice, the rows the discount and the additional information move to by the
 // number of items, and an error while an invoice prints.
 //
-// The goldens were checked by hand against the layout's tables when written:
-// - desconto_soap (invoice 30015, company 3 "SOAP", 5 items, 2.5 % discount, ICMS
-//   substitution base): header rows 6-21, NCM at 26/65, item rows 28-32 at the columns
-//   without IPI, discount rows 35-38 (subtotal, discount value, dots, total), remarks
-//   from row 39, row 45 with the real ICMS base and value (SOAP), freight at 47/26 only
-//   for a serosa category, transport rows 50-54, the ICMS summary with the freight
-//   line from row 57, order lines 62-66 and the retention notice on rows 67-69.
-// - servico_ipi (hand-entered invoice 20015, items of the service statement): the
-//   item columns with IPI, rows 45/47 at column 116, body note of 101 characters on
-//   one row, "DIVERSOS" for a blank volume kind, the freight service notice on rows
-//   57-61 (company and customer in different states), no order lines.
-// - muitos_itens (invoice 10013, 25 items): the items run on from row 28 over the
-//   blocks below; the additional information starts on row 41.
+// The rows checked by hand are listed in each golden's .checked file.
 #include "mirror/layoutfixture.h"
 #include "module/mirror/layouts.h"
 #include "platform/db/dberror.h"
@@ -106,6 +94,24 @@ TEST_F(Colmeda, EscpBytesOfOneInvoice) {
   window.RDprint.destination = dotmatrix::Destination::escpFile(output);
   print({invoice(30015)});
   expectGolden(QStringLiteral("desconto_soap.escp"));
+}
+
+// Billing methods C and F take the items statement of the invoice's origin, so a
+// hand-entered invoice prints its service lines; any other method keeps the host's
+// statement, which lists the products of invoices made from orders only.
+TEST_F(Colmeda, ItemsStatementByBillingMethod) {
+  const struct {
+    const char* method;
+    bool serviceLines;
+  } cases[] = {{"METODO_C", true}, {"METODO_F", true}, {"METODO_X", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.method);
+    run(handle, QStringLiteral("UPDATE NORDA.CONFIG_NORDA SET CALCULO_FATURAMENTO = '%1'").arg(c.method));
+    print({invoice(20015)});
+    EXPECT_EQ(!cell(page(), 28, 15, 40).trimmed().isEmpty(), c.serviceLines) << cell(page(), 28, 1, 80).toStdString();
+    print({invoice(30015)});
+    EXPECT_NE(cell(page(), 28, 15, 40).trimmed(), "");
+  }
 }
 
 // The discount block and the additional information move with the number of items;

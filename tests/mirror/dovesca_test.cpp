@@ -2,28 +2,7 @@
 // compared with golden text grids (tests/golden/dovesca/), the printer's bytes of one
 // page, and the freight, body and guideline rows that depend on an invoice's contents.
 //
-// The goldens were checked by hand against the layout's tables when written:
-// - pedido (invoice 30015, made from an order, with a 2.5 % promotional and a 1.5 %
-//   granted discount, a body remark of two lines and freight): header rows 4-17 at
-//   their columns; product rows 21-25 at columns 5, 15, 60, 70, 76, 84, 97 (quantity
-//   for an item with a billing unit, else net weight), 113, 135, 149; row 26 blank;
-//   the discounts on rows 27-28; the body remark on rows 29-30 and the tax-group
-//   remarks on rows 31-32 at column 9; row 33 blank and the freight clause on row 34;
-//   totals on rows 43 and 45; carrier and volumes on rows 48-52; the guideline title
-//   at 53/10, its heading at 54/10 and four entries on rows 55-58; the ICMS summary
-//   heading at 54/85 and its lines from row 55; the order lines on rows 59-62.
-// - suframa (invoice 10011 of the free-zone customer, both discounts): the Suframa
-//   row as a text row, its text at column 9 and its value right-aligned in 10 at
-//   column 140 on row 25, the discounts on rows 27-28 computed on the products' total
-//   of the items query, the guideline list skipping the row without a product.
-// - suframa_tres_linhas (the same invoice with the Suframa text in three CR LF lines):
-//   the text on rows 25-27, the value on row 27 at column 140; the discounts on rows
-//   29-30, the remark on 31, row 32 blank and the freight clause on 33.
-// - pedido.escp: the ESC/P bytes of the pedido page.
-// - manual (hand-entered invoice 20015): items of the service statement, no ICMS
-//   summary, no guideline list and no order lines; an empty personal document number
-//   still prints its punctuation at 13/115; the body remark's lines (CR LF) on rows
-//   24-25 without accents.
+// The rows checked by hand are listed in each golden's .checked file.
 #include "mirror/layoutfixture.h"
 #include "module/mirror/layouts.h"
 

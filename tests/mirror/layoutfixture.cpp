@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "support/golden.h"
+
 namespace norda::module::test {
 
 namespace {
@@ -94,16 +96,9 @@ QStringList LayoutFixture::page() const {
 }
 
 void LayoutFixture::expectGolden(const QString& name) const {
-  const QString path = QStringLiteral(NORDA_TEST_DATA "/golden/%1/%2").arg(QLatin1String(pasta_), name);
   const QByteArray printed = readAll(output);
   ASSERT_FALSE(printed.isEmpty()) << "no job written";
-  if (qEnvironmentVariableIntValue("NORDA_UPDATE_GOLDEN") == 1) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(printed);
-    return;
-  }
-  EXPECT_EQ(printed, readAll(path)) << "differs from " << path.toStdString();
+  norda::test::expectGolden(QStringLiteral("%1/%2").arg(QLatin1String(pasta_), name), printed);
 }
 
 }  // namespace norda::module::test

@@ -45,8 +45,9 @@ class LayoutFixture : public ::testing::Test {
   static void expectTwelveGuidelineEntries(const QStringList& page, int headingRow);
   // The text of a page at a row and column (both from 1), in a width.
   static QString cell(const QStringList& page, int row, int column, int width);
-  // Compares the job with its golden file; NORDA_UPDATE_GOLDEN=1 rewrites the file
-  // instead (to be checked by hand before it is committed).
+  // Compares the job with its golden file under tests/golden/<layout>/ (see
+  // support/golden.h: NORDA_UPDATE_GOLDEN=1 rewrites it, and its .checked file names
+  // the rows checked by hand).
   void expectGolden(const QString& name) const;
 
   db::FormatSettings savedFormats;

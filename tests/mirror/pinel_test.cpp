@@ -2,18 +2,7 @@
 // compared with a golden text grid (tests/golden/pinel/), and the rows that depend on
 // an invoice's length and load.
 //
-// The golden was checked by hand against the layout's tables when written:
-// - pedido (invoice 30015, made from an order, 2.5 % promotional and 1.5 % granted
-//   discounts, a body remark of two lines, freight), on a page of 100 rows of 165
-//   columns: the invoice number at 1/127, nothing on rows 4-8; the header on rows 11,
-//   15, 18 and 20 at their columns; product rows 31-35 at columns 11, 20, 79, 86, 91,
-//   99, 109 (net weight), 124, 145, 157; row 36 blank, the discounts on rows 37-38 at
-//   columns 9 and 135; the body remark on rows 39-40 from column 22 and the tax-group
-//   remarks on rows 41-42 at column 9; no freight clause; totals on rows 58 and 61,
-//   carrier and volumes on rows 65, 67 and 70; the guideline title at 74/10, its
-//   heading at 75/10 and entries on rows 76-79; the ICMS summary heading at 75/85 and
-//   its lines from row 76; the order lines on rows 80-84, load and due dates on rows
-//   81 and 82.
+// The rows checked by hand are listed in each golden's .checked file.
 #include "mirror/layoutfixture.h"
 #include "module/mirror/layouts.h"
 

@@ -86,6 +86,8 @@ TEST_F(OracleRuntime, ToCharOfNumbersWithDigitMasks) {
       {"ora_to_char(12, '09')", " 12"},
       {"ora_to_char(123, '09')", "###"},
       {"ora_to_char(5.6, '09')", " 06"},
+      {"ora_to_char(0.6, '9')", " 1"},
+      {"ora_to_char(0.4, '9')", " 0"},
       {"ora_to_char(1234, '000000000000')", " 000000001234"},
       {"ora_to_char('1234', '000000000000')", " 000000001234"},
       {"ora_to_char(0, '99')", "  0"},
@@ -166,6 +168,13 @@ TEST_F(OracleRuntime, RoundInDecimal) {
       {"ora_round(9.995, 2)", "10"},
       {"ora_round(1250, -2)", "1300"},
       {"ora_round(1249, -2)", "1200"},
+      {"ora_round(0.6)", "1"},  // rounding at or before the first digit
+      {"ora_round(-0.6)", "-1"},
+      {"ora_round(0.4)", "0"},
+      {"ora_round(50, -2)", "100"},
+      {"ora_round(49, -2)", "0"},
+      {"ora_round(0.06, 1)", "0.1"},
+      {"ora_round(0.006, 1)", "0"},
       {"ora_round('2.675', 2)", "2.68"},
       {"ora_round(45356.5)", "45357"},  // a date at noon rounds to the next day
       {"ora_round(NULL, 2)", nullptr},

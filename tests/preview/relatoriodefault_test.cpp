@@ -9,6 +9,7 @@
 #include "platform/report/pageviewer.h"
 #include "platform/report/pdfexport.h"
 #include "platform/report/previewwindow.h"
+#include "platform/report/printchoice.h"
 #include "platform/report/runreport.h"
 #include "previewfixture.h"
 #include "support/scripteddialogs.h"
@@ -144,7 +145,7 @@ TEST_F(RelatorioDefault, EmptyDataPrintsNothing) {
   QFile::remove(pdf);
   QPrinter printer;
   printer.setOutputFileName(pdf);
-  EXPECT_TRUE(report.Print(printer));
+  EXPECT_TRUE(PrintChoice(printer).print(runReport(report), 0, true).isEmpty());
   EXPECT_FALSE(QFile::exists(pdf));
 
   test::ScriptedDialogs dialogs;
@@ -167,7 +168,7 @@ TEST_F(RelatorioDefault, PrintsPreviewsAndWritesPdf) {
   QFile::remove(printed);
   QPrinter printer;
   printer.setOutputFileName(printed);
-  ASSERT_TRUE(report.Print(printer));
+  PrintChoice(printer).print(runReport(report), 0, true);
   EXPECT_GT(QFileInfo(printed).size(), 0);
 
   test::ScriptedDialogs dialogs;

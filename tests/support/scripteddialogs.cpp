@@ -16,7 +16,15 @@ bool ScriptedDialogs::executePrintDialog(ui::PrintDialog& dialog, QWidget*) {
   printAnswers.pop_front();
   if (!answer.accept) return false;
   QPrinter& printer = dialog.printer();
-  if (!answer.printerName.isEmpty()) printer.setPrinterName(answer.printerName);
+  // As Qt's dialog does: a printer chosen clears the file, a file makes the output a PDF.
+  if (!answer.printerName.isEmpty()) {
+    printer.setOutputFileName(QString());
+    printer.setPrinterName(answer.printerName);
+  }
+  if (!answer.pdfFile.isEmpty()) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer.pdfFile);
+  }
   printer.setCopyCount(answer.copies);
   if (answer.fromPage > 0 && dialog.pageRangeEnabled) {
     printer.setPrintRange(QPrinter::PageRange);

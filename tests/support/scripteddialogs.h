@@ -19,7 +19,8 @@ struct PrintAnswer {
   int fromPage = 0;  // 0: all pages
   int toPage = 0;
   int copies = 1;
-  QString printerName = {};  // empty: the printer the dialog proposes
+  QString printerName = {};  // empty: the printer (or file) the dialog proposes
+  QString pdfFile = {};      // "Imprimir para arquivo (PDF)" with this file
 };
 
 class ScriptedDialogs : public ui::Dialogs {

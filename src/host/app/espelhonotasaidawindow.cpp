@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTableView>
@@ -21,6 +22,7 @@ EspelhoNotaSaidaWindow::EspelhoNotaSaidaWindow(sqlite3* connection, ui::Dialogs&
       EspelhoNotaSaida(connection, dialogs),
       DBGrid1(new QTableView),
       CB_Visualizar(new QCheckBox(QStringLiteral("Visualizar antes de imprimir"))),
+      L_Status(new QLabel),
       module_(module),
       host_(host),
       model_(new ui::QueryTableModel(Q_Nota_Saida,
@@ -62,9 +64,12 @@ EspelhoNotaSaidaWindow::EspelhoNotaSaidaWindow(sqlite3* connection, ui::Dialogs&
     connect(button, &QPushButton::clicked, this, [this, layout] { ImprimeEspelho(layout); });
     buttons->addWidget(button);
   }
+  L_Status->setObjectName(QStringLiteral("L_Status"));
+  L_Status->setTextInteractionFlags(Qt::TextSelectableByMouse);  // the file's path can be copied
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(DBGrid1);
   layout->addLayout(buttons);
+  layout->addWidget(L_Status);
   resize(1100, 520);
 }
 
@@ -88,11 +93,14 @@ void EspelhoNotaSaidaWindow::LinhaAtualMudou(int row) {
 }
 
 bool EspelhoNotaSaidaWindow::ImprimeEspelho(const QString& layout) {
+  L_Status->clear();
   return host_.callModule(QStringLiteral("Espelho %1").arg(layout), [&] {
     GravaSelecao(NotasSelecionadas());
     PreparaInstalacao(layout);
     RDprint.destination = dotmatrix::Destination::queue();  // the print dialog chooses the printer
+    RDprint.forgetDelivery();  // a cancelled print dialog sends nothing
     callMirrorExport(module_, layout, &F_Espelho_Nota_Saida);
+    L_Status->setText(dotmatrix::describe(RDprint.lastDelivery()));
   });
 }
 

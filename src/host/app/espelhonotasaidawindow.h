@@ -2,7 +2,8 @@
 // (several may be selected), a preview check box for the dot-matrix component and one
 // button per invoice-mirror layout. A button writes the selected invoices as key 1
 // and calls the layout's export with the address of the host's window variable;
-// moving to another invoice loads its load's counts, as the host's window does.
+// moving to another invoice loads its load's counts, as the host's window does. The
+// status line says where the last printed job went.
 #pragma once
 
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include "host/invoicewindow/espelhonotasaida.h"
 
 class QCheckBox;
+class QLabel;
 class QTableView;
 
 namespace norda::ui {
@@ -31,6 +33,7 @@ class EspelhoNotaSaidaWindow : public QWidget, public EspelhoNotaSaida {
 
   QTableView* DBGrid1;
   QCheckBox* CB_Visualizar;  // RDprint.OpcoesPreview.Preview
+  QLabel* L_Status;
 
   // What a layout's button does; false when the call failed (its error was shown).
   bool ImprimeEspelho(const QString& layout);

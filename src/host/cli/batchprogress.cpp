@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <QStringList>
+
 namespace norda::host::cli {
 
 BatchProgress::BatchProgress(Counting counting, std::FILE* stream)
@@ -24,6 +26,16 @@ void BatchProgress::report(int done, int total) {
   std::fflush(stream_);
   shown_ = true;
 }
+
+void BatchProgress::notice(const char* text) {
+  if (shown_) std::fputc('\n', stream_);
+  shown_ = false;
+  for (const QString& line : QString::fromUtf8(text).split(QLatin1Char('\n')))
+    std::fprintf(stream_, "norda-host print: %s\n", line.toLocal8Bit().constData());
+  std::fflush(stream_);
+}
+
+void BatchProgress::noticeTo(void* progress, const char* text) { static_cast<BatchProgress*>(progress)->notice(text); }
 
 void BatchProgress::reportTo(void* progress, int32_t done, int32_t total) {
   static_cast<BatchProgress*>(progress)->report(done, total);

@@ -2,7 +2,8 @@
 // rewritten in place: documents (loads or invoices) done of their total, "3 of 10
 // documents, 0:05", or, while a PDF's pages are laid out and their total is not yet
 // known, the pages so far, "37 pages laid out, 0:05". Otherwise nothing is written, so that
-// scripts and logs see only errors.
+// scripts and logs see only errors and the module's notices, which are written as lines
+// of their own in the style of the verb's errors.
 #pragma once
 
 #include <QElapsedTimer>
@@ -23,6 +24,9 @@ class BatchProgress {
   void report(int done, int total);  // total: documents only
   // The same for a C callback whose context is a BatchProgress.
   static void reportTo(void* progress, int32_t done, int32_t total);
+  // "norda-host print: " and each line of `text` (UTF-8), on a line of its own.
+  void notice(const char* text);
+  static void noticeTo(void* progress, const char* text);
 
  private:
   Counting counting_;

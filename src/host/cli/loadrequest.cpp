@@ -68,6 +68,7 @@ NordaImpressaoRomaneio loadPrintRequest(const Arguments& args, sqlite3* handle, 
           args.flag(QStringLiteral("--obs-pedido")),
           nullptr,
           nullptr,
+          nullptr,
           nullptr};
 }
 

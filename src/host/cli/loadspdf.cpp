@@ -1,6 +1,7 @@
 #include "host/cli/loadspdf.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "host/app/modulebinding.h"
 #include "host/app/moduleloader.h"
@@ -25,6 +26,7 @@ int writeLoadsPdf(const Arguments& args, const char* exportName) {
   NordaImpressaoRomaneio job = loadPrintRequest(args, connection.handle(), loads);
   job.progresso = BatchProgress::reportTo;
   job.contextoProgresso = &progress;
+  job.aviso = BatchProgress::noticeTo;
   ModuleLoader module(args.value(QStringLiteral("--module"), ModuleLoader::defaultLibraryPath()));
   const auto print = reinterpret_cast<ExImprimeRomaneioArquivoFunction>(module.symbol(exportName));
   if (!print) throw UsageError(QStringLiteral("the module does not export %1").arg(QLatin1String(exportName)));
@@ -32,7 +34,9 @@ int writeLoadsPdf(const Arguments& args, const char* exportName) {
 
   const QByteArray path = QFile::encodeName(pdf);
   job.arquivoPdf = path.constData();
-  if (const char* refusal = print(&job)) throw UsageError(QString::fromUtf8(refusal));
+  // A summary that fails after the sheet leaves the sheet's pages in the file (the
+  // module writes them); the run still fails with the summary's error.
+  if (const char* failure = print(&job)) throw UsageError(QString::fromUtf8(failure));
   run.commit();
   return 0;
 }

@@ -34,6 +34,7 @@ int printManifestVerb(const QStringList& arguments) {
   NordaImpressaoRomaneio job = loadPrintRequest(args, connection.handle(), loads);
   job.progresso = BatchProgress::reportTo;
   job.contextoProgresso = &progress;
+  job.aviso = BatchProgress::noticeTo;
   ModuleLoader module(args.value(QStringLiteral("--module"), ModuleLoader::defaultLibraryPath()));
   const auto print =
       reinterpret_cast<ExImprimeRomaneioMatricialFunction>(module.symbol("ex_imprime_romaneio_matricial"));

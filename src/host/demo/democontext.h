@@ -39,6 +39,7 @@ void writeInvoices(DemoContext& context);
 void writeAccounting(DemoContext& context);
 void writeMirrorInvoices(DemoContext& context);  // after every other part
 void writeLongInvoices(DemoContext& context);    // after the mirror invoices
+void writeLoadBeingRead(DemoContext& context);   // after the long invoices
 
 // Keys shared between parts.
 inline constexpr int kCompanies = 3;  // companies 1-3 trade; 4 is dormant

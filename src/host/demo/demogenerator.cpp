@@ -36,9 +36,10 @@ void generateDemoData(sqlite3* handle, const DemoOptions& options) {
   writeLoads(context);
   writeInvoices(context);
   writeAccounting(context);
-  materialiseSlaughterLotsOfLoads(handle);
   writeMirrorInvoices(context);
   writeLongInvoices(context);
+  writeLoadBeingRead(context);
+  materialiseSlaughterLotsOfLoads(handle);
 }
 
 }  // namespace norda::host

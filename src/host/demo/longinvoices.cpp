@@ -22,12 +22,6 @@ constexpr double kBulkWeight = 50;  // kg a unit of goods sold in bulk
 
 double money(double value) { return std::round(value * 100) / 100; }
 
-std::int64_t maxOf(sqlite3* handle, const char* sql) {
-  SqlStatement statement(handle, sql);
-  statement.next();
-  return statement.asInteger(0);
-}
-
 struct LongInvoice {
   int products;        // product rows
   double chargeValue;  // 0: no charge row

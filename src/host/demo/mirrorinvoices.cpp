@@ -31,12 +31,6 @@ struct HandInvoice {
   std::vector<HandLine> lines;
 };
 
-std::int64_t maxOf(sqlite3* handle, const char* sql) {
-  SqlStatement statement(handle, sql);
-  statement.next();
-  return statement.asInteger(0);
-}
-
 double money(double value) { return std::round(value * 100) / 100; }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include "host/routines/sqlstatement.h"
 #include "platform/db/dberror.h"
 
 namespace norda::host {
@@ -49,6 +50,12 @@ void TableWriter::insert(std::initializer_list<Cell> row) {
   for (const Cell& cell : row) bindCell(stmt_, index++, cell);
   if (sqlite3_step(stmt_) != SQLITE_DONE)
     throw db::DatabaseError(QStringLiteral("%1: %2").arg(table_, QString::fromUtf8(sqlite3_errmsg(handle_))));
+}
+
+std::int64_t maxOf(sqlite3* handle, const char* sql) {
+  SqlStatement statement(handle, sql);
+  statement.next();
+  return statement.asInteger(0);
 }
 
 }  // namespace norda::host

@@ -41,4 +41,8 @@ class TableWriter {
   QString table_;
 };
 
+// The number the statement gives (such as "SELECT MAX(key) FROM table"; 0 for NULL):
+// parts written after the others number their rows from it.
+std::int64_t maxOf(sqlite3* handle, const char* sql);
+
 }  // namespace norda::host

@@ -7,11 +7,13 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QToolButton>
 
 #include "module/errors/accountingflow.h"
+#include "platform/db/dberror.h"
 #include "platform/db/query.h"
 
 namespace norda::module {
@@ -32,6 +34,13 @@ QString mensagemErro(const QString& mensagem) {
   query.paramByName(QStringLiteral("1")).setAsString(mensagem);
   query.open();
   return query.fieldByName(QStringLiteral("mensagem")).asString().replace(kCrLf, QStringLiteral("\n"));
+}
+
+// A file's path that a message quotes begins a line of its own, where it fits whole:
+// the message area would otherwise cut it at a slash or a hyphen.
+QString pathsOnTheirOwnLines(QString message) {
+  static const QRegularExpression quotedPath(QStringLiteral(" (\"/[^\"]*\")"));
+  return message.replace(quotedPath, QStringLiteral("\n\\1"));
 }
 
 // A memo's text as the original control gives it: every line ended by CR LF.
@@ -122,13 +131,17 @@ void TF_Erro::buildArtwork() {
   Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48));
 }
 
+// Only a database error goes through the host's translation, which names every text
+// it does not know a database error; the printer, file and data errors of the module
+// already carry the user's message.
 void TF_Erro::Translate(const std::exception& E) {
   const QString mensagem = QString::fromUtf8(E.what());
   if (mensagem.contains(QLatin1String("CTB_ONLINE"))) {
     ProcessaInconsistenciasContabeis(application());
     return;
   }
-  const QString traduzida = mensagemErro(mensagem);
+  const QString traduzida =
+      dynamic_cast<const db::DatabaseError*>(&E) ? mensagemErro(mensagem) : pathsOnTheirOwnLines(mensagem);
   if (showing_) {
     // The window is modal and single: a second error joins the first one on screen.
     Memo1->appendPlainText(QStringLiteral("\n") + traduzida);

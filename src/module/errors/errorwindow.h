@@ -1,7 +1,8 @@
 // TF_Erro: the one error window of the module and the exception handler that the
 // binding installs. An accounting error ("CTB_ONLINE" in its message) goes to the
-// accounting flow; any other is translated by NORDA.PKG_ERRO.MENSAGEM_ERRO into a user
-// message shown modally in a borderless window, the raw text kept for the clipboard.
+// accounting flow; any other is shown modally in a borderless window, a database error
+// as NORDA.PKG_ERRO.MENSAGEM_ERRO translates it, a printer, file or data error with its
+// own message; the raw text is kept for the clipboard.
 #pragma once
 
 #include <exception>

@@ -6,13 +6,12 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
-#include <stdexcept>
 
 #include "module/data/dbroutines.h"
 #include "platform/db/datetime.h"
 #include "platform/db/formatsettings.h"
 #include "platform/report/displayformat.h"
-#include "platform/report/printerexport.h"
+#include "platform/report/printchoice.h"
 #include "platform/report/runreport.h"
 #include "platform/report/textelements.h"
 #include "platform/ui/printdialog.h"
@@ -119,8 +118,7 @@ void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
   ui::PrintDialog dialog;
   dialog.pageRangeEnabled = true;
   if (!dialogs().executePrintDialog(dialog, this)) return;
-  if (!report::printDocument(report::runReport(Relatorio), dialog.printer()))
-    throw std::runtime_error("Não foi possível abrir a impressora.");
+  report::PrintChoice(dialog.printer()).print(report::runReport(Relatorio), 0, true);
 }
 
 }  // namespace norda::module

@@ -44,6 +44,10 @@ norda::module::ImpressaoRomaneios impressaoDoPedido(const NordaImpressaoRomaneio
     impressao.progresso = [&pedido](int feitos, int total) {
       pedido.progresso(pedido.contextoProgresso, feitos, total);
     };
+  if (pedido.aviso)
+    impressao.aviso = [&pedido](const QString& texto) {
+      pedido.aviso(pedido.contextoProgresso, texto.toUtf8().constData());
+    };
   return impressao;
 }
 

@@ -63,13 +63,27 @@ void AcrescentaPaginas(report::Report& relatorio, report::Document& documento,
 
 }  // namespace
 
+// A summary that fails does not lose the sheet laid out before it: its pages are
+// written, and the summary's error ends the run.
 QString ImprimeRomaneioEmArquivo(const ImpressaoRomaneios& impressao, const QString& arquivoPdf) {
   return ExecutaSemJanela([&](TF_Rel_Expedicao& form) {
     report::Document documento;
+    bool folhaPronta = false;
     const auto acrescenta = [&](report::Report& relatorio) {
       AcrescentaPaginas(relatorio, documento, impressao.progresso);
     };
-    form.ImprimeRomaneios(impressao, acrescenta, acrescenta);
+    try {
+      form.ImprimeRomaneios(
+          impressao,
+          [&](report::Report& folha) {
+            acrescenta(folha);
+            folhaPronta = true;
+          },
+          acrescenta);
+    } catch (...) {
+      if (folhaPronta) report::writePdf(documento, arquivoPdf);
+      throw;
+    }
     report::writePdf(documento, arquivoPdf);
   });
 }

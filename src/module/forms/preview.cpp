@@ -13,12 +13,10 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <stdexcept>
 #include <utility>
 
 #include "module/forms/previewpaging.h"
 #include "module/forms/toolbarstrip.h"
-#include "platform/report/printerexport.h"
 #include "platform/ui/maximizedwindow.h"
 #include "platform/ui/printdialog.h"
 
@@ -212,10 +210,14 @@ void TF_Preview::connectHandlers() {
   connect(ppViewer1, &report::PageViewer::statusChanged, this, guarded([this] { ppViewer1StatusChange(); }));
 }
 
-void TF_Preview::Execute(report::Report& Report) {
+void TF_Preview::Execute(report::Report& Report, report::PrintChoice* escolha) {
   report_ = &Report;
+  escolha_ = escolha;
   falhaGeracao_ = nullptr;
-  const auto unbind = qScopeGuard([this] { report_ = nullptr; });
+  const auto unbind = qScopeGuard([this] {
+    report_ = nullptr;
+    escolha_ = nullptr;
+  });
   showModal();
   if (falhaGeracao_) std::rethrow_exception(std::exchange(falhaGeracao_, nullptr));
 }
@@ -231,15 +233,19 @@ void TF_Preview::FormShow() {
 void TF_Preview::B_SairClick() { close(); }
 
 // Prints the pages the viewer shows, so that paper and screen agree; over empty data
-// there is nothing to print.
+// there is nothing to print. The status line says where they went.
 void TF_Preview::B_ImprimeClick() {
   if (ppViewer1->pageCount() == 0) return;
+  if (escolha_) {
+    L_Status->setText(escolha_->print(ppViewer1->document(), 0, true));
+    return;
+  }
   ui::PrintDialog dialog;
   dialog.pageRangeEnabled = true;
   dialog.printer().setFromTo(1, ppViewer1->pageCount());
   if (!dialogs().executePrintDialog(dialog, this)) return;
-  if (!report::printDocument(ppViewer1->document(), dialog.printer()))
-    throw std::runtime_error("Não foi possível imprimir o relatório na impressora escolhida.");
+  report::PrintChoice escolha(dialog.printer());
+  L_Status->setText(escolha.print(ppViewer1->document(), 0, true));
 }
 
 void TF_Preview::SpeedButton3Click() { ppViewer1->firstPage(); }

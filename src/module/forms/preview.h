@@ -1,8 +1,9 @@
 // TF_Preview: the module's preview window around the report engine's page viewer
 // ppViewer1. Execute binds a report (the caller's) and shows the window modally; its
 // pages are generated once per showing, when the page-number field NumEdit1 first
-// takes the focus, and shown as they come. The toolbar closes, prints through the
-// print dialog of the dialogs seam, pages and zooms; keys in NumEdit1 page and scroll
+// takes the focus, and shown as they come. The toolbar closes, prints (to the choice
+// the caller's print dialog made, or else through a print dialog of the dialogs seam),
+// pages and zooms; keys in NumEdit1 page and scroll
 // the viewer (previewpaging.h).
 #pragma once
 
@@ -10,6 +11,7 @@
 
 #include "module/forms/numedit.h"
 #include "platform/report/pageviewer.h"
+#include "platform/report/printchoice.h"
 #include "platform/report/report.h"
 #include "platform/ui/modulewindow.h"
 
@@ -29,8 +31,10 @@ class TF_Preview : public ui::ModuleWindow {
   explicit TF_Preview(ui::ModuleApplication& application, QWidget* parent = nullptr);
 
   // Shows the pages of `Report` modally; returns when the window closes. A report that
-  // fails to generate closes the window and its error is thrown from here.
-  void Execute(report::Report& Report);
+  // fails to generate closes the window and its error is thrown from here. With
+  // `escolha`, the print button prints there (as the run's first report) without
+  // asking; the caller keeps it.
+  void Execute(report::Report& Report, report::PrintChoice* escolha = nullptr);
 
   QToolBar* ToolBar1;
   QToolButton* B_Sair;
@@ -92,6 +96,7 @@ class TF_Preview : public ui::ModuleWindow {
   bool isMenuShortcut(const QKeyEvent& key) const;
 
   report::Report* report_ = nullptr;  // the caller's, bound while Execute runs
+  report::PrintChoice* escolha_ = nullptr;  // the caller's, while Execute runs
   std::exception_ptr falhaGeracao_;   // the generation that closed the window, for Execute
 };
 

@@ -5,7 +5,6 @@
 
 #include "module/data/dbroutines.h"
 #include "platform/report/previewwindow.h"
-#include "platform/report/printerexport.h"
 #include "platform/report/runreport.h"
 #include "platform/ui/dialogs.h"
 
@@ -66,11 +65,6 @@ void TF_Relatorio_Default::PreviewModal(ui::Dialogs& dialogs) {
   const QPointer<report::PreviewWindow> window = new report::PreviewWindow(report::runReport(*this));
   const auto release = qScopeGuard([&window] { delete window.data(); });
   dialogs.showModal(*window);
-}
-
-bool TF_Relatorio_Default::Print(QPrinter& printer) {
-  const report::Document doc = report::runReport(*this);
-  return doc.pages.empty() || report::printDocument(doc, printer);
 }
 
 }  // namespace norda::module

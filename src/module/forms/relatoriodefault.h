@@ -9,8 +9,6 @@
 #include "platform/report/shapes.h"
 #include "platform/report/textelements.h"
 
-class QPrinter;
-
 namespace norda::ui {
 class Dialogs;
 }
@@ -40,10 +38,6 @@ class TF_Relatorio_Default : public report::Report {
 
   // Shows the report in the engine's own preview window, modally through `dialogs`.
   void PreviewModal(ui::Dialogs& dialogs);
-
-  // Prints the report on a printer the caller has set up (copies, page range). Over
-  // empty data nothing is printed. False when the printer cannot be opened.
-  bool Print(QPrinter& printer);
 
  private:
   void CarregaLogotipo();

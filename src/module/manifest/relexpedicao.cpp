@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 
 #include "module/data/dbroutines.h"
@@ -20,13 +21,18 @@
 #include "module/manifest/indicadorlinha.h"
 #include "module/manifest/instrucoes.h"
 #include "module/manifest/manifeststatements.h"
+#include "module/manifest/pesozerado.h"
 #include "module/manifest/resumoexpedicao.h"
 #include "module/manifest/romaneiodelegate.h"
 #include "module/manifest/romaneiomatricial.h"
 #include "module/manifest/romaneiomodel.h"
+#include "module/manifest/romaneiosausentes.h"
 #include "module/manifest/selecaoromaneios.h"
 #include "module/manifest/statefilter.h"
+#include "platform/db/dberror.h"
 #include "platform/report/previewwindow.h"
+#include "platform/report/printchoice.h"
+#include "platform/report/runreport.h"
 #include "platform/ui/silentabort.h"
 
 namespace norda::module {
@@ -170,6 +176,11 @@ void TF_Rel_Expedicao::montaControles() {
   grade->setColumnStretch(5, 1);
   grade->setRowStretch(4, 1);
   qobject_cast<QBoxLayout*>(layout())->addWidget(conteudo, 1);
+  L_Status = new QLabel(this);
+  L_Status->setObjectName(QStringLiteral("L_Status"));
+  L_Status->setTextInteractionFlags(Qt::TextSelectableByMouse);  // a file's path can be copied
+  L_Status->setContentsMargins(8, 0, 8, 4);
+  layout()->addWidget(L_Status);
 
   QWidget* ordem[] = {
       combo_empresas,   AdrockDateTimeEdit1,  AdrockDateTimeEdit2,   CheckBox1, CheckBox2, cbxResumoLinha,
@@ -268,24 +279,28 @@ void TF_Rel_Expedicao::b_selecionaClick() {
 void TF_Rel_Expedicao::B_VisualizaClick(QObject* sender) { B_ImprimeClick(sender); }
 
 // The graphic run: the print button asks for the printer first; both buttons show the
-// sheet in the preview window, from which it is printed. The expedition summary of
-// several loads is previewed in the engine's own window, or printed directly with the
-// copies chosen in the print dialog.
+// sheet in the preview window, from which it is printed (after the print button, to
+// the printer or file chosen, without asking again). The expedition summary of several
+// loads is previewed in the engine's own window, or printed directly to the same choice
+// with its copies: into a file it follows the sheet's pages.
 void TF_Rel_Expedicao::B_ImprimeClick(QObject* sender) {
+  L_Status->clear();
   VerificaSelecao();
   const bool visualiza = sender == B_Visualiza;
   if (!visualiza && !dialogs().executePrintDialog(PrintDialog1, this)) return;
   ColetaRomaneiosSelecionados();
+  std::optional<report::PrintChoice> escolha;  // the print button's
+  if (!visualiza) escolha.emplace(PrintDialog1.printer());
   ImprimeRomaneio(
-      [this](report::Report& relatorio) {
+      [this, &escolha](report::Report& relatorio) {
         TF_Preview preview(application(), this);
-        preview.Execute(relatorio);
+        preview.Execute(relatorio, escolha ? &*escolha : nullptr);
       },
-      [this, visualiza](TF_Relatorio_Default& resumo) {
-        if (visualiza)
+      [this, &escolha](TF_Relatorio_Default& resumo) {
+        if (escolha)
+          L_Status->setText(escolha->print(report::runReport(resumo), 1, false));
+        else
           resumo.PreviewModal(dialogs());
-        else if (!resumo.Print(PrintDialog1.printer()))
-          throw std::runtime_error("Não foi possível abrir a impressora.");
       });
 }
 
@@ -300,7 +315,7 @@ void TF_Rel_Expedicao::ImprimeRomaneios(const ImpressaoRomaneios& impressao, con
 void TF_Rel_Expedicao::ImprimeResumoRomaneios(const ImpressaoRomaneios& impressao, const SaidaResumo& saida) {
   aplicaImpressao(impressao);
   CalculaEstoqueEmbarque(periodoEstoque());
-  ImprimeResumoExpedicao(saida);
+  ImprimeResumoExpedicao(clausula_in, saida);
 }
 
 void TF_Rel_Expedicao::ImprimeRomaneiosMatricial(const ImpressaoRomaneios& impressao) {
@@ -322,6 +337,7 @@ void TF_Rel_Expedicao::aplicaImpressao(const ImpressaoRomaneios& impressao) {
   chkPreferenciasLinha->setChecked(impressao.preferenciasLinha);
   CHK_ImprimirPorPedido->setChecked(impressao.obsPedido);
   progresso_ = impressao.progresso;
+  aviso_ = impressao.aviso;
   // Only what the window would offer: loads of the company, in the user's regions.
   for (const double romaneio : impressao.romaneios)
     if (!RomaneioDoUsuario(romaneio, impressao.empresa))
@@ -333,28 +349,46 @@ void TF_Rel_Expedicao::aplicaImpressao(const ImpressaoRomaneios& impressao) {
   clausula_in = InsereRomaneios(impressao.romaneios);
 }
 
-// Everything after the selection collection; `saida` shows or writes the sheet.
+// Everything after the selection collection; `saida` shows or writes the sheet. The
+// loads that give the sheet no row are named first; the summary sums the sheet's loads.
 void TF_Rel_Expedicao::ImprimeRomaneio(const SaidaRelatorio& saida, const SaidaResumo& saidaResumo) {
   ppRpt_Romaneio_Carregamento.opcoes = opcoesImpressao();
   AbreRelatorioRomaneio(ppRpt_Romaneio_Carregamento, TextoSQL, periodoEstoque(), dialogs());
+  const QString comLinhas = RomaneiosComLinhas(clausula_in, ppRpt_Romaneio_Carregamento.Q_Relatorio);
+  avisa(AvisoRomaneiosAusentes(clausula_in, comLinhas));
   saida(ppRpt_Romaneio_Carregamento);
-  if (saidaResumo && clausula_in.contains(QLatin1Char(','))) ImprimeResumoExpedicao(saidaResumo);
+  if (saidaResumo && clausula_in.contains(QLatin1Char(','))) ImprimeResumoExpedicao(comLinhas, saidaResumo);
 }
 
 // The summary report lives for this step only; it is freed and the preview windows it
-// may have left are closed whatever happens.
-void TF_Rel_Expedicao::ImprimeResumoExpedicao(const SaidaResumo& saida) {
+// may have left are closed whatever happens. A division by a zero net weight is told
+// as the product and load that cause it.
+void TF_Rel_Expedicao::ImprimeResumoExpedicao(const QString& romaneios, const SaidaResumo& saida) {
   const auto fechaVisualizacoes = qScopeGuard([this] { QRDestroi(); });
-  TF_Relatorio_Resumo_Expedicao resumo(clausula_in);
-  resumo.AbreComFiltro(resumo.Q_ProdutoCaixa);
-  resumo.AbreComFiltro(resumo.Q_ProdutoPeca);
-  resumo.PosicionaTotaisProduto();
-  if (cbxResumoLinha->isChecked()) {
-    resumo.AbreComFiltro(resumo.Q_LinhaCaixa);
-    resumo.AbreComFiltro(resumo.Q_LinhaPeca);
-    resumo.PosicionaTotaisLinha();
+  try {
+    TF_Relatorio_Resumo_Expedicao resumo(romaneios);
+    resumo.AbreComFiltro(resumo.Q_ProdutoCaixa);
+    resumo.AbreComFiltro(resumo.Q_ProdutoPeca);
+    resumo.PosicionaTotaisProduto();
+    if (cbxResumoLinha->isChecked()) {
+      resumo.AbreComFiltro(resumo.Q_LinhaCaixa);
+      resumo.AbreComFiltro(resumo.Q_LinhaPeca);
+      resumo.PosicionaTotaisLinha();
+    }
+    saida(resumo);
+  } catch (const db::DatabaseError& erro) {
+    if (erro.message().contains(QLatin1String("ORA-01476"))) VerificaPesoLiquidoZerado(romaneios);
+    throw;
   }
-  saida(resumo);
+}
+
+// A notice before the sheet: the batch run's own channel, or a box.
+void TF_Rel_Expedicao::avisa(const QString& texto) {
+  if (texto.isEmpty()) return;
+  if (aviso_)
+    aviso_(texto);
+  else
+    dialogs().showMessage({ui::MessageKind::Information, QString(), texto});
 }
 
 PeriodoEstoque TF_Rel_Expedicao::periodoEstoque() const {
@@ -375,10 +409,14 @@ OpcoesRomaneio TF_Rel_Expedicao::opcoesImpressao() const {
   return opcoes;
 }
 
+// The status line says which queue or file received the job.
 void TF_Rel_Expedicao::SpeedButton1Click() {
+  L_Status->clear();
   VerificaSelecao();
   ColetaRomaneiosSelecionados();
+  RDprint1.forgetDelivery();
   ImprimeMatricial();
+  L_Status->setText(dotmatrix::describe(RDprint1.lastDelivery()));
 }
 
 // Everything after the selection collection of the dot-matrix run.
@@ -389,6 +427,7 @@ void TF_Rel_Expedicao::ImprimeMatricial() {
     impressao.romaneios.push_back(romaneio.toDouble());
   impressao.ordenarResumo = chkOrdenarResumo->isChecked();
   impressao.progresso = progresso_;
+  impressao.aviso = [this](const QString& texto) { avisa(texto); };
   RDprint1.setDialogs(&dialogs());
   ImprimeRomaneioMatricial(RDprint1, ppRpt_Romaneio_Carregamento.Q_Relatorio, TextoSQL, impressao);
 }

@@ -44,6 +44,9 @@ struct ImpressaoRomaneios {
   // Told after each load of a dot-matrix run: the loads done and their total; and after
   // each page a batch PDF run lays out: the pages so far, with total 0 (not known yet).
   std::function<void(int feitos, int total)> progresso;
+  // Told the notices a window shows in a box (the loads that give the sheet no row);
+  // empty: the box.
+  std::function<void(const QString& texto)> aviso;
 };
 
 class TF_Rel_Expedicao : public TF_Print_Form {
@@ -70,6 +73,7 @@ class TF_Rel_Expedicao : public TF_Print_Form {
   RomaneioModel* DS_Romaneio;  // owned by the window
   QToolButton* b_seleciona;
   QToolButton* SpeedButton1;
+  QLabel* L_Status;  // where the last print run's pages went
   dotmatrix::TRDprint RDprint1;  // the dot-matrix sheet's printer
 
   db::Query Q_Empresa;
@@ -122,7 +126,8 @@ class TF_Rel_Expedicao : public TF_Print_Form {
   void fechaRomaneios();
   std::vector<bool> linhasSelecionadas() const;
   void ImprimeRomaneio(const SaidaRelatorio& saida, const SaidaResumo& saidaResumo);
-  void ImprimeResumoExpedicao(const SaidaResumo& saida);
+  void ImprimeResumoExpedicao(const QString& romaneios, const SaidaResumo& saida);
+  void avisa(const QString& texto);
   void ImprimeMatricial();
   void aplicaImpressao(const ImpressaoRomaneios& impressao);
   OpcoesRomaneio opcoesImpressao() const;
@@ -132,6 +137,7 @@ class TF_Rel_Expedicao : public TF_Print_Form {
   QStringList sql_original;  // Q_Romaneio's design statement; every rebuild starts from it
   QString clausula_in;
   std::function<void(int feitos, int total)> progresso_;  // of a batch run
+  std::function<void(const QString& texto)> aviso_;       // of a batch run
 };
 
 }  // namespace norda::module

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "module/manifest/instrucoes.h"
+#include "module/manifest/romaneiosausentes.h"
 #include "module/text/textroutines.h"
 #include "platform/db/datetime.h"
 #include "platform/db/formatsettings.h"
@@ -250,12 +251,26 @@ class ExecucaoMatricial {
 
 }  // namespace
 
+namespace {
+
+// The loads that give the sheet no row still get their page; the notice says why.
+void avisaAusentes(db::Query& Q_Relatorio, const ImpressaoMatricial& impressao) {
+  QStringList romaneios;
+  for (const double romaneio : impressao.romaneios) romaneios << db::formatFloat(romaneio);
+  const QString selecionados = romaneios.join(QLatin1Char(','));
+  const QString aviso = AvisoRomaneiosAusentes(selecionados, RomaneiosComLinhas(selecionados, Q_Relatorio));
+  if (!aviso.isEmpty()) impressao.aviso(aviso);
+}
+
+}  // namespace
+
 void ImprimeRomaneioMatricial(dotmatrix::TRDprint& RDprint1, db::Query& Q_Relatorio, const QStringList& textoSQL,
                               const ImpressaoMatricial& impressao) {
   try {
     Q_Relatorio.close();
     Q_Relatorio.setSql(textoSQL + LinhasOrdemRelatorio());
     Q_Relatorio.open();
+    if (impressao.aviso) avisaAusentes(Q_Relatorio, impressao);
     RDprint1.FonteTamanhoPadrao = dotmatrix::S10cpp;
     RDprint1.TamanhoQteLPP = dotmatrix::Seis;
     RDprint1.TamanhoQteLinhas = 66;

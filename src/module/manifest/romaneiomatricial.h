@@ -24,6 +24,9 @@ struct ImpressaoMatricial {
   bool ordenarResumo = false;     // summaries ordered by product code instead of description
   // Told after each load: the loads done and their total. May be empty.
   std::function<void(int feitos, int total)> progresso;
+  // Told, before the job opens, which loads give the report query no row and why.
+  // May be empty.
+  std::function<void(const QString& texto)> aviso;
 };
 
 // Opens Q_Relatorio on its base text with the five ordering lines and prints one page

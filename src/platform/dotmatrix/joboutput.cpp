@@ -30,16 +30,20 @@ class ByteFileOutput : public JobOutput {
   using PageBytes = std::function<QByteArray(const Page&, int pageNumber, QStringList& warnings)>;
 
   ByteFileOutput(const QString& path, const QByteArray& start, PageBytes pageBytes)
-      : file_(path), pageBytes_(std::move(pageBytes)) {
+      : path_(path), file_(path), pageBytes_(std::move(pageBytes)) {
     file_.write(start);
   }
 
   void addPage(const Page& page, int pageNumber, QStringList& warnings) override {
     file_.write(pageBytes_(page, pageNumber, warnings));
   }
-  void finish(const QStringList&) override { file_.commit(); }
+  QString finish(const QStringList&) override {
+    file_.commit();
+    return path_;
+  }
 
  private:
+  QString path_;
   TargetFile file_;
   PageBytes pageBytes_;
 };
@@ -50,6 +54,7 @@ class QueueOutput : public JobOutput {
  public:
   QueueOutput(const Destination& destination, const PageSetup& setup)
       : queue_(destination.target),
+        copies_(destination.copies),
         keepDirectory_(destination.keepDirectory.isEmpty() ? QDir::tempPath() : destination.keepDirectory),
         encoder_(setup) {
     if (!spool_.open()) throw fileError(spool_.fileTemplate(), spool_.errorString());
@@ -58,14 +63,14 @@ class QueueOutput : public JobOutput {
 
   void addPage(const Page& page, int, QStringList&) override { write(encoder_.page(page)); }
 
-  void finish(const QStringList&) override {
+  QString finish(const QStringList&) override {
     if (!spool_.flush()) throw fileError(spool_.fileName(), spool_.errorString());
     const QString queue = queue_.isEmpty() ? defaultQueue() : queue_;
     int job = 0;
     try {
       if (queue.isEmpty()) throw PrintError(QStringLiteral("Não há fila de impressão padrão."));
       SendingProgress progress(queue);
-      job = sendRawJob(queue, spool_.fileName(), kJobTitle, progress.callback());
+      job = sendRawJob(queue, spool_.fileName(), kJobTitle, progress.callback(), copies_);
     } catch (const PrintError& error) {
       const QString kept = keep();
       throw PrintError(error.message() + QStringLiteral(" O trabalho foi guardado em \"%1\".").arg(kept), kept);
@@ -74,6 +79,7 @@ class QueueOutput : public JobOutput {
       throw PrintError(
           QStringLiteral("O envio à fila de impressão \"%1\" foi cancelado; a impressora não recebeu o trabalho.")
               .arg(queue));
+    return queue;
   }
 
  private:
@@ -95,6 +101,7 @@ class QueueOutput : public JobOutput {
   }
 
   QString queue_;  // empty: the system's default queue
+  int copies_;
   QString keepDirectory_;
   EscpEncoder encoder_;
   QTemporaryFile spool_;
@@ -112,15 +119,17 @@ class CollectingOutput : public JobOutput {
 
 class PdfOutput : public CollectingOutput {
  public:
-  PdfOutput(const QString& path, const PageSetup& setup) : CollectingOutput(setup), file_(path) {}
+  PdfOutput(const QString& path, const PageSetup& setup) : CollectingOutput(setup), path_(path), file_(path) {}
 
-  void finish(const QStringList&) override {
+  QString finish(const QStringList&) override {
     if (!report::writePdf(jobPicture(job_), file_.device()))
       throw PrintError(QStringLiteral("Não foi possível gerar o PDF."));
     file_.commit();
+    return path_;
   }
 
  private:
+  QString path_;
   TargetFile file_;
 };
 
@@ -130,19 +139,21 @@ class PreviewOutput : public CollectingOutput {
  public:
   PreviewOutput(const PageSetup& setup, ui::Dialogs& dialogs) : CollectingOutput(setup), dialogs_(dialogs) {}
 
-  void finish(const QStringList& warnings) override {
+  QString finish(const QStringList& warnings) override {
     report::PreviewWindow window(jobPicture(job_), nullptr, [this](report::PreviewWindow& shown) { print(shown); });
     window.setNotes(warnings);
     dialogs_.showModal(window);
+    return {};
   }
 
  private:
   // Runs inside the window's event handler, so every error ends in a message here.
   void print(report::PreviewWindow& window) {
     ui::PrintDialog dialog;
+    dialog.pageRangeEnabled = true;
     if (!dialogs_.executePrintDialog(dialog, &window)) return;
     try {
-      deliver(job_, Destination::queue(dialog.printer().printerName()), dialogs_);  // a queue adds no warnings
+      deliver(job_, chosenIn(dialog.printer()), dialogs_);
     } catch (const PrintError& error) {
       dialogs_.showMessage({ui::MessageKind::Error, QString(), error.message()});
     }

@@ -15,8 +15,9 @@ class JobOutput {
   virtual ~JobOutput() = default;
   // An output that cannot show all of the page adds warnings naming the page.
   virtual void addPage(const Page& page, int pageNumber, QStringList& warnings) = 0;
-  // warnings: the job's, for an output that shows them. Throws PrintError.
-  virtual void finish(const QStringList& warnings) = 0;
+  // warnings: the job's, for an output that shows them. Throws PrintError. Returns
+  // where the job went: the queue's name or the file's path (empty for the preview).
+  virtual QString finish(const QStringList& warnings) = 0;
 };
 
 // Opens the destination for a job with this page set-up; throws PrintError when it

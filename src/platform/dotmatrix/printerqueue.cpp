@@ -58,7 +58,8 @@ QString defaultQueue() {
 
 // The job gets a connection of its own, so that a cancel can drop it in the middle of
 // the document: the scheduler then never has the whole job to print.
-int sendRawJob(const QString& queue, const QString& path, const QString& title, const SendProgress& progress) {
+int sendRawJob(const QString& queue, const QString& path, const QString& title, const SendProgress& progress,
+               int copies) {
   const DestinationPtr dest = namedDestination(queue);
   if (!dest) throw PrintError(QStringLiteral("A fila de impressão \"%1\" não existe.").arg(queue));
   const QString problem = queueProblem(*dest);
@@ -71,7 +72,8 @@ int sendRawJob(const QString& queue, const QString& path, const QString& title, 
   if (!http) throw refused(queue);
   const QByteArray jobTitle = title.toUtf8();
   cups_option_t* options = nullptr;
-  const int optionCount = cupsAddOption("raw", "true", 0, &options);
+  int optionCount = cupsAddOption("raw", "true", 0, &options);
+  if (copies > 1) optionCount = cupsAddOption("copies", QByteArray::number(copies).constData(), optionCount, &options);
   const int job = cupsCreateJob(http.get(), dest->name, jobTitle.constData(), optionCount, options);
   cupsFreeOptions(optionCount, options);
   if (job == 0) throw refused(queue);

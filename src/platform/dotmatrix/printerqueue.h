@@ -14,10 +14,11 @@ QString defaultQueue();
 // Told the bytes sent and their total while a job is sent; returns false to cancel.
 using SendProgress = std::function<bool(qint64 sent, qint64 total)>;
 
-// Sends the file's bytes to the queue as one raw job titled `title`; returns the job's
-// number, or 0 when `progress` cancelled: the job is then cancelled before its bytes
-// were complete, so the printer receives none of them. Throws PrintError naming the
-// queue when it cannot take the job.
-int sendRawJob(const QString& queue, const QString& path, const QString& title, const SendProgress& progress = {});
+// Sends the file's bytes to the queue as one raw job titled `title`, of `copies`
+// copies; returns the job's number, or 0 when `progress` cancelled: the job is then
+// cancelled before its bytes were complete, so the printer receives none of them.
+// Throws PrintError naming the queue when it cannot take the job.
+int sendRawJob(const QString& queue, const QString& path, const QString& title, const SendProgress& progress = {},
+               int copies = 1);
 
 }  // namespace norda::dotmatrix

@@ -13,11 +13,21 @@ namespace norda::dotmatrix {
 // An open job: its set-up, the page being filled and where completed pages go.
 class JobRun {
  public:
-  JobRun(const PageSetup& setup, std::unique_ptr<JobOutput> output) : setup(setup), output(std::move(output)) {}
+  JobRun(const PageSetup& setup, const Destination& destination, std::unique_ptr<JobOutput> output)
+      : setup(setup), destination(destination), output(std::move(output)) {}
+
+  // Hands the current page to the output when it is in the destination's range.
+  void completePage(QStringList& warnings) {
+    if (!destination.printsPage(pageNumber)) return;
+    output->addPage(page, pageNumber, warnings);
+    ++pagesOut;
+  }
 
   PageSetup setup;
+  Destination destination;
   Page page;
   int pageNumber = 1;
+  int pagesOut = 0;  // pages handed to the output
   std::unique_ptr<JobOutput> output;
 };
 
@@ -32,10 +42,11 @@ ui::Dialogs& TRDprint::dialogs() const {
 void TRDprint::Abrir() {
   run_.reset();
   warnings_.clear();
+  delivery_ = {};
   const PageSetup setup{TamanhoQteLinhas, TamanhoQteColunas, TamanhoQteLPP, FonteTamanhoPadrao};
   checkPageSetup(setup);  // refused in preview too, so that a previewed job also prints
   const Destination target = redirect ? *redirect : OpcoesPreview.Preview ? Destination::preview() : destination;
-  run_ = std::make_unique<JobRun>(setup, openOutput(target, setup, dialogs()));
+  run_ = std::make_unique<JobRun>(setup, target, openOutput(target, setup, dialogs()));
 }
 
 void TRDprint::Imp(int Linha, int Coluna, const QString& texto, TColor Cor) { ImpF(Linha, Coluna, texto, {}, Cor); }
@@ -47,7 +58,7 @@ void TRDprint::ImpF(int Linha, int Coluna, const QString& texto, TFonte Fonte, T
 
 int TRDprint::Novapagina() {
   if (!run_) throw PrintError(QStringLiteral("Nova página sem trabalho aberto (chame Abrir antes)."));
-  run_->output->addPage(run_->page, run_->pageNumber, warnings_);
+  run_->completePage(warnings_);
   run_->page = Page();
   return ++run_->pageNumber;
 }
@@ -55,8 +66,9 @@ int TRDprint::Novapagina() {
 void TRDprint::Fechar() {
   if (!run_) return;
   const std::unique_ptr<JobRun> run = std::move(run_);
-  run->output->addPage(run->page, run->pageNumber, warnings_);
-  run->output->finish(warnings_);
+  run->completePage(warnings_);
+  const QString target = run->output->finish(warnings_);
+  delivery_ = {run->destination.kind, target, run->pagesOut};
 }
 
 void TRDprint::Descartar() noexcept { run_.reset(); }

@@ -2,8 +2,8 @@
 // with Abrir, filled with texts placed at absolute rows and columns (Imp, ImpF), broken
 // into pages with Novapagina and completed with Fechar, which shows it in the preview
 // window when OpcoesPreview.Preview is on and otherwise sends it to `destination` (by
-// default the system's default printer queue; a print dialog's choice of printer is
-// set as Destination::queue(printer.printerName())). Batch runs set `redirect`, which
+// default the system's default printer queue; a print dialog's choice is set as
+// chosenIn(printer)), printing only the pages of its range. Batch runs set `redirect`, which
 // takes every job instead of the printer or the preview. Pages go to the destination as
 // they are completed, so a long job written to a file or queue takes no more memory
 // than one page.
@@ -74,6 +74,9 @@ class TRDprint {
   int currentPage() const;  // 0 without a job
   // The warnings of the job open or last closed.
   const QStringList& warnings() const { return warnings_; }
+  // Where the last job that Fechar completed went; pages 0 before any.
+  const Delivery& lastDelivery() const { return delivery_; }
+  void forgetDelivery() { delivery_ = {}; }
   // A warning of the job's caller about what it printed; the preview shows it with the others.
   void addWarning(const QString& warning);
   // The lowest row a text of the current page stands on; 0 without one.
@@ -84,6 +87,7 @@ class TRDprint {
 
   std::unique_ptr<JobRun> run_;
   QStringList warnings_;
+  Delivery delivery_;
   ui::Dialogs* dialogs_ = nullptr;  // not owned
 };
 

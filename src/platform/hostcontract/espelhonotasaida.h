@@ -55,7 +55,8 @@ class TF_Espelho_Nota_Saida {
   std::function<void(int feitas)> ProgressoImpressao;
 
   // PrintDialog1.Execute: false when the user cancels. A job meant for the default
-  // printer queue goes to the printer chosen here; a named queue or a file is kept.
+  // printer queue goes where the user chose: the printer's queue or the PDF file, with
+  // the page range and copies. A named queue or a file the host set itself is kept.
   bool ExecutaPrintDialog1();
 
  private:
