@@ -462,6 +462,17 @@ TEST_F(ModuleStatements, ExpeditionSummarySumsBoxesAndPiecesOfTheLoads) {
   }
 }
 
+// The stock calculation's rows for one order under a customer restriction: 2 units of
+// the product allocated to it.
+QString allocateTwoRestrictedUnits(sqlite3* handle, double order, double load, double product) {
+  for (const QString& sql :
+       {QStringLiteral("INSERT INTO EMBARQUE_PEDIDOS_RESTRICAO_TMP VALUES (1, %1, %2, NULL)").arg(order).arg(load),
+        QStringLiteral("INSERT INTO ESTOQUE_PRODUTO_PEDIDO_TMP VALUES (1, %1, NULL, NULL, 10, 50)").arg(product),
+        QStringLiteral("INSERT INTO ESTOQUE_ALOCADO_EMBARQUE_TMP VALUES (1, 1, 2)")})
+    if (QString error = run(handle, sql); !error.isEmpty()) return error;
+  return {};
+}
+
 // A weighed item waiting for expedition, of 30 kg of a product of 5 kg a unit: 6 units,
 // 2 of them allocated under a customer restriction, so 10 kg are restricted (not the
 // 2 units times the item's 30 kg). Alone in its load, as a box and as a piece product.
@@ -489,15 +500,7 @@ TEST_F(ModuleStatements, ExpeditionSummaryRestrictedWeightOfAWeighedItemIsItsRes
         QStringLiteral("DELETE FROM EMBARQUE_PEDIDOS_RESTRICAO_TMP"),
         QStringLiteral("DELETE FROM ESTOQUE_PRODUTO_PEDIDO_TMP")})
     ASSERT_EQ(run(handle, sql.arg(item)), "");
-  ASSERT_EQ(
-      run(handle,
-          QStringLiteral("INSERT INTO EMBARQUE_PEDIDOS_RESTRICAO_TMP VALUES (1, %1, %2, NULL)").arg(order).arg(load)),
-      "");
-  ASSERT_EQ(
-      run(handle,
-          QStringLiteral("INSERT INTO ESTOQUE_PRODUTO_PEDIDO_TMP VALUES (1, %1, NULL, NULL, 10, 50)").arg(product)),
-      "");
-  ASSERT_EQ(run(handle, "INSERT INTO ESTOQUE_ALOCADO_EMBARQUE_TMP VALUES (1, 1, 2)"), "");
+  ASSERT_EQ(allocateTwoRestrictedUnits(handle, order, load, product), "");
 
   const struct {
     const char* statement;
@@ -552,15 +555,7 @@ TEST_F(ModuleStatements, ExpeditionSummaryCountsAnOrdersAllocationOncePerProduct
         QStringLiteral("DELETE FROM EMBARQUE_PEDIDOS_RESTRICAO_TMP"),
         QStringLiteral("DELETE FROM ESTOQUE_PRODUTO_PEDIDO_TMP")})
     ASSERT_EQ(run(handle, sql.arg(item)), "") << sql.toStdString();
-  ASSERT_EQ(
-      run(handle,
-          QStringLiteral("INSERT INTO EMBARQUE_PEDIDOS_RESTRICAO_TMP VALUES (1, %1, %2, NULL)").arg(order).arg(load)),
-      "");
-  ASSERT_EQ(
-      run(handle,
-          QStringLiteral("INSERT INTO ESTOQUE_PRODUTO_PEDIDO_TMP VALUES (1, %1, NULL, NULL, 10, 50)").arg(product)),
-      "");
-  ASSERT_EQ(run(handle, "INSERT INTO ESTOQUE_ALOCADO_EMBARQUE_TMP VALUES (1, 1, 2)"), "");
+  ASSERT_EQ(allocateTwoRestrictedUnits(handle, order, load, product), "");
 
   const struct {
     const char* statement;

@@ -191,6 +191,8 @@ TEST_F(PrintPaths, ALoadWithoutRowsIsNamedAndLeftOutOfTheSummary) {
   savePicture(dialogs.messages[0], QStringLiteral("aviso-romaneios.png"));
   EXPECT_TRUE(summaryTexts.contains(QStringLiteral("%1, %2").arg(demoload::kDistribution).arg(demoload::kWaiting)))
       << summaryTexts.join(QLatin1Char('|')).toStdString();
+  // Compared as list entries: the printed date and time may hold the same digits.
   for (const QString& text : summaryTexts)
-    EXPECT_FALSE(text.contains(QString::number(demoload::kWithoutAgents))) << text.toStdString();
+    EXPECT_FALSE(text.split(QStringLiteral(", ")).contains(QString::number(demoload::kWithoutAgents)))
+        << text.toStdString();
 }

@@ -55,11 +55,12 @@ std::string preparePostgres(PGconn* connection, const norda::db::oracle::Transla
   for (const norda::db::oracle::StatementText& statement : translation.statements) {
     PGresult* result = PQprepare(connection, "", statement.sql.c_str(), 0, nullptr);
     const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
-    const char* code = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    const char* field = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    const std::string code = field ? field : "";  // the field lives in the result
     const std::string message = PQresultErrorMessage(result);
     PQclear(result);
     if (ok) continue;
-    if (!code || !isMissingObjectCode(code)) throw std::runtime_error(message + " in: " + statement.sql);
+    if (!isMissingObjectCode(code)) throw std::runtime_error(message + " in: " + statement.sql);
     return message.substr(0, message.find('\n'));
   }
   return "prepared";
