@@ -233,6 +233,70 @@ TEST_F(InitServer, RoutinesGiveTheEmbeddedResults) {
   }
 }
 
+// The stock calculation refills the work tables with what the embedded one writes, and
+// the boxes of every load are those the embedded table function gives.
+TEST_F(InitServer, StockRoutinesGiveTheEmbeddedResults) {
+  Server server(conninfo);
+  // The work tables by their names alone, as the module names them.
+  ASSERT_EQ(server.run(QStringLiteral("SET search_path TO norda_ven")), "");
+  const QString boxes = QStringLiteral(
+      "SELECT R.SEQUENCIAL_ROMANEIO, B.CODIGO_PRODUTO, B.DATA_PRODUCAO, B.DATA_VALIDADE, B.TOTAL_CAIXAS,"
+      "       B.PESO_DATA_PRODUCAO FROM NORDA_VEN.ROMANEIO R, %1(R.SEQUENCIAL_ROMANEIO) B");
+  const std::vector<std::string> boxesOfLoad{"NORDA_PCP", "PKG_LOTE_ENTRADA", "PPL_CAIXA_EXPEDIDA"};
+  const Lines embeddedBoxes =
+      sqliteRows(embedded.handle(), boxes.arg(QString::fromStdString(db::oracle::routineFunctionName(boxesOfLoad))),
+                 {false, false, true, true});
+  EXPECT_GT(embeddedBoxes.size(), 20u);
+  EXPECT_EQ(server.rows(boxes.arg(QString::fromStdString(db::oracle::serverRoutineName(boxesOfLoad)))),
+            embeddedBoxes);
+
+  const std::vector<std::string> calculation{"NORDA_VEN", "CALCULA_ESTOQUE_EMBARQUE"};
+  const struct {
+    int company, daysBefore, order;
+  } runs[] = {{1, 0, 0}, {1, 2, 0}, {2, 1, 0}};
+  const struct {
+    const char* sql;
+    std::vector<bool> dates;
+  } workTables[] = {
+      {"SELECT ID_ESTOQUE_PRODUTO_PEDIDO, SEQUENCIAL_PRODUTO, DATA_PRODUCAO, CODIGO_SIF, QUANTIDADE, PESO"
+       "  FROM ESTOQUE_PRODUTO_PEDIDO_TMP",
+       {false, false, true}},
+      {"SELECT ID_EMBARQUE_PEDIDOS_REST, SEQUENCIAL_PEDIDO, SEQUENCIAL_ROMANEIO, CODIGO_CLIENTE"
+       "  FROM EMBARQUE_PEDIDOS_RESTRICAO_TMP",
+       {}},
+      {"SELECT ID_EMBARQUE_PEDIDOS_REST, ID_ESTOQUE_PRODUTO_PEDIDO, QUANTIDADE_ALOCADA FROM ESTOQUE_ALOCADO_EMBARQUE_TMP",
+       {}},
+  };
+  int allocations = 0;
+  for (const auto& run : runs) {
+    const db::DateTime from = test::kDemoToday - run.daysBefore;
+    const QString embeddedCall =
+        QStringLiteral("SELECT %1(%2, %3, %4, %5, 0)")
+            .arg(QString::fromStdString(db::oracle::routineFunctionName(calculation)))
+            .arg(run.company)
+            .arg(from)
+            .arg(test::kDemoToday)
+            .arg(run.order);
+    const QString serverCall =
+        QStringLiteral("SELECT %1(%2, '%3', '%4', %5, 0)")
+            .arg(QString::fromStdString(db::oracle::serverRoutineName(calculation)))
+            .arg(run.company)
+            .arg(db::formatDateTime(QStringLiteral("yyyy-mm-dd"), from),
+                 db::formatDateTime(QStringLiteral("yyyy-mm-dd"), test::kDemoToday))
+            .arg(run.order);
+    char* error = nullptr;
+    ASSERT_EQ(sqlite3_exec(embedded.handle(), embeddedCall.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK)
+        << error;
+    ASSERT_EQ(server.run(serverCall), "");
+    for (const auto& table : workTables) {
+      const Lines expected = sqliteRows(embedded.handle(), QLatin1String(table.sql), table.dates);
+      EXPECT_EQ(server.rows(QLatin1String(table.sql)), expected) << table.sql << " " << serverCall.toStdString();
+      if (&table == &workTables[2]) allocations += int(expected.size());
+    }
+  }
+  EXPECT_GT(allocations, 0);
+}
+
 // The session's company, and the accounting check that records the postings of that
 // company which cannot be accounted.
 TEST_F(InitServer, SessionCompanyAndAccountingCheckAsOnTheEmbeddedDatabase) {
