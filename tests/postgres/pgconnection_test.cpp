@@ -65,31 +65,37 @@ QString connectError(const QStringList& params) {
 
 TEST(PgLogin, FailuresNameTheServerAndNeverThePassword) {
   NORDA_REQUIRE_PGSERVER();
-  const QString login = QStringLiteral("host=" NORDA_PGSERVER_DIR "/socket dbname=postgres user=norda_login");
+  const QString socket = test::pgSocket();
+  const QString login = QStringLiteral("host=%1 dbname=postgres user=norda_login").arg(socket);
+  const QString refused = QStringLiteral("password authentication failed");
   const struct {
     const char* what;
     QStringList params;
     QString secret;
     QString named;
+    QString cause;
   } cases[] = {
       {"wrong password in the parameters",
        {QStringLiteral("SERVER NAME=") + login, QStringLiteral("PASSWORD=wrong-Secret-71")},
        QStringLiteral("wrong-Secret-71"),
-       QStringLiteral("user=norda_login")},
+       QStringLiteral("user=norda_login"),
+       refused},
       {"wrong password in the URI",
-       {QStringLiteral("SERVER NAME=postgresql://norda_login:Uri-Secret-72@/postgres?host=" NORDA_PGSERVER_DIR
-                       "/socket")},
+       {QStringLiteral("SERVER NAME=postgresql://norda_login:Uri-Secret-72@/postgres?host=") + socket},
        QStringLiteral("Uri-Secret-72"),
-       QStringLiteral("host=" NORDA_PGSERVER_DIR "/socket")},
+       QStringLiteral("host=") + socket,
+       refused},
       {"no server on that socket",
        {QStringLiteral("SERVER NAME=host=/nonexistent/norda dbname=norda"), QStringLiteral("USER NAME=ana"),
         QStringLiteral("PASSWORD=Down-Secret-73")},
        QStringLiteral("Down-Secret-73"),
-       QStringLiteral("host=/nonexistent/norda")},
+       QStringLiteral("host=/nonexistent/norda"),
+       QStringLiteral("/nonexistent/norda")},
   };
   for (const auto& c : cases) {
     const QString message = connectError(c.params);
     EXPECT_TRUE(message.contains(c.named)) << c.what << ": " << message.toStdString();
+    EXPECT_TRUE(message.contains(c.cause)) << c.what << ": " << message.toStdString();
     EXPECT_FALSE(message.contains(c.secret)) << c.what << ": " << message.toStdString();
   }
 }
@@ -213,7 +219,7 @@ TEST_F(PgEngine, ALostConnectionRollsBackAndIsNotTriedAgain) {
     FAIL() << "the block ran";
   } catch (const DatabaseError& e) {
     EXPECT_TRUE(e.message().startsWith(QLatin1String("ORA-03113"))) << e.message().toStdString();
-    EXPECT_TRUE(e.message().contains(QStringLiteral("host=" NORDA_PGSERVER_DIR "/socket"))) << e.message().toStdString();
+    EXPECT_TRUE(e.message().contains(QStringLiteral("host=") + test::pgSocket())) << e.message().toStdString();
     EXPECT_EQ(e.statement(), QStringLiteral("the block"));
   }
   EXPECT_TRUE(connection->lost());

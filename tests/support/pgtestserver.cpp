@@ -33,6 +33,16 @@ QString pgServer() {
   return fromEnvironment.isEmpty() ? fixtureFile("conninfo") : fromEnvironment;
 }
 
+QString pgSocket() {
+  PQconninfoOption* options = PQconninfoParse(pgServer().toUtf8().constData(), nullptr);
+  QString host;
+  for (PQconninfoOption* option = options; option && option->keyword; ++option) {
+    if (qstrcmp(option->keyword, "host") == 0 && option->val) host = QString::fromUtf8(option->val);
+  }
+  PQconninfoFree(options);
+  return host;
+}
+
 QString freshPgDatabase(const QString& name) {
   const QString database = QStringLiteral("%1_%2").arg(name).arg(QCoreApplication::applicationPid());
   runAsSuperuser(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(database));

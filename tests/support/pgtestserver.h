@@ -13,6 +13,9 @@ namespace norda::test {
 // otherwise the one the fixture wrote in the build tree. Empty when no server runs.
 QString pgServer();
 
+// The folder of the server's Unix socket (the host of pgServer()).
+QString pgSocket();
+
 // Creates a database of its own for this test process, named `name` and the process
 // id (ctest runs the tests of one executable in processes of their own, side by side),
 // and returns the connection string that reaches it as the superuser.
