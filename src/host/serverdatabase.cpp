@@ -8,6 +8,7 @@
 
 #include "host/createdatabase.h"
 #include "host/demo/servercopy.h"
+#include "host/routines/errormessage.h"
 #include "host/routines/serverroutines.h"
 #include "host/schema/schemaddl.h"
 #include "host/schema/serverschema.h"
@@ -85,6 +86,7 @@ void createServerDatabase(const ServerCreateOptions& options) {
     run(server, "SET LOCAL search_path TO DEFAULT");
     copyRowsToServer(demo.handle(), server);
     run(server, kServerRoutinesSql);
+    run(server, serverMessageFunctionSql().toStdString());
     run(server, "COMMIT");
   } catch (const db::DatabaseError& error) {
     if (!server.lost()) PQclear(PQexec(server.handle(), "ROLLBACK"));

@@ -216,6 +216,10 @@ TEST_F(InitServer, RoutinesGiveTheEmbeddedResults) {
        "SELECT SEQUENCIAL_ROMANEIO K FROM NORDA_VEN.ROMANEIO"},
       {{"NORDA_FIN", "PKG_CLIENTE", "SIF_BLOQUEADO"}, "SELECT ID_LINHA_CLIENTE K FROM NORDA_VEN.LINHA_CLIENTE"},
       {{"NORDA", "PERMISSAO_EMPRESA"}, "SELECT CODIGO_EMPRESA K FROM NORDA_FIS.EMPRESA UNION ALL SELECT 99"},
+      {{"NORDA", "PKG_ERRO", "MENSAGEM_ERRO"},
+       "SELECT 'ORA-20015: Pedido bloqueado por limite de crédito.' K UNION ALL SELECT 'ORA-00054: resource busy'"
+       " UNION ALL SELECT 'UNIQUE constraint failed: CLAUSULA_IN.CHAVE' UNION ALL SELECT 'ORA-00942: no such table:"
+       " NORDA_VEN.ROMANEIOS' UNION ALL SELECT '  disk I/O error ' UNION ALL SELECT ''"},
   };
   Server server(conninfo);
   for (const auto& c : cases) {
