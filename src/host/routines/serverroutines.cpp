@@ -153,8 +153,8 @@ CREATE OR REPLACE FUNCTION norda_ven.itens_pendentes(a_romaneio numeric, a_empre
      AND (r.sequencial_romaneio = a_romaneio
           OR (a_romaneio IS NULL AND r.codigo_empresa = a_empresa AND r.data >= a_de
               AND r.data < a_ate + interval '1 day'
-              AND (a_pedido = 0 OR p.sequencial_pedido = a_pedido)
-              AND (a_produto = 0 OR i.sequencial_produto = a_produto)))
+              AND (coalesce(a_pedido, 0) = 0 OR p.sequencial_pedido = a_pedido)
+              AND (coalesce(a_produto, 0) = 0 OR i.sequencial_produto = a_produto)))
 $$;
 
 -- The boxes the items take from the stock groups, oldest first (FIFO), only from groups
