@@ -87,7 +87,7 @@ TEST_F(CommandLine, HelpArgumentsAndMessages) {
   const Case cases[] = {
       {"version", {"--version"}, {}, 0, "norda-host 0.1.0", ""},
       {"help", {"--help"}, {}, 0, "norda-host plays the host application", ""},
-      {"help of a verb", {"query", "--help"}, {}, 0, "usage: norda-host query --db DIR", ""},
+      {"help of a verb", {"query", "--help"}, {}, 0, "usage: norda-host query (--db DIR | --server ADDRESS)", ""},
       {"help of a window verb", {"run", "--help"}, {}, 0, "usage: norda-host run --db DIR", ""},
       {"no verb", {}, {}, 2, "", "usage: norda-host demo"},
       {"unknown verb", {"serve"}, {}, 2, "", "norda-host serve: unknown verb: serve\n"},
