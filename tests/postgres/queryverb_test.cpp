@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -12,15 +11,12 @@
 #include "platform/db/pgconnection.h"
 #include "platform/db/serveraddress.h"
 #include "support/pgtestserver.h"
+#include "support/program.h"
 
 namespace norda::db {
 namespace {
 
-struct Outcome {
-  int exitCode;
-  QString out;
-  QString err;
-};
+using test::Outcome;
 
 class QueryVerbOnServer : public ::testing::Test {
  protected:
@@ -67,17 +63,10 @@ class QueryVerbOnServer : public ::testing::Test {
   QString passwordFile() const { return directory.filePath(QStringLiteral("pgpass")); }
 
   Outcome host(const QStringList& arguments, const QByteArray& input = {}) const {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PGPASSFILE"), passwordFile());
     environment.remove(QStringLiteral("PGPASSWORD"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(NORDA_HOST_PROGRAM), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    return test::runProgram(QStringLiteral(NORDA_HOST_PROGRAM), arguments, input, environment);
   }
 
   QTemporaryDir directory;
