@@ -59,6 +59,34 @@ TEST_F(PgQuery, RunsOraclesDialectWithNamedParameters) {
   EXPECT_EQ(q.fieldByName(QStringLiteral("numero")).asInteger(), 4);
 }
 
+// A text bind that the statement only tests for NULL before using it (DECODE against
+// '') gives the server no type to infer: it goes as text, and the caller's transaction
+// goes on as if nothing had been retried.
+TEST_F(PgQuery, ATextBindWhoseTypeTheServerCannotInferGoesAsText) {
+  database.connection().startTransaction();
+  Query insert(QStringLiteral("pg_base"));
+  insert.sql() << QStringLiteral("INSERT INTO NORDA.CARGA(NUMERO, NOME) VALUES (451, 'nova')");
+  insert.execSql();
+  Query q(QStringLiteral("pg_base"));
+  q.sql() << QStringLiteral("SELECT COUNT(*) N FROM NORDA.CARGA")
+          << QStringLiteral(" WHERE NOME = DECODE(:NOME, '', NOME, :NOME) AND NUMERO >= :DE");
+  const struct {
+    QString nome;
+    int rows;
+  } cases[] = {{QStringLiteral("carga 7"), 1}, {QString(), 451 - 6}, {QStringLiteral("nova"), 1}};
+  for (const auto& c : cases) {
+    q.paramByName(QStringLiteral("NOME")).setAsString(c.nome);
+    q.paramByName(QStringLiteral("DE")).setAsString(QStringLiteral("7"));  // a text against a number column
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("N")).asInteger(), c.rows) << c.nome.toStdString();
+  }
+  database.connection().commit();
+  Query after(QStringLiteral("pg_base"));
+  after.sql() << QStringLiteral("SELECT NOME FROM NORDA.CARGA WHERE NUMERO = 451");
+  after.open();
+  EXPECT_EQ(after.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("nova"));
+}
+
 TEST_F(PgQuery, AForwardOnlyQueryReadsEveryRowWhileOthersRun) {
   Query rows(QStringLiteral("pg_base"));
   rows.setUniDirectional(true);

@@ -1,5 +1,6 @@
 #include "platform/db/pgerror.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace norda::db::pg {
@@ -40,6 +41,14 @@ DatabaseError serverError(PGconn* connection, const PGresult* result, const Serv
     if (sqlState && std::strcmp(sqlState, counterpart.sqlState) == 0)
       return DatabaseError(QStringLiteral("%1 (%2)").arg(QLatin1String(counterpart.oracle), message), statement);
   return DatabaseError(message, statement);
+}
+
+std::size_t untypedParameter(const PGresult* result) {
+  const char* sqlState = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+  if (!sqlState || (std::strcmp(sqlState, "42P18") != 0 && std::strcmp(sqlState, "42P08") != 0)) return 0;
+  // The number follows the message's '$' in every language the server speaks.
+  const char* dollar = std::strchr(PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY), '$');
+  return dollar ? static_cast<std::size_t>(std::strtoul(dollar + 1, nullptr, 10)) : 0;
 }
 
 }  // namespace norda::db::pg

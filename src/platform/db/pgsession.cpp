@@ -70,9 +70,30 @@ const std::string& Session::prepared(const std::string& sql, const std::vector<P
     prepared_.erase(oldest);
   }
   const std::string name = "norda_" + std::to_string(++names_);
-  check(PQprepare(connection_, name.c_str(), sql.c_str(), static_cast<int>(types.size()), types.data()),
-        statement);
+  prepare(name, sql, std::move(types), statement);
   return prepared_.emplace(std::move(key), Prepared{name, ++uses_}).first->second.name;
+}
+
+// Prepares the text; a parameter of no type that the server cannot find one for is
+// given text and the text prepared again. Inside a transaction each try runs under a
+// savepoint, since a failed try would otherwise end the caller's transaction.
+void Session::prepare(const std::string& name, const std::string& sql, std::vector<Oid> types,
+                      const QString& statement) {
+  const bool guarded = inTransaction() && std::find(types.begin(), types.end(), kUnknown) != types.end();
+  for (;;) {
+    if (guarded) command("SAVEPOINT norda_prepare", statement);
+    Result result(PQprepare(connection_, name.c_str(), sql.c_str(), static_cast<int>(types.size()), types.data()));
+    const bool prepared = result && PQresultStatus(result.get()) == PGRES_COMMAND_OK;
+    if (guarded && !lost())
+      command(prepared ? "RELEASE SAVEPOINT norda_prepare"
+                       : "ROLLBACK TO SAVEPOINT norda_prepare; RELEASE SAVEPOINT norda_prepare",
+              statement);
+    if (prepared) return;
+    const std::size_t untyped = untypedParameter(result.get());
+    if (untyped == 0 || untyped > types.size() || types[untyped - 1] != kUnknown)
+      throw serverError(connection_, result.get(), address_, statement);
+    types[untyped - 1] = kText;
+  }
 }
 
 Result Session::run(const std::string& sql, const std::vector<Param>& params, const QString& statement) {

@@ -2,6 +2,9 @@
 // prepared on the server, each once per text (and parameter types) for as long as the
 // session lasts, at most kCapacity of them (past that the longest unused is
 // deallocated), and the names of the cursors that forward-only reads hold open.
+// A text goes with no type, so that the server reads it as the type the statement
+// expects (Oracle's implicit conversion); where the statement gives it none (a text only
+// tested for NULL, as DECODE(:p, '', ...) does) it goes as text, Oracle's type of a text.
 // A statement that fails because the connection was lost is not tried again: the
 // session is lost from then on and the server has rolled back its open transaction.
 #pragma once
@@ -57,6 +60,7 @@ class Session {
     std::uint64_t lastUse;
   };
   const std::string& prepared(const std::string& sql, const std::vector<Param>& params, const QString& statement);
+  void prepare(const std::string& name, const std::string& sql, std::vector<Oid> types, const QString& statement);
   Result check(PGresult* result, const QString& statement);
 
   ServerAddress address_;

@@ -24,6 +24,7 @@ enum TypeOid : Oid {
   kInt8 = 20,
   kInt2 = 21,
   kInt4 = 23,
+  kText = 25,
   kOid = 26,
   kFloat4 = 700,
   kFloat8 = 701,

@@ -1,5 +1,6 @@
 #include "platform/db/query.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "platform/db/database.h"
@@ -165,9 +166,11 @@ void Query::run(Mode mode) {
 
 bool Query::stepForward() {
   if (!running_) return false;
-  cells_.clear();
+  // The row read stays until the next one is there: past the end it is still the current row.
+  const size_t before = cells_.size();
   try {
     if (running_->next(cells_)) {
+      cells_.erase(cells_.begin(), cells_.begin() + static_cast<std::ptrdiff_t>(before));
       ++rowCount_;
       return true;
     }

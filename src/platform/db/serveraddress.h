@@ -25,6 +25,8 @@ class ServerAddress {
   const std::vector<std::pair<std::string, std::string>>& keywords() const { return keywords_; }
   // "host=/run/postgresql port=5432 dbname=norda user=norda": what errors name.
   const QString& name() const { return name_; }
+  // Whether the address (or the PASSWORD parameter) carries a password.
+  bool hasPassword() const { return !password_.isEmpty(); }
   // The message with every occurrence of the password replaced.
   QString hideSecret(const QString& message) const;
 
