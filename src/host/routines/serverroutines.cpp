@@ -103,9 +103,8 @@ $$;
 -- ---- NORDA_VEN: the cold-store stock and the items waiting for it --------------------
 
 -- The company's boxes not yet shipped, grouped by product, production date, validity
--- and plant (SIF), numbered in production-date order; with a load, only of the
--- products that load carries.
-CREATE OR REPLACE FUNCTION norda_ven.grupos_estoque(a_empresa numeric, a_romaneio numeric)
+-- and plant (SIF), numbered in production-date order.
+CREATE OR REPLACE FUNCTION norda_ven.grupos_estoque(a_empresa numeric)
   RETURNS TABLE(id bigint, produto numeric, data_producao timestamp(0), data_validade timestamp(0), sif numeric,
                 caixas numeric, peso numeric)
   LANGUAGE sql STABLE AS $$
@@ -114,27 +113,23 @@ CREATE OR REPLACE FUNCTION norda_ven.grupos_estoque(a_empresa numeric, a_romanei
          l.sequencial_produto, l.data_producao, l.data_validade, l.codigo_sif, count(*), coalesce(sum(l.peso), 0)
     FROM norda_pcp.lote_entrada l
    WHERE l.codigo_empresa = a_empresa AND l.id_item_pedido_lote IS NULL AND l.data_movimentacao_saida IS NULL
-     AND (a_romaneio IS NULL OR l.sequencial_produto IN (
-          SELECT i.sequencial_produto FROM norda_ven.pedido p
-            JOIN norda_ven.item_pedido i ON i.sequencial_pedido = p.sequencial_pedido
-           WHERE p.sequencial_romaneio = a_romaneio))
    GROUP BY l.sequencial_produto, l.data_producao, l.data_validade, l.codigo_sif
 $$;
 
 -- Items not expedited, without lots, not cancelled, of orders not deleted or
--- cancelled: of one load, or of a company's loads in a date range (optionally one
--- order and one product; 0 means all), numbered in loading order. A weighed item
+-- cancelled, of a company's loads in a date range (optionally one order and one
+-- product; 0 means all), numbered in loading order. A weighed item
 -- wants its weight over the net weight, rounded up. An item is restricted when its
 -- customer limits the age of the goods or refuses plants on its product line.
-CREATE OR REPLACE FUNCTION norda_ven.itens_pendentes(a_romaneio numeric, a_empresa numeric, a_de timestamp,
-                                                     a_ate timestamp, a_pedido numeric, a_produto numeric)
-  RETURNS TABLE(ordem bigint, pedido numeric, produto numeric, codigo_produto numeric, unidades numeric,
+CREATE OR REPLACE FUNCTION norda_ven.itens_pendentes(a_empresa numeric, a_de timestamp, a_ate timestamp,
+                                                     a_pedido numeric, a_produto numeric)
+  RETURNS TABLE(ordem bigint, romaneio numeric, pedido numeric, produto numeric, codigo_produto numeric, unidades numeric,
                 peso_liquido numeric, data_romaneio timestamp(0), limite_dias numeric, linha_cliente numeric,
                 restrito boolean)
   LANGUAGE sql STABLE AS $$
   SELECT row_number() OVER (ORDER BY r.sequencial_romaneio, p.ordem_carregamento NULLS FIRST, p.sequencial_pedido,
                                      i.sequencial_item_pedido),
-         p.sequencial_pedido, i.sequencial_produto, pr.codigo_produto,
+         r.sequencial_romaneio, p.sequencial_pedido, i.sequencial_produto, pr.codigo_produto,
          CASE WHEN i.tipo_unidade_medida <> 'P' THEN coalesce(i.quantidade, 0)
               WHEN coalesce(pr.peso_liquido, 0) > 0 THEN ceil(coalesce(i.quantidade, 0) / pr.peso_liquido - 1e-9)
               ELSE 0 END,
@@ -150,11 +145,9 @@ CREATE OR REPLACE FUNCTION norda_ven.itens_pendentes(a_romaneio numeric, a_empre
    WHERE i.expedido = 0 AND i.rotulo IS NULL AND p.situacao NOT IN ('E', 'C')
      AND NOT EXISTS (SELECT 1 FROM norda_ven.item_pedido_lote il
                       WHERE il.sequencial_item_pedido = i.sequencial_item_pedido)
-     AND (r.sequencial_romaneio = a_romaneio
-          OR (a_romaneio IS NULL AND r.codigo_empresa = a_empresa AND r.data >= a_de
-              AND r.data < a_ate + interval '1 day'
-              AND (coalesce(a_pedido, 0) = 0 OR p.sequencial_pedido = a_pedido)
-              AND (coalesce(a_produto, 0) = 0 OR i.sequencial_produto = a_produto)))
+     AND r.codigo_empresa = a_empresa AND r.data >= a_de AND r.data < a_ate + interval '1 day'
+     AND (coalesce(a_pedido, 0) = 0 OR p.sequencial_pedido = a_pedido)
+     AND (coalesce(a_produto, 0) = 0 OR i.sequencial_produto = a_produto)
 $$;
 
 -- The boxes the items take from the stock groups, oldest first (FIFO), only from groups
@@ -163,10 +156,10 @@ $$;
 -- a_so_restritos only the restricted items take. The items are walked product by
 -- product, in loading order within a product, beside the groups of that product:
 -- an item only competes with items of its own product.
-CREATE OR REPLACE FUNCTION norda_ven.alocacao_fifo(a_empresa numeric, a_romaneio numeric, a_de timestamp,
-                                                   a_ate timestamp, a_pedido numeric, a_produto numeric,
-                                                   a_so_restritos boolean)
-  RETURNS TABLE(item bigint, pedido numeric, codigo_produto numeric, grupo bigint, data_producao timestamp(0),
+CREATE OR REPLACE FUNCTION norda_ven.alocacao_fifo(a_empresa numeric, a_de timestamp, a_ate timestamp,
+                                                   a_pedido numeric, a_produto numeric, a_so_restritos boolean)
+  RETURNS TABLE(item bigint, romaneio numeric, pedido numeric, codigo_produto numeric, grupo bigint,
+                data_producao timestamp(0),
                 data_validade timestamp(0), caixas numeric, peso numeric)
   LANGUAGE plpgsql STABLE AS $$
 DECLARE
@@ -188,7 +181,7 @@ DECLARE
   tomar numeric;
   recusados numeric[];
 BEGIN
-  FOR g IN SELECT * FROM norda_ven.grupos_estoque(a_empresa, a_romaneio) e ORDER BY e.produto, e.id LOOP
+  FOR g IN SELECT * FROM norda_ven.grupos_estoque(a_empresa) e ORDER BY e.produto, e.id LOOP
     total := total + 1;
     ids[total] := g.id;
     produtos[total] := g.produto;
@@ -199,7 +192,7 @@ BEGIN
     pesos[total] := g.peso;
     livres[total] := g.caixas;
   END LOOP;
-  FOR i IN SELECT * FROM norda_ven.itens_pendentes(a_romaneio, a_empresa, a_de, a_ate, a_pedido, a_produto) p
+  FOR i IN SELECT * FROM norda_ven.itens_pendentes(a_empresa, a_de, a_ate, a_pedido, a_produto) p
             ORDER BY p.produto, p.ordem LOOP
     CONTINUE WHEN a_so_restritos AND NOT i.restrito;
     IF fim < inicio OR produtos[inicio] <> i.produto THEN
@@ -223,7 +216,8 @@ BEGIN
         tomar := least(livres[k], falta);
         livres[k] := livres[k] - tomar;
         falta := falta - tomar;
-        item := i.ordem; pedido := i.pedido; codigo_produto := i.codigo_produto; grupo := ids[k];
+        item := i.ordem; romaneio := i.romaneio; pedido := i.pedido; codigo_produto := i.codigo_produto;
+        grupo := ids[k];
         data_producao := producoes[k]; data_validade := validades[k]; caixas := tomar;
         peso := tomar * pesos[k] / estoques[k];
         RETURN NEXT;
@@ -231,7 +225,8 @@ BEGIN
       k := k + 1;
     END LOOP;
     IF falta > 0 THEN
-      item := i.ordem; pedido := i.pedido; codigo_produto := i.codigo_produto; grupo := NULL;
+      item := i.ordem; romaneio := i.romaneio; pedido := i.pedido; codigo_produto := i.codigo_produto;
+      grupo := NULL;
       data_producao := NULL; data_validade := NULL; caixas := falta; peso := falta * i.peso_liquido;
       RETURN NEXT;
     END IF;
@@ -253,10 +248,10 @@ BEGIN
   DELETE FROM estoque_produto_pedido_tmp;
   INSERT INTO estoque_produto_pedido_tmp
          (id_estoque_produto_pedido, sequencial_produto, data_producao, codigo_sif, quantidade, peso)
-  SELECT id, produto, data_producao, sif, caixas, peso FROM norda_ven.grupos_estoque(a_empresa, NULL);
+  SELECT id, produto, data_producao, sif, caixas, peso FROM norda_ven.grupos_estoque(a_empresa);
   WITH restritos AS (
          SELECT p.pedido, row_number() OVER (ORDER BY min(p.ordem)) id
-           FROM norda_ven.itens_pendentes(NULL, a_empresa, a_de, a_ate, a_pedido, a_produto) p
+           FROM norda_ven.itens_pendentes(a_empresa, a_de, a_ate, a_pedido, a_produto) p
           WHERE p.restrito GROUP BY p.pedido),
        pedidos AS (
          INSERT INTO embarque_pedidos_restricao_tmp
@@ -265,7 +260,7 @@ BEGIN
            FROM restritos r JOIN norda_ven.pedido p ON p.sequencial_pedido = r.pedido)
   INSERT INTO estoque_alocado_embarque_tmp (id_embarque_pedidos_rest, id_estoque_produto_pedido, quantidade_alocada)
   SELECT r.id, a.grupo, a.caixas
-    FROM norda_ven.alocacao_fifo(a_empresa, NULL, a_de, a_ate, a_pedido, a_produto, true) a
+    FROM norda_ven.alocacao_fifo(a_empresa, a_de, a_ate, a_pedido, a_produto, true) a
     JOIN restritos r ON r.pedido = a.pedido
    WHERE a.grupo IS NOT NULL
    ORDER BY a.item, a.grupo;
@@ -275,8 +270,9 @@ $$;
 -- ---- NORDA_PCP: the boxes of a load --------------------------------------------------
 
 -- Per product, production date and validity date: the boxes read into the load's lots
--- as they are, and the boxes its waiting items take from the stock; what the stock
--- cannot cover is a row without dates.
+-- as they are, and the boxes its waiting items take from the stock, planned for all
+-- the company's loads together in load order so that a box goes to one load only;
+-- what the stock cannot cover is a row without dates.
 CREATE OR REPLACE FUNCTION norda_pcp.pkg_lote_entrada__ppl_caixa_expedida(a_romaneio numeric)
   RETURNS TABLE(codigo_produto numeric, data_producao timestamp(0), data_validade timestamp(0),
                 total_caixas numeric, peso_data_producao numeric)
@@ -294,8 +290,8 @@ CREATE OR REPLACE FUNCTION norda_pcp.pkg_lote_entrada__ppl_caixa_expedida(a_roma
           UNION ALL
           SELECT a.codigo_produto, a.data_producao, a.data_validade, a.caixas, a.peso
             FROM norda_ven.romaneio r,
-                 norda_ven.alocacao_fifo(r.codigo_empresa, a_romaneio, NULL, NULL, 0, 0, false) a
-           WHERE r.sequencial_romaneio = a_romaneio) caixas
+                 norda_ven.alocacao_fifo(r.codigo_empresa, '-infinity', 'infinity', 0, 0, false) a
+           WHERE r.sequencial_romaneio = a_romaneio AND a.romaneio = a_romaneio) caixas
    GROUP BY 1, 2, 3
    ORDER BY 1, 2 NULLS LAST, 3 NULLS LAST
 $$;
