@@ -436,6 +436,7 @@ TEST_F(PrintRunFaults, EveryStatementOfTheManifestRunsOncePerWhatItDependsOn) {
   const int perRun = 2 * orders;
   ASSERT_GT(items, perRun);
   constexpr int kLoads = 2;
+  exec(QStringLiteral("UPDATE NORDA.CONFIG_NORDA SET CODIGO_PAIS_EMPRESA = 5860"));  // each load shows its lots
   for (const PrintRun& printRun : printRuns()) {
     if (printRun.errorGoesTo == ErrorGoesTo::Host) continue;  // the invoice mirrors
     SCOPED_TRACE(printRun.name.toStdString());
@@ -443,12 +444,17 @@ TEST_F(PrintRunFaults, EveryStatementOfTheManifestRunsOncePerWhatItDependsOn) {
     const std::map<QString, int> before = statementRuns(handle());
     const Outcome run = runOnce(printRun, 0);
     ASSERT_TRUE(cleanRunProblems(run, run).isEmpty()) << cleanRunProblems(run, run).join('\n').toStdString();
+    int lotsRan = 0;
     for (const auto& [sql, total] : statementRuns(handle())) {
       if (!sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) continue;
       const auto earlier = before.find(sql);
       const int ran = total - (earlier == before.end() ? 0 : earlier->second);
       const bool perLoad = sql.contains(QLatin1String("v_lote_abate_romaneio"), Qt::CaseInsensitive);
+      if (perLoad) lotsRan += ran;
       EXPECT_LE(ran, perLoad ? kLoads : perRun) << sql.simplified().left(120).toStdString();
+    }
+    if (printRun.name.startsWith(QLatin1String("loading sheet"))) {
+      EXPECT_GT(lotsRan, 0) << "the lots were not read";
     }
   }
 }
