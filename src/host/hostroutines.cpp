@@ -10,6 +10,7 @@ std::shared_ptr<HostSession> registerHostRoutines(sqlite3* handle, const HostSet
   db::oracle::registerRuntime(handle);
   auto session = std::make_shared<HostSession>();
   session->settings = settings;
+  session->routineMemo.watch(handle);
   for (auto group : {sessionRoutines, errorMessageRoutines, loadRoutines, customerRoutines, invoiceRoutines,
                      taxRoutines, inconsistencyRoutines, shippingStockRoutines})
     registerRoutines(handle, session, group());

@@ -7,6 +7,7 @@
 #include <QString>
 #include <string>
 
+#include "host/routines/routinememo.h"
 #include "platform/settings/settingvalue.h"
 
 namespace norda::host {
@@ -39,6 +40,7 @@ struct HostSession {
   HostSettings settings;
   double company = 1;  // PKG_NORDA's current company
   PlannedFailure plannedFailure;
+  RoutineMemo routineMemo;  // watches the connection once registerHostRoutines has run
 };
 
 }  // namespace norda::host

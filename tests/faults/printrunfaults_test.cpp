@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "forms/formtesting.h"
@@ -117,6 +118,15 @@ std::vector<std::int64_t> loadKeyAfter(const QStringList& ran, const std::vector
     }
   }
   return key;
+}
+
+// How many times each statement text has run on the connection: the runs of every
+// statement prepared on it, the host routines' own included.
+std::map<QString, int> statementRuns(sqlite3* handle) {
+  std::map<QString, int> runs;
+  for (sqlite3_stmt* s = sqlite3_next_stmt(handle, nullptr); s; s = sqlite3_next_stmt(handle, s))
+    runs[QString::fromUtf8(sqlite3_sql(s))] += sqlite3_stmt_status(s, SQLITE_STMTSTATUS_RUN, 0);
+  return runs;
 }
 
 class PrintRunFaults : public norda::test::ModuleOverDemo {
@@ -403,6 +413,50 @@ TEST_F(PrintRunFaults, EveryStatementOfEveryPrintRunFailsSoundly) {
   hostKey = invoices;
   for (const PrintRun& printRun : printRuns()) sweep(printRun);
   writeReport(QStringLiteral("printrunfaults.txt"));
+}
+
+// The loading sheet, its summary and the dot-matrix sheet read each statement once per
+// load, order or group of the report they depend on, never once per printed row: the
+// slaughter lots once per load, the statements of the host routines the report calls
+// on every row once per distinct argument. (The statements' writes of the stock
+// calculation's work rows are rows by nature, and are not counted.)
+TEST_F(PrintRunFaults, EveryStatementOfTheManifestRunsOncePerWhatItDependsOn) {
+  const QString loadsOfTheRuns = QStringLiteral("(%1, %2)")
+                                     .arg(host::test::demoload::kWaiting)
+                                     .arg(host::test::demoload::kDistribution);
+  const auto count = [this](const QString& sql) { return static_cast<int>(host::test::number(handle(), sql)); };
+  const int orders = count(QStringLiteral("SELECT COUNT(*) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IN ") +
+                           loadsOfTheRuns);
+  const int items = count(QStringLiteral("SELECT COUNT(*) FROM NORDA_VEN.ITEM_PEDIDO I JOIN NORDA_VEN.PEDIDO P"
+                                         " ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO"
+                                         " WHERE P.SEQUENCIAL_ROMANEIO IN ") +
+                          loadsOfTheRuns);
+  // Once per order and once per group (load, place, packaging type), groups being
+  // fewer than orders; the loads' rows must be more, for the bound to tell them apart.
+  const int perRun = 2 * orders;
+  ASSERT_GT(items, perRun);
+  constexpr int kLoads = 2;
+  exec(QStringLiteral("UPDATE NORDA.CONFIG_NORDA SET CODIGO_PAIS_EMPRESA = 5860"));  // each load shows its lots
+  for (const PrintRun& printRun : printRuns()) {
+    if (printRun.errorGoesTo == ErrorGoesTo::Host) continue;  // the invoice mirrors
+    SCOPED_TRACE(printRun.name.toStdString());
+    runOnce(printRun, 0);  // the first run creates what the window keeps
+    const std::map<QString, int> before = statementRuns(handle());
+    const Outcome run = runOnce(printRun, 0);
+    ASSERT_TRUE(cleanRunProblems(run, run).isEmpty()) << cleanRunProblems(run, run).join('\n').toStdString();
+    int lotsRan = 0;
+    for (const auto& [sql, total] : statementRuns(handle())) {
+      if (!sql.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) continue;
+      const auto earlier = before.find(sql);
+      const int ran = total - (earlier == before.end() ? 0 : earlier->second);
+      const bool perLoad = sql.contains(QLatin1String("v_lote_abate_romaneio"), Qt::CaseInsensitive);
+      if (perLoad) lotsRan += ran;
+      EXPECT_LE(ran, perLoad ? kLoads : perRun) << sql.simplified().left(120).toStdString();
+    }
+    if (printRun.name.startsWith(QLatin1String("loading sheet"))) {
+      EXPECT_GT(lotsRan, 0) << "the lots were not read";
+    }
+  }
 }
 
 TEST_F(PrintRunFaults, EverySearchOfEveryLookupDialogFailsSoundly) {

@@ -10,20 +10,20 @@ namespace norda::host {
 
 namespace {
 
-void sifBloqueado(sqlite3_context* context, HostSession&, sqlite3_value** args) {
-  SqlStatement blocked(contextHandle(context),
+QString sifBloqueado(sqlite3* handle, sqlite3_value** args) {
+  SqlStatement blocked(handle,
                        "SELECT CODIGO_SIF FROM NORDA_FIN.CLIENTE_SIF_BLOQUEADO"
                        " WHERE ID_LINHA_CLIENTE = ?1 ORDER BY CODIGO_SIF");
   blocked.bind(1, argNumber(args[0]));
   QStringList codes;
   while (blocked.next()) codes << QString::number(blocked.asInteger(0));
-  resultText(context, codes.join(QLatin1Char(',')));
+  return codes.join(QLatin1Char(','));
 }
 
 }  // namespace
 
 std::vector<RoutineSpec> customerRoutines() {
-  return {{routineName({"NORDA_FIN", "PKG_CLIENTE", "SIF_BLOQUEADO"}), 1, sifBloqueado}};
+  return {{routineName({"NORDA_FIN", "PKG_CLIENTE", "SIF_BLOQUEADO"}), 1, nullptr, sifBloqueado}};
 }
 
 }  // namespace norda::host

@@ -10,8 +10,8 @@ namespace norda::host {
 namespace {
 
 // The trade names of the agents of the load's orders, by agent code: "SOUZA / LIMA".
-void concatenaAgente(sqlite3_context* context, HostSession&, sqlite3_value** args) {
-  SqlStatement agents(contextHandle(context),
+QString concatenaAgente(sqlite3* handle, sqlite3_value** args) {
+  SqlStatement agents(handle,
                       "SELECT DISTINCT R.CODIGO_REPRESENTANTE, COALESCE(R.NOME_FANTASIA, R.NOME)"
                       "  FROM NORDA_VEN.PEDIDO P JOIN NORDA_FIN.REPRESENTANTE R"
                       "    ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE"
@@ -19,13 +19,13 @@ void concatenaAgente(sqlite3_context* context, HostSession&, sqlite3_value** arg
   agents.bind(1, argNumber(args[0]));
   QStringList names;
   while (agents.next()) names << agents.asText(1);
-  resultText(context, names.join(QStringLiteral(" / ")));
+  return names.join(QStringLiteral(" / "));
 }
 
 // The load's remarks, then each order's remark as "Pedido <n>: <text>" in loading
 // order, one per line.
-void concatenaObservacaoTodas(sqlite3_context* context, HostSession&, sqlite3_value** args) {
-  SqlStatement remarks(contextHandle(context),
+QString concatenaObservacaoTodas(sqlite3* handle, sqlite3_value** args) {
+  SqlStatement remarks(handle,
                        "SELECT 0, 0, NULL, OBSERVACOES FROM NORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = ?1"
                        " UNION ALL "
                        "SELECT 1, ORDEM_CARREGAMENTO, SEQUENCIAL_PEDIDO, OBSERVACAO FROM NORDA_VEN.PEDIDO"
@@ -38,15 +38,15 @@ void concatenaObservacaoTodas(sqlite3_context* context, HostSession&, sqlite3_va
     if (text.isEmpty()) continue;
     lines << (remarks.isNull(2) ? text : QStringLiteral("Pedido %1: %2").arg(remarks.asInteger(2)).arg(text));
   }
-  resultText(context, lines.join(QLatin1Char('\n')));
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
 
 std::vector<RoutineSpec> loadRoutines() {
   return {
-      {routineName({"NORDA_VEN", "PKG_ROMANEIO", "CONCATENA_AGENTE"}), 1, concatenaAgente},
-      {routineName({"NORDA_VEN", "PKG_ROMANEIO", "CONCATENA_OBSERVACAO_TODAS"}), 1, concatenaObservacaoTodas},
+      {routineName({"NORDA_VEN", "PKG_ROMANEIO", "CONCATENA_AGENTE"}), 1, nullptr, concatenaAgente},
+      {routineName({"NORDA_VEN", "PKG_ROMANEIO", "CONCATENA_OBSERVACAO_TODAS"}), 1, nullptr, concatenaObservacaoTodas},
   };
 }
 

@@ -17,24 +17,42 @@ namespace {
 // released by SQLite when the function is dropped or the connection closes.
 struct Binding {
   std::shared_ptr<HostSession> session;
-  RoutineBody body;
-  std::string name;
+  RoutineSpec routine;
 };
 
 // Raises the failure planned for this routine, once.
 void raisePlannedFailure(const Binding& binding) {
   PlannedFailure& planned = binding.session->plannedFailure;
-  if (planned.routine != binding.name) return;
+  if (planned.routine != binding.routine.name) return;
   const std::string message = planned.message;
   planned = {};
   throw std::runtime_error(message);
 }
 
+// The result of a routine given by its arguments, from the memo when the running
+// statement already asked for it.
+void resultOfArguments(sqlite3_context* context, const RoutineSpec& routine, RoutineMemo& memo,
+                       sqlite3_value** args) {
+  std::string key = RoutineMemo::key(routine.name, routine.argCount, args);
+  if (const QString* known = memo.find(key)) {
+    resultText(context, *known);
+    return;
+  }
+  const QString text = routine.textOfArguments(contextHandle(context), args);
+  memo.keep(std::move(key), text);
+  resultText(context, text);
+}
+
 void callRoutine(sqlite3_context* context, int, sqlite3_value** args) {
   auto* binding = static_cast<Binding*>(sqlite3_user_data(context));
+  HostSession& session = *binding->session;
   try {
     raisePlannedFailure(*binding);
-    binding->body(context, *binding->session, args);
+    const RoutineMemo::InsideRoutine inside(session.routineMemo);
+    if (binding->routine.textOfArguments)
+      resultOfArguments(context, binding->routine, session.routineMemo, args);
+    else
+      binding->routine.body(context, session, args);
   } catch (const std::exception& error) {
     sqlite3_result_error(context, error.what(), -1);
   }
@@ -51,7 +69,7 @@ std::string routineName(std::initializer_list<std::string> parts) {
 void registerRoutines(sqlite3* handle, const std::shared_ptr<HostSession>& session,
                       const std::vector<RoutineSpec>& routines) {
   for (const RoutineSpec& routine : routines) {
-    auto* binding = new Binding{session, routine.body, routine.name};
+    auto* binding = new Binding{session, routine};
     // SQLite calls deleteBinding itself when registration fails.
     const int rc = sqlite3_create_function_v2(handle, routine.name.c_str(), routine.argCount, SQLITE_UTF8, binding,
                                               callRoutine, nullptr, nullptr, deleteBinding);

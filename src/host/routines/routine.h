@@ -18,11 +18,16 @@ struct sqlite3_value;
 namespace norda::host {
 
 using RoutineBody = void (*)(sqlite3_context* context, HostSession& session, sqlite3_value** args);
+// The body of a routine whose text result depends only on its arguments (and on data
+// that does not change while one statement runs): within one statement it runs once
+// for the same arguments. An empty text is NULL.
+using TextOfArguments = QString (*)(sqlite3* handle, sqlite3_value** args);
 
 struct RoutineSpec {
   std::string name;  // SQLite function name
   int argCount;
-  RoutineBody body;
+  RoutineBody body;                          // nullptr for a routine given by textOfArguments
+  TextOfArguments textOfArguments = nullptr;
 };
 
 // Name of SCHEMA.ROUTINE or SCHEMA.PACKAGE.ROUTINE under the naming rule.

@@ -12,7 +12,9 @@ namespace {
 const char* const kPendingItemsSql =
     "SELECT P.SEQUENCIAL_PEDIDO, R.SEQUENCIAL_ROMANEIO, I.SEQUENCIAL_PRODUTO, PR.CODIGO_PRODUTO,"
     "       I.TIPO_UNIDADE_MEDIDA, I.QUANTIDADE, COALESCE(PR.PESO_LIQUIDO, 0), R.DATA,"
-    "       COALESCE(LC.LIMITE_DATA_PRODUCAO, 0), LC.ID_LINHA_CLIENTE"
+    "       COALESCE(LC.LIMITE_DATA_PRODUCAO, 0),"
+    "       (SELECT GROUP_CONCAT(B.CODIGO_SIF) FROM NORDA_FIN.CLIENTE_SIF_BLOQUEADO B"
+    "         WHERE B.ID_LINHA_CLIENTE = LC.ID_LINHA_CLIENTE)"
     "  FROM NORDA_VEN.ROMANEIO R"
     "  JOIN NORDA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO"
     "  JOIN NORDA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO"
@@ -32,25 +34,13 @@ double unitsWanted(const QString& unitKind, double quantity, double netWeight) {
   return netWeight > 0 ? std::ceil(quantity / netWeight - 1e-9) : 0;
 }
 
-// Refused plants per customer line, read once per line.
-class RefusedSifs {
- public:
-  explicit RefusedSifs(sqlite3* handle)
-      : query_(handle, "SELECT CODIGO_SIF FROM NORDA_FIN.CLIENTE_SIF_BLOQUEADO WHERE ID_LINHA_CLIENTE = ?1") {}
-  const QList<std::int64_t>& of(std::int64_t customerLine) {
-    auto found = cache_.find(customerLine);
-    if (found != cache_.end()) return found->second;
-    QList<std::int64_t>& codes = cache_[customerLine];
-    query_.reset();
-    query_.bind(1, customerLine);
-    while (query_.next()) codes << query_.asInteger(0);
-    return codes;
-  }
-
- private:
-  SqlStatement query_;
-  std::unordered_map<std::int64_t, QList<std::int64_t>> cache_;
-};
+// The plants a customer refuses on the item's product line, as the pending items'
+// statement lists them ("1234,4567"; NULL: none).
+QList<std::int64_t> refusedSifs(const QString& listed) {
+  QList<std::int64_t> codes;
+  for (const QString& code : listed.split(QLatin1Char(','), Qt::SkipEmptyParts)) codes << code.toLongLong();
+  return codes;
+}
 
 bool accepts(const PendingItem& item, const StockGroup& group) {
   const bool fresh = item.ageLimitDays <= 0 || group.productionDate >= std::floor(item.loadDate) - item.ageLimitDays;
@@ -64,7 +54,6 @@ std::vector<PendingItem> pendingItems(sqlite3* handle, const PendingFilter& filt
   items.bind(1, filter.company).bind(2, filter.dateFrom).bind(3, filter.dateTo);
   items.bind(4, filter.order).bind(5, filter.product);
   if (filter.load) items.bind(6, *filter.load);
-  RefusedSifs refused(handle);
   std::vector<PendingItem> result;
   while (items.next()) {
     PendingItem item{items.asInteger(0),
@@ -75,8 +64,7 @@ std::vector<PendingItem> pendingItems(sqlite3* handle, const PendingFilter& filt
                      items.asDouble(6),
                      items.asDouble(7),
                      items.asDouble(8),
-                     {}};
-    if (!items.isNull(9)) item.refusedSifs = refused.of(items.asInteger(9));
+                     refusedSifs(items.asText(9))};
     result.push_back(std::move(item));
   }
   return result;

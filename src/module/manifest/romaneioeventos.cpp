@@ -42,6 +42,7 @@ void mostra(std::initializer_list<report::Element*> elementos, bool visivel) {
 }  // namespace
 
 void TppRomaneioCarregamento::ppRpt_Romaneio_CarregamentoBeforePrint() {
+  Q_ResumoAbate.close();  // a new run reads the lots again
   ppUser->setText(QStringLiteral("Usuário: ") + UsuarioBanco());
   if (ppImage1->visible() && !logotipoLido_) {
     logotipoLido_ = true;
@@ -93,13 +94,23 @@ void TppRomaneioCarregamento::aplicaObservacaoPedido() {
   mostra({pplblPedidoOBS, ppOBSPedido}, temObservacao);
 }
 
+// The load's slaughter lots, read once per load: the query stays open while the
+// footer of the same load is laid out again.
 void TppRomaneioCarregamento::ppGroupFooterBand2BeforePrint() {
   const db::Variant pais = ValorConfiguracao(QStringLiteral("codigo_pais_empresa"));
-  SRResumoAbate->setVisible(!pais.isEmptyOrNull() && pais.toDouble() == kPaisComLotesDeAbate);
+  const bool lotesDeAbate = !pais.isEmptyOrNull() && pais.toDouble() == kPaisComLotesDeAbate;
+  SRResumoAbate->setVisible(lotesDeAbate);
+  if (!lotesDeAbate) return;
+  const double romaneio = Q_Relatorio.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat();
+  db::Param& parametro = Q_ResumoAbate.paramByName(QStringLiteral("seq_romaneio"));
+  if (Q_ResumoAbate.active() && parametro.value().toDouble() == romaneio) return;
+  Q_ResumoAbate.close();
+  parametro.setAsFloat(romaneio);
+  Q_ResumoAbate.open();
 }
 
 // The summary of the packaging type: by production date when FIFO lines exist and the
-// run's first load has no lot rows, else by shipping place; then the load's lots.
+// run's first load has no lot rows, else by shipping place.
 void TppRomaneioCarregamento::ppGroupFooterBand7BeforePrint() {
   const bool validade = Q_Relatorio.fieldByName(QStringLiteral("HABILITA_PEPS")).asFloat() == 2;
   mostra({ppLblDataValidade, ppDBTextDataValidade}, validade);
@@ -118,10 +129,6 @@ void TppRomaneioCarregamento::ppGroupFooterBand7BeforePrint() {
   resumo.open();
   ppSRResumoRomaneioExpedido->setVisible(!porDataProducao);
   ppSRResumoRomaneio->setVisible(porDataProducao);
-
-  Q_ResumoAbate.close();
-  Q_ResumoAbate.paramByName(QStringLiteral("seq_romaneio")).setAsFloat(romaneio);
-  Q_ResumoAbate.open();
 }
 
 void TppRomaneioCarregamento::ppSummaryBand1BeforePrint() {

@@ -117,20 +117,31 @@ class CollectingOutput : public JobOutput {
   PrintJob job_;
 };
 
-class PdfOutput : public CollectingOutput {
+// The PDF is written page by page: a page goes to the file as it arrives and is not
+// kept.
+class PdfOutput : public JobOutput {
  public:
-  PdfOutput(const QString& path, const PageSetup& setup) : CollectingOutput(setup), path_(path), file_(path) {}
+  PdfOutput(const QString& path, const PageSetup& setup)
+      : path_(path), file_(path), picture_(setup), pdf_(file_.device(), picture_.document()) {}
+
+  void addPage(const Page& page, int, QStringList&) override {
+    const report::Page picture = picture_.page(page);
+    if (!pdf_.add(picture_.document(), picture)) throw failed();
+  }
 
   QString finish(const QStringList&) override {
-    if (!report::writePdf(jobPicture(job_), file_.device()))
-      throw PrintError(QStringLiteral("Não foi possível gerar o PDF."));
+    if (!pdf_.finish()) throw failed();
     file_.commit();
     return path_;
   }
 
  private:
+  static PrintError failed() { return PrintError(QStringLiteral("Não foi possível gerar o PDF.")); }
+
   QString path_;
   TargetFile file_;
+  JobPicture picture_;
+  report::PdfPageStream pdf_;
 };
 
 // The preview window, shown modally. Printing from it sends the job to the queue of the

@@ -1,31 +1,28 @@
 // PDF output through Qt's PDF writer.
 #include "platform/report/pdfexport.h"
 
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
-
 #include "platform/files/outputfile.h"
 #include "platform/report/pagepainter.h"
 #include "platform/report/paperlayout.h"
 
 namespace norda::report {
 
-namespace {
-
-bool paintPdf(const Document& doc, QPdfWriter& writer) {
-  writer.setPageLayout(paperLayout(doc));
-  QPainter painter;
-  if (!painter.begin(&writer)) return false;
-  const double pixelsPerMm = writer.resolution() / kMmPerInch;
-  for (size_t i = 0; i < doc.pages.size(); ++i) {
-    if (i > 0) writer.newPage();
-    paintPage(painter, doc, doc.pages[i], QPointF(0, 0), pixelsPerMm);
-  }
-  return painter.end();
+PdfPageStream::PdfPageStream(QIODevice& device, const Document& paper) : writer_(&device) {
+  writer_.setPageLayout(paperLayout(paper));
+  pixelsPerMm_ = writer_.resolution() / kMmPerInch;
 }
 
-}  // namespace
+bool PdfPageStream::add(const Document& doc, const Page& page) {
+  if (pages_ == 0 ? !painter_.begin(&writer_) : !writer_.newPage()) return false;
+  ++pages_;
+  paintPage(painter_, doc, page, QPointF(0, 0), pixelsPerMm_);
+  return true;
+}
+
+bool PdfPageStream::finish() {
+  if (pages_ == 0 && !painter_.begin(&writer_)) return false;
+  return painter_.end();
+}
 
 void writePdf(const Document& doc, const QString& path) {
   files::OutputFile file(path);
@@ -34,8 +31,10 @@ void writePdf(const Document& doc, const QString& path) {
 }
 
 bool writePdf(const Document& doc, QIODevice& device) {
-  QPdfWriter writer(&device);
-  return paintPdf(doc, writer);
+  PdfPageStream pdf(device, doc);
+  for (const Page& page : doc.pages)
+    if (!pdf.add(doc, page)) return false;
+  return pdf.finish();
 }
 
 }  // namespace norda::report
