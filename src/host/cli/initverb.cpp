@@ -6,6 +6,7 @@
 #include "host/cli/verbs.h"
 #include "host/createdatabase.h"
 #include "platform/db/datetime.h"
+#include "platform/report/displayformat.h"
 
 namespace norda::host::cli {
 
@@ -25,13 +26,13 @@ int initVerb(const QStringList& arguments) {
   options.demo.today = db::today();
   const QString today = args.value(QStringLiteral("--today"));
   if (!today.isEmpty() && (!db::parseDateTime(today, options.demo.today) || today.size() != 10))
-    throw UsageError(QStringLiteral("--today must be a date dd/mm/yyyy, not %1").arg(today));
+    throw UsageError(QStringLiteral("--today deve ser uma data dd/mm/aaaa, não %1").arg(today));
   QElapsedTimer timer;
   timer.start();
   createHostDatabase(options);
-  std::printf("Created host database in %s (size %d, today %s) in %.1f s\n", qPrintable(options.directory),
+  std::printf("Banco do host criado em %s (tamanho %d, hoje %s) em %s s\n", qPrintable(options.directory),
               options.demo.size, qPrintable(db::formatDateTime(QStringLiteral("dd/mm/yyyy"), options.demo.today)),
-              static_cast<double>(timer.elapsed()) / 1000.0);
+              qPrintable(report::formatNumber(QStringLiteral("0.0"), static_cast<double>(timer.elapsed()) / 1000.0)));
   return 0;
 }
 
