@@ -44,7 +44,8 @@ class BatchProgress : public ::testing::Test {
                             QStringLiteral("2"), QStringLiteral("--today"), QStringLiteral("15/03/2024")})
                   .status,
               0);
-    // One company's loads: a manifest prints the loads of one company.
+    // One company's loads: a manifest prints the loads of one company. Its bytes, not
+    // the text grid, whose warnings of cut text would go to standard error.
     const QString loads =
         firstThree(db, "SELECT SEQUENCIAL_ROMANEIO FROM NORDA_VEN.ROMANEIO WHERE CODIGO_EMPRESA = 1 ORDER BY 1;");
     const QString invoices = firstThree(db, "SELECT SEQUENCIAL_NOTA_SAIDA FROM NORDA_MAT.NOTA_SAIDA ORDER BY 1;");
@@ -52,7 +53,7 @@ class BatchProgress : public ::testing::Test {
     ASSERT_FALSE(invoices.isEmpty());
     printVerbs = {
         {QStringLiteral("print"), QStringLiteral("manifest"), QStringLiteral("--db"), db, QStringLiteral("--loads"),
-         loads, QStringLiteral("--text"), folder->filePath(QStringLiteral("manifest.txt")), kModule, kModulePath},
+         loads, QStringLiteral("--escp"), folder->filePath(QStringLiteral("manifest.prn")), kModule, kModulePath},
         {QStringLiteral("print"), QStringLiteral("mirror"), QStringLiteral("--db"), db, QStringLiteral("--layout"),
          QStringLiteral("colmeda"), QStringLiteral("--invoices"), invoices, QStringLiteral("--text"),
          folder->filePath(QStringLiteral("espelho.txt")), kModule, kModulePath},

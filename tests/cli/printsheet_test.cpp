@@ -268,7 +268,8 @@ TEST_F(PrintSheet, ALoadWithoutRowsIsNamedOnStandardError) {
 }
 
 // print manifest: the dot-matrix sheet through the same run as the window's button,
-// to the text grid and to PDF (kept in the test output for a person to look at).
+// to the text grid and to PDF (kept in the test output for a person to look at), with
+// the job's warnings on standard error.
 TEST_F(PrintSheet, ManifestGoesToTheDestinationGiven) {
   const QString folder = QStringLiteral(NORDA_TEST_OUTPUT "/cli");
   QDir().mkpath(folder);
@@ -292,9 +293,13 @@ TEST_F(PrintSheet, ManifestGoesToTheDestinationGiven) {
   EXPECT_LT(pages.indexOf(QStringLiteral("Expedição - Romaneio: 19")),
             pages.indexOf(QStringLiteral("Expedição - Romaneio: 24")));  // ascending load number
   EXPECT_TRUE(pages.contains(QStringLiteral("Pag: 4")));
+  // The grid cannot hold a condensed run at its pitch: the job's warnings say where.
+  const QString cut = QStringLiteral("texto cortado na última coluna da grade de texto");
+  EXPECT_TRUE(run.errors.contains(cut)) << run.errors.toStdString();
 
   run = printManifest({QStringLiteral("--ordenar-codigo"), QStringLiteral("--pdf"), pdf});
   ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+  EXPECT_FALSE(run.errors.contains(cut)) << run.errors.toStdString();
   QFile document(pdf);
   ASSERT_TRUE(document.open(QIODevice::ReadOnly));
   EXPECT_TRUE(document.readAll().startsWith("%PDF"));

@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "host/routines/errormessage.h"
 #include "hostfixture.h"
 #include "platform/db/database.h"
@@ -176,6 +180,51 @@ TEST_F(HostRoutines, BoxesOfALoadCountLotsOrWaitingItems) {
                            .arg(waiting)),
             0);
   EXPECT_NE(run(db, "SELECT * FROM norda_pcp__pkg_lote_entrada__ppl_caixa_expedida"), "");
+}
+
+// Waiting items of every load take their boxes from one stock: summed over all the
+// company's loads, no product, production date and validity has more boxes than the
+// entry lots hold (a box planned for two loads would show as a surplus).
+TEST_F(HostRoutines, NoBoxIsPlannedForTwoLoads) {
+  const char* perGroup =
+      "SELECT C.CODIGO_PRODUTO, C.DATA_PRODUCAO, C.DATA_VALIDADE, SUM(C.TOTAL_CAIXAS) PLANNED"
+      "  FROM NORDA_VEN.ROMANEIO R, norda_pcp__pkg_lote_entrada__ppl_caixa_expedida(R.SEQUENCIAL_ROMANEIO) C"
+      " WHERE R.CODIGO_EMPRESA = 1 AND C.DATA_PRODUCAO IS NOT NULL GROUP BY 1, 2, 3";
+  ASSERT_GT(number(db, QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(QLatin1String(perGroup))), 10);
+  EXPECT_EQ(number(db, QStringLiteral("SELECT COUNT(*) FROM (%1) P WHERE P.PLANNED > ("
+                                      "SELECT COUNT(*) FROM NORDA_PCP.LOTE_ENTRADA L"
+                                      "  JOIN NORDA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO"
+                                      " WHERE L.CODIGO_EMPRESA = 1 AND PR.CODIGO_PRODUTO = P.CODIGO_PRODUTO"
+                                      "   AND L.DATA_PRODUCAO = P.DATA_PRODUCAO AND L.DATA_VALIDADE = P.DATA_VALIDADE)")
+                           .arg(QLatin1String(perGroup))),
+            0);
+  // The plan follows the stock: without free boxes, the waiting load's boxes have no dates.
+  const QString datedOfWaiting = QStringLiteral(
+                                     "SELECT COUNT(*) FROM norda_pcp__pkg_lote_entrada__ppl_caixa_expedida(%1)"
+                                     " WHERE DATA_PRODUCAO IS NOT NULL")
+                                     .arg(demoload::kWaiting);
+  ASSERT_GT(number(db, datedOfWaiting), 0);
+  ASSERT_EQ(run(db, "BEGIN"), "");
+  ASSERT_EQ(run(db, "DELETE FROM NORDA_PCP.LOTE_ENTRADA WHERE ID_ITEM_PEDIDO_LOTE IS NULL"), "");
+  EXPECT_EQ(number(db, datedOfWaiting), 0);
+  ASSERT_EQ(run(db, "ROLLBACK"), "");
+  EXPECT_GT(number(db, datedOfWaiting), 0);
+}
+
+// Another workstation's commit reaches the plan of a connection that planned before it.
+TEST_F(HostRoutines, APlanFollowsAnotherConnectionsCommit) {
+  QTemporaryDir copy;
+  for (const QFileInfo& file : QDir(test::demoDirectory()).entryInfoList(QDir::Files))
+    ASSERT_TRUE(QFile::copy(file.filePath(), copy.filePath(file.fileName())));
+  HostConnection planner(copy.path(), test::testSettings());
+  HostConnection other(copy.path(), test::testSettings());
+  const QString dated = QStringLiteral(
+                            "SELECT COUNT(*) FROM norda_pcp__pkg_lote_entrada__ppl_caixa_expedida(%1)"
+                            " WHERE DATA_PRODUCAO IS NOT NULL")
+                            .arg(demoload::kWaiting);
+  ASSERT_GT(number(planner.handle(), dated), 0);
+  ASSERT_EQ(run(other.handle(), "DELETE FROM NORDA_PCP.LOTE_ENTRADA WHERE ID_ITEM_PEDIDO_LOTE IS NULL"), "");
+  EXPECT_EQ(number(planner.handle(), dated), 0);
 }
 
 // The tax functions agree with the invoice's items, summed independently.

@@ -159,6 +159,7 @@ TEST_F(ModuleStatements, EveryStatementRunsOnTheDemoData) {
       {"load_list_all_states", todayOfCompanyOne, true},
       {"load_list_expedited", todayOfCompanyOne, true, "SEQUENCIAL_ROMANEIO", sealed.constData()},
       {"load_list_not_expedited", todayOfCompanyOne, true},
+      {"sheet_orders_per_load", todayOfCompanyOne, true},
       {"shipping_place_lines_count", {}, true, "CONT", "3"},
       {"fifo_lines_count", {}, true, "CONT", "2"},
       {"shipping_stock_allocation",

@@ -8,7 +8,9 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QToolButton>
+#include <QFont>
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "forms/formtesting.h"
@@ -116,6 +118,55 @@ TEST_F(LoadingSheet, RefusesLoadsWithoutRowsAndAZeroNetWeightOnTheFirstRow) {
     const QString message = QString::fromUtf8(c.message);
     EXPECT_EQ(dialogs.messages[0].text, message.contains(QLatin1String("%1")) ? message.arg(product) : message);
   }
+}
+
+// The grid counts every order of a load; where the sheet lists fewer, the order cell is
+// italic and its tip's first line gives the number of orders the sheet lists.
+TEST_F(LoadingSheet, GridOrderCountAgreesWithTheOrdersTheSheetLists) {
+  auto window = std::make_unique<TF_Rel_Expedicao>(*moduleApplication(), [] { return kDemoToday; });
+  norda::test::showActive(*window);
+  window->AdrockDateTimeEdit1->setDate(QDate(2024, 3, 12));
+  window->CheckBox2->setChecked(true);
+  window->b_executa->click();
+  const RomaneioModel& model = *window->DS_Romaneio;
+  ASSERT_GT(model.rowCount(), 10);
+  int differing = 0;
+  for (int row = 0; row < model.rowCount(); ++row) {
+    const double load = model.index(row, RomaneioModel::Romaneio).data(RomaneioModel::RawValueRole).toDouble();
+    SCOPED_TRACE(load);
+    ImpressaoRomaneios impressao = of({load});
+    impressao.dataInicial = kDemoToday - 3;
+    TF_Rel_Expedicao form(*moduleApplication(), [] { return kDemoToday; });
+    std::optional<std::set<QString>> orders;  // none when the run printed nothing
+    dialogs.messages.clear();
+    moduleApplication()->guard([&] {
+      form.ImprimeRomaneios(impressao, [&](report::Report&) {
+        db::Query& rows = form.ppRpt_Romaneio_Carregamento.Q_Relatorio;
+        orders.emplace();
+        for (rows.first(); !rows.eof(); rows.next())
+          orders->insert(rows.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).asString());
+      });
+    });
+    if (!orders) {
+      // Only a load the sheet has no row for counts as listing nothing; other refusals
+      // are about the data of a load the sheet would list.
+      ASSERT_EQ(dialogs.messages.size(), 1u);
+      if (!dialogs.messages[0].text.startsWith(QStringLiteral("Não há pedidos a serem impressos"))) continue;
+      orders.emplace();
+    }
+    const QModelIndex cell = model.index(row, RomaneioModel::Pedidos);
+    const QString tip = cell.data(Qt::ToolTipRole).toString();
+    if (cell.data().toInt() == int(orders->size())) {
+      EXPECT_TRUE(tip.isEmpty()) << tip.toStdString();
+      EXPECT_FALSE(cell.data(Qt::FontRole).isValid());
+      continue;
+    }
+    ++differing;
+    EXPECT_TRUE(cell.data(Qt::FontRole).value<QFont>().italic());
+    EXPECT_EQ(tip.section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("Pedidos na folha de carregamento: %1").arg(orders->size()));
+  }
+  EXPECT_GE(differing, 3);  // deleted or cancelled orders, loads without agents
 }
 
 // The host's stock calculation runs for the company and period before the report.

@@ -2,11 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <cmath>
 #include <exception>
 #include <limits>
 #include <map>
+#include <optional>
 #include <tuple>
+#include <unordered_map>
 
 #include "host/routines/routine.h"
 #include "host/routines/sqlstatement.h"
@@ -16,6 +19,14 @@
 namespace norda::host {
 
 namespace {
+
+struct ShippedBoxes {
+  double productCode;
+  std::optional<double> productionDate;
+  std::optional<double> validityDate;
+  double boxes;
+  double weight;
+};
 
 // Sums per product and dates; a missing date sorts after every real one.
 class BoxTotals {
@@ -59,24 +70,79 @@ void addShippedBoxes(sqlite3* handle, double load, BoxTotals& totals) {
     totals.add(shipped.asDouble(0), shipped.asDouble(1), shipped.asDouble(2), shipped.asDouble(3), shipped.asDouble(4));
 }
 
-void addPlannedBoxes(sqlite3* handle, double load, BoxTotals& totals) {
-  SqlStatement company(handle, "SELECT CODIGO_EMPRESA FROM NORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = ?1");
-  company.bind(1, load);
-  if (!company.next()) return;
-  StockLedger ledger(handle, company.asDouble(0), load);
-  PendingFilter filter;
-  filter.load = load;
-  for (const PendingItem& item : pendingItems(handle, filter)) {
-    for (const Allocation& taken : ledger.take(item)) {
-      const auto code = static_cast<double>(item.productCode);
-      if (taken.group)
-        totals.add(code, taken.group->productionDate, taken.group->validityDate, taken.boxes,
-                   taken.boxes * taken.group->weight / taken.group->boxes);
-      else
-        totals.add(code, std::nullopt, std::nullopt, taken.boxes, taken.boxes * item.netWeight);
+// The boxes the waiting items of a company's loads take from its stock, planned for all
+// its loads at once in load order, so that no box is planned for two loads.
+class CompanyPlan {
+ public:
+  CompanyPlan(sqlite3* handle, double company) {
+    StockLedger ledger(handle, company);
+    PendingFilter filter;
+    filter.company = company;
+    filter.dateFrom = std::numeric_limits<double>::lowest();
+    filter.dateTo = std::numeric_limits<double>::max();
+    for (const PendingItem& item : pendingItems(handle, filter)) {
+      BoxTotals& totals = byLoad_[item.load];
+      for (const Allocation& taken : ledger.take(item)) {
+        const auto code = static_cast<double>(item.productCode);
+        if (taken.group)
+          totals.add(code, taken.group->productionDate, taken.group->validityDate, taken.boxes,
+                     taken.boxes * taken.group->weight / taken.group->boxes);
+        else
+          totals.add(code, std::nullopt, std::nullopt, taken.boxes, taken.boxes * item.netWeight);
+      }
     }
   }
-}
+  BoxTotals of(double load) const {
+    const auto found = byLoad_.find(static_cast<std::int64_t>(load));
+    return found == byLoad_.end() ? BoxTotals() : found->second;
+  }
+
+ private:
+  std::unordered_map<std::int64_t, BoxTotals> byLoad_;
+};
+
+// The plans of one connection, kept while its database is unchanged: a run asks for
+// its loads one by one, and each plan covers every load of its company. Changes through
+// the connection, other connections' commits and rollbacks (told by `forget`) drop them.
+class BoxPlans {
+ public:
+  static void forget(void* plans) { static_cast<BoxPlans*>(plans)->stamp_ = kNone; }
+
+  BoxTotals of(sqlite3* handle, double load) {
+    SqlStatement company(handle, "SELECT CODIGO_EMPRESA FROM NORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = ?1");
+    company.bind(1, load);
+    if (!company.next()) return {};
+    const Stamp now = stampOf(handle);
+    if (now != stamp_) {
+      byCompany_.clear();
+      stamp_ = now;
+    }
+    const double code = company.asDouble(0);
+    auto found = byCompany_.find(code);
+    if (found == byCompany_.end()) found = byCompany_.try_emplace(code, handle, code).first;
+    return found->second.of(load);
+  }
+
+ private:
+  // Changes made through this connection, and commits of other connections to the
+  // schemas the plan reads (each schema is a database file of its own).
+  using Stamp = std::array<std::int64_t, 4>;
+  static constexpr Stamp kNone{-1, -1, -1, -1};
+  static Stamp stampOf(sqlite3* handle) {
+    Stamp stamp{sqlite3_total_changes64(handle)};
+    const char* const versions[] = {"PRAGMA NORDA_PCP.data_version", "PRAGMA NORDA_VEN.data_version",
+                                    "PRAGMA NORDA_FIN.data_version"};
+    for (std::size_t i = 0; i < std::size(versions); ++i) {
+      SqlStatement version(handle, versions[i]);
+      version.next();
+      stamp[i + 1] = version.asInteger(0);
+    }
+    return stamp;
+  }
+
+  Stamp stamp_ = kNone;
+  std::map<double, CompanyPlan> byCompany_;
+};
 
 // ---- virtual table ----
 
@@ -84,6 +150,7 @@ enum Column { kCodigoProduto, kDataProducao, kDataValidade, kTotalCaixas, kPesoD
 
 struct BoxesTable : sqlite3_vtab {
   sqlite3* handle;
+  BoxPlans plans;
 };
 
 struct BoxesCursor : sqlite3_vtab_cursor {
@@ -98,12 +165,15 @@ int connect(sqlite3* handle, void*, int, const char* const*, sqlite3_vtab** tabl
   if (rc != SQLITE_OK) return rc;
   auto* boxes = new BoxesTable{};
   boxes->handle = handle;
+  sqlite3_rollback_hook(handle, &BoxPlans::forget, &boxes->plans);
   *table = boxes;
   return SQLITE_OK;
 }
 
 int disconnect(sqlite3_vtab* table) {
-  delete static_cast<BoxesTable*>(table);
+  auto* boxes = static_cast<BoxesTable*>(table);
+  sqlite3_rollback_hook(boxes->handle, nullptr, nullptr);
+  delete boxes;
   return SQLITE_OK;
 }
 
@@ -139,7 +209,10 @@ int filter(sqlite3_vtab_cursor* base, int, const char*, int argc, sqlite3_value*
   cursor->at = 0;
   if (argc < 1 || argIsNull(argv[0])) return SQLITE_OK;
   try {
-    cursor->rows = boxesOfLoad(table->handle, argNumber(argv[0]));
+    const double load = argNumber(argv[0]);
+    BoxTotals totals = table->plans.of(table->handle, load);
+    addShippedBoxes(table->handle, load, totals);
+    cursor->rows = totals.rows();
   } catch (const std::exception& error) {
     sqlite3_free(table->zErrMsg);
     table->zErrMsg = sqlite3_mprintf("%s", error.what());
@@ -212,13 +285,6 @@ sqlite3_module boxesModule() {
 }
 
 }  // namespace
-
-std::vector<ShippedBoxes> boxesOfLoad(sqlite3* handle, double load) {
-  BoxTotals totals;
-  addShippedBoxes(handle, load, totals);
-  addPlannedBoxes(handle, load, totals);
-  return totals.rows();
-}
 
 void registerBoxesOfLoadTable(sqlite3* handle) {
   static const sqlite3_module module = boxesModule();

@@ -108,10 +108,13 @@ QString ImprimeResumoEmArquivo(const ImpressaoRomaneios& impressao, const QStrin
   });
 }
 
+// The job's warnings (text past the page or the form) go to the caller's notices.
 QString ImprimeRomaneioMatricialEm(const ImpressaoRomaneios& impressao, const dotmatrix::Destination& destino) {
   return ExecutaSemJanela([&](TF_Rel_Expedicao& form) {
     form.RDprint1.redirect = destino;
     form.ImprimeRomaneiosMatricial(impressao);
+    if (impressao.aviso)
+      for (const QString& aviso : form.RDprint1.warnings()) impressao.aviso(aviso);
   });
 }
 

@@ -21,6 +21,7 @@
 #include "module/manifest/indicadorlinha.h"
 #include "module/manifest/instrucoes.h"
 #include "module/manifest/manifeststatements.h"
+#include "module/manifest/pedidosnafolha.h"
 #include "module/manifest/pesozerado.h"
 #include "module/manifest/resumoexpedicao.h"
 #include "module/manifest/romaneiodelegate.h"
@@ -254,7 +255,12 @@ void TF_Rel_Expedicao::defineParametros() {
 
 void TF_Rel_Expedicao::abreRomaneios() {
   Q_Romaneio.open();
-  DS_Romaneio->load(Q_Romaneio);
+  const QHash<QString, PedidosDaFolha> folha =
+      combo_empresas->currentIndex() < 0
+          ? QHash<QString, PedidosDaFolha>()
+          : PedidosNaFolha(combo_empresas->currentData().toDouble(), paraDia(*AdrockDateTimeEdit1),
+                           paraDia(*AdrockDateTimeEdit2));
+  DS_Romaneio->load(Q_Romaneio, folha);
 }
 
 void TF_Rel_Expedicao::fechaRomaneios() {

@@ -1,5 +1,8 @@
 #include "module/manifest/romaneiomodel.h"
 
+#include <QFont>
+
+#include "module/manifest/pedidosnafolha.h"
 #include "platform/db/query.h"
 
 namespace norda::module {
@@ -36,7 +39,7 @@ EstadoRomaneio estadoDaLinha(db::Query& query) {
 
 }  // namespace
 
-void RomaneioModel::load(db::Query& query) {
+void RomaneioModel::load(db::Query& query, const QHash<QString, PedidosDaFolha>& folha) {
   beginResetModel();
   rows_.clear();
   rows_.reserve(static_cast<std::size_t>(query.recordCount()));
@@ -49,6 +52,8 @@ void RomaneioModel::load(db::Query& query) {
       row.raw[c] = rawValue(fields[c]->value());
     }
     row.estado = estadoDaLinha(query);
+    row.dicaPedidos =
+        DicaPedidos(static_cast<int>(fields[Pedidos]->asFloat()), folha.value(row.text[Romaneio], PedidosDaFolha{}));
     rows_.push_back(std::move(row));
   }
   query.first();
@@ -79,6 +84,15 @@ QVariant RomaneioModel::data(const QModelIndex& index, int role) const {
       return static_cast<int>(row.estado);
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(kColunas[index.column()].alignment | Qt::AlignVCenter);
+    case Qt::ToolTipRole:
+      return index.column() == Pedidos && !row.dicaPedidos.isEmpty() ? QVariant(row.dicaPedidos) : QVariant();
+    case Qt::FontRole:
+      if (index.column() != Pedidos || row.dicaPedidos.isEmpty()) return {};
+      {
+        QFont italico;
+        italico.setItalic(true);
+        return italico;
+      }
     default:
       return {};
   }
