@@ -6,17 +6,14 @@
 #include <sqlite3.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "support/program.h"
+
 namespace {
 
-struct Outcome {
-  int exitCode;
-  QString out;
-  QString err;
-};
+using norda::test::Outcome;
 
 // An X display number that no server holds: no socket and no lock file.
 QString unusedDisplay() {
@@ -28,18 +25,11 @@ QString unusedDisplay() {
 }
 
 Outcome runHost(const QStringList& arguments, const QByteArray& input = {}, const QString& display = {}) {
-  QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
     environment.remove(QString::fromLatin1(name));
   if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(NORDA_HOST_PROGRAM), arguments);
-  process.write(input);
-  process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished(60000));
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+  return norda::test::runProgram(QStringLiteral(NORDA_HOST_PROGRAM), arguments, input, environment);
 }
 
 class CommandLine : public ::testing::Test {
@@ -87,7 +77,7 @@ TEST_F(CommandLine, HelpArgumentsAndMessages) {
   const Case cases[] = {
       {"version", {"--version"}, {}, 0, "norda-host 0.1.0", ""},
       {"help", {"--help"}, {}, 0, "norda-host plays the host application", ""},
-      {"help of a verb", {"query", "--help"}, {}, 0, "uso:   norda-host query --db DIR", ""},
+      {"help of a verb", {"query", "--help"}, {}, 0, "uso:   norda-host query (--db DIR | --server ADDRESS)", ""},
       {"help of a window verb", {"run", "--help"}, {}, 0, "uso:   norda-host run --db DIR", ""},
       {"no verb", {}, {}, 2, "", "uso:   norda-host demo"},
       {"unknown verb", {"serve"}, {}, 2, "", "norda-host serve: verbo desconhecido: serve\n"},

@@ -218,13 +218,15 @@ TEST_F(QueryTest, ExpressionsOfDateColumnsAreDates) {
       {"SELECT NVL(dias, 0) FROM prazo", false},
       {"SELECT COUNT(emissao) FROM item", false},
   };
-  for (const auto& c : cases) {
-    Query q;
-    q.sql() << QString::fromUtf8(c.sql);
-    q.open();
-    EXPECT_EQ(q.field(0).isDate(), c.date) << c.sql;
-    EXPECT_EQ(q.field(0).value().kind() == VariantKind::DateTime, c.date) << c.sql;
-  }
+  for (const bool forwardOnly : {false, true})
+    for (const auto& c : cases) {
+      Query q;
+      q.setUniDirectional(forwardOnly);
+      q.sql() << QString::fromUtf8(c.sql);
+      q.open();
+      EXPECT_EQ(q.field(0).isDate(), c.date) << c.sql << " forward-only " << forwardOnly;
+      EXPECT_EQ(q.field(0).value().kind() == VariantKind::DateTime, c.date) << c.sql << " forward-only " << forwardOnly;
+    }
   Query q;
   q.sql() << QStringLiteral("SELECT MIN(emissao) primeira, :dia dia FROM item");
   q.paramByName(QStringLiteral("dia")).setAsDateTime(45000);

@@ -169,6 +169,29 @@ TEST_F(LoadingSheet, GridOrderCountAgreesWithTheOrdersTheSheetLists) {
   EXPECT_GE(differing, 3);  // deleted or cancelled orders, loads without agents
 }
 
+// Every one-line text of the demo sheets fits its box: none is cut at the box's edge.
+TEST_F(LoadingSheet, EveryTextFitsItsBox) {
+  ImpressaoRomaneios impressao = of({17, 18, 19, 20, 21, 24, 13, 12, 7});
+  impressao.dataInicial = kDemoToday - 3;
+  impressao.preferenciasLinha = true;
+  impressao.obsPedido = true;
+  const Document doc = sheet(impressao);
+  ASSERT_GT(doc.pages.size(), 5u);
+  std::vector<report::TextMeasure> measures;
+  for (const report::FontSpec& font : doc.fonts) measures.emplace_back(font);
+  int cut = 0;
+  for (const Placed& p : textsOf(doc)) {
+    if (!p.item->clip) continue;
+    const double width = measures[static_cast<std::size_t>(p.item->font)].widthMm(p.item->text);
+    if (width > p.item->box.widthMm + 0.01) {
+      ++cut;
+      ADD_FAILURE() << "page " << p.page + 1 << ": \"" << p.item->text.toStdString() << "\" is " << width
+                    << " mm in a box of " << p.item->box.widthMm << " mm at x " << p.item->box.leftMm;
+    }
+  }
+  EXPECT_EQ(cut, 0);
+}
+
 // The host's stock calculation runs for the company and period before the report.
 TEST_F(LoadingSheet, StockCalculationFillsTheWorkTablesBeforeTheReport) {
   exec(QStringLiteral("DELETE FROM ESTOQUE_PRODUTO_PEDIDO_TMP"));

@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <stdexcept>
 
@@ -32,10 +33,21 @@ QString pgServer() {
   return fromEnvironment.isEmpty() ? fixtureFile("conninfo") : fromEnvironment;
 }
 
+QString pgSocket() {
+  PQconninfoOption* options = PQconninfoParse(pgServer().toUtf8().constData(), nullptr);
+  QString host;
+  for (PQconninfoOption* option = options; option && option->keyword; ++option) {
+    if (qstrcmp(option->keyword, "host") == 0 && option->val) host = QString::fromUtf8(option->val);
+  }
+  PQconninfoFree(options);
+  return host;
+}
+
 QString freshPgDatabase(const QString& name) {
-  runAsSuperuser(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(name));
-  runAsSuperuser(QStringLiteral("CREATE DATABASE \"%1\"").arg(name));
-  return pgServer() + QStringLiteral(" dbname=%1").arg(name);
+  const QString database = QStringLiteral("%1_%2").arg(name).arg(QCoreApplication::applicationPid());
+  runAsSuperuser(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(database));
+  runAsSuperuser(QStringLiteral("CREATE DATABASE \"%1\"").arg(database));
+  return pgServer() + QStringLiteral(" dbname=%1").arg(database);
 }
 
 QString pgLoginPassword() { return fixtureFile("password"); }

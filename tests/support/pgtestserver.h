@@ -13,8 +13,12 @@ namespace norda::test {
 // otherwise the one the fixture wrote in the build tree. Empty when no server runs.
 QString pgServer();
 
-// Creates the database `name` afresh (dropping one left by an earlier run) and returns
-// the connection string that reaches it as the superuser.
+// The folder of the server's Unix socket (the host of pgServer()).
+QString pgSocket();
+
+// Creates a database of its own for this test process, named `name` and the process
+// id (ctest runs the tests of one executable in processes of their own, side by side),
+// and returns the connection string that reaches it as the superuser.
 QString freshPgDatabase(const QString& name);
 
 // The fixture's role that logs in with a password only, and that password.

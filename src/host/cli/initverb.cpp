@@ -1,37 +1,73 @@
-// norda-host init --db DIR [--size N] [--today dd/mm/yyyy] [--force]
+// norda-host init --db DIR | --server URL [--size N] [--today dd/mm/yyyy] [--force]
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "host/cli/arguments.h"
 #include "host/cli/verbs.h"
 #include "host/createdatabase.h"
+#include "host/serverdatabase.h"
 #include "platform/db/datetime.h"
+#include "platform/db/serveraddress.h"
 #include "platform/report/displayformat.h"
 
 namespace norda::host::cli {
 
-const VerbHelp kInitHelp{"norda-host init --db DIR [--size N] [--today dd/mm/yyyy] [--force]",
-                         "Creates a host database in DIR with demo data: a meat distributor with its companies,\n"
+const VerbHelp kInitHelp{"norda-host init --db DIR | --server URL [--size N] [--today dd/mm/yyyy] [--force]",
+                         "Creates a host database with demo data: a meat distributor with its companies,\n"
                          "customers, stock, loads, orders and invoices. --size (1 to 1000, default 10) scales\n"
                          "the data and --today (default today) is the last day of it; the same size and day\n"
-                         "give the same bytes. An existing database is replaced only with --force.\n"};
+                         "give the same bytes. An existing database is replaced only with --force.\n"
+                         "--db DIR creates it in the directory DIR (the embedded database); --server URL in\n"
+                         "the PostgreSQL database URL names (a libpq URI or connection string), as one schema\n"
+                         "per Oracle schema (NORDA, NORDA_VEN, ...), with the host's routines as the server's\n"
+                         "functions, in one transaction. The password is not given on the command line: libpq\n"
+                         "reads it from ~/.pgpass or the file PGPASSFILE names.\n"};
+
+namespace {
+
+// A password written into the address would be seen by every user of the machine
+// (the process list) and kept in the shell's history.
+void refusePasswordIn(const QString& server) {
+  const db::ServerAddress address(server, QString(), QString());
+  const auto& keywords = address.keywords();
+  if (std::any_of(keywords.begin(), keywords.end(),
+                  [](const auto& keyword) { return keyword.first == "password" && !keyword.second.empty(); }))
+    throw UsageError(
+        QStringLiteral("--server não pode trazer a senha: ponha-a em ~/.pgpass ou no arquivo que PGPASSFILE indica"));
+}
+
+}  // namespace
 
 int initVerb(const QStringList& arguments) {
-  const Arguments args(arguments, {QStringLiteral("--db"), QStringLiteral("--size"), QStringLiteral("--today")},
-                       {QStringLiteral("--force")});
-  CreateOptions options;
-  options.directory = args.required(QStringLiteral("--db"));
-  options.force = args.flag(QStringLiteral("--force"));
-  options.demo.size = args.wholeNumber(QStringLiteral("--size"), 10, 1, 1000);
-  options.demo.today = db::today();
+  const Arguments args(
+      arguments,
+      {QStringLiteral("--db"), QStringLiteral("--server"), QStringLiteral("--size"), QStringLiteral("--today")},
+      {QStringLiteral("--force")});
+  const QString directory = args.value(QStringLiteral("--db"));
+  const QString server = args.value(QStringLiteral("--server"));
+  if (directory.isEmpty() == server.isEmpty())
+    throw UsageError(QStringLiteral("informe --db DIR ou --server URL, um só"));
+  DemoOptions demo;
+  demo.size = args.wholeNumber(QStringLiteral("--size"), 10, 1, 1000);
+  demo.today = db::today();
   const QString today = args.value(QStringLiteral("--today"));
-  if (!today.isEmpty() && (!db::parseDateTime(today, options.demo.today) || today.size() != 10))
+  if (!today.isEmpty() && (!db::parseDateTime(today, demo.today) || today.size() != 10))
     throw UsageError(QStringLiteral("--today deve ser uma data dd/mm/aaaa, não %1").arg(today));
+  const bool force = args.flag(QStringLiteral("--force"));
   QElapsedTimer timer;
   timer.start();
-  createHostDatabase(options);
-  std::printf("Banco do host criado em %s (tamanho %d, hoje %s) em %s s\n", qPrintable(options.directory),
-              options.demo.size, qPrintable(db::formatDateTime(QStringLiteral("dd/mm/yyyy"), options.demo.today)),
+  QString where;
+  if (server.isEmpty()) {
+    createHostDatabase({directory, demo, force});
+    where = directory;
+  } else {
+    refusePasswordIn(server);
+    createServerDatabase({server, demo, force});
+    where = QStringLiteral("o servidor PostgreSQL %1").arg(db::ServerAddress(server, QString(), QString()).name());
+  }
+  std::printf("Banco do host criado em %s (tamanho %d, hoje %s) em %s s\n", qPrintable(where), demo.size,
+              qPrintable(db::formatDateTime(QStringLiteral("dd/mm/yyyy"), demo.today)),
               qPrintable(report::formatNumber(QStringLiteral("0.0"), static_cast<double>(timer.elapsed()) / 1000.0)));
   return 0;
 }

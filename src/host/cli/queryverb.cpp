@@ -1,5 +1,6 @@
-// norda-host query --db DIR [--param name=value ...]: runs the Oracle statement read
-// from standard input through the query component and prints its rows as
+// norda-host query (--db DIR | --server ADDRESS) [--param name=value ...]: runs the
+// Oracle statement read from standard input through the query component, on the host
+// database or on a PostgreSQL server, and prints its rows as
 // tab-separated text under a header line of the columns' names as Oracle gives them.
 // A value that reads as a number (with a decimal point or comma) or as a date
 // dd/mm/yyyy [hh:mm[:ss]] is bound as one; anything else as text.
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "host/cli/arguments.h"
 #include "host/cli/verbs.h"
@@ -16,12 +18,16 @@
 #include "platform/db/database.h"
 #include "platform/db/oracle/translation.h"
 #include "platform/db/query.h"
+#include "platform/db/serveraddress.h"
 
 namespace norda::host::cli {
 
-const VerbHelp kQueryHelp{"norda-host query --db DIR [--param name=value ...] < statement",
+const VerbHelp kQueryHelp{"norda-host query (--db DIR | --server ADDRESS) [--param name=value ...] < statement",
                           "Runs the Oracle statement read from standard input on the host database in DIR,\n"
-                          "through the module's query component, and prints its rows tab-separated under a\n"
+                          "or on the PostgreSQL server ADDRESS names (a libpq URI or connection string,\n"
+                          "such as postgresql://ana@db1/norda; the password comes from ~/.pgpass or the\n"
+                          "file PGPASSFILE names, never from the command line), through the module's\n"
+                          "query component, and prints its rows tab-separated under a\n"
                           "header line of the column names as Oracle gives them (the alias, or the item's\n"
                           "text in capitals); tabs, line breaks and backslashes in values are escaped\n"
                           "(\\t \\n \\\\), dates print as dd/mm/yyyy [hh:mm:ss]. A final \";\" (or a line \"/\"\n"
@@ -124,17 +130,37 @@ void printRows(db::Query& query, const std::vector<Heading>& columns) {
   }
 }
 
+// The server's address as the command line gives it: one that carries a password is
+// refused, without repeating it.
+QString serverAddress(const QString& address) {
+  if (!db::isServerAddress(address))
+    throw UsageError(QStringLiteral("--server deve ser um URI ou texto de conexão do PostgreSQL"));
+  if (db::ServerAddress(address, {}, {}).hasPassword())
+    throw UsageError(
+        QStringLiteral("--server não pode trazer a senha: ponha-a em ~/.pgpass ou no arquivo que PGPASSFILE indica"));
+  return address;
+}
+
 }  // namespace
 
 int queryVerb(const QStringList& arguments) {
-  const Arguments args(arguments, {QStringLiteral("--db"), QStringLiteral("--param")}, {});
-  const QString directory = args.required(QStringLiteral("--db"));
+  const Arguments args(arguments, {QStringLiteral("--db"), QStringLiteral("--server"), QStringLiteral("--param")}, {});
+  const QString directory = args.value(QStringLiteral("--db"));
+  const QString server = args.value(QStringLiteral("--server"));
+  if (directory.isEmpty() == server.isEmpty()) throw UsageError(QStringLiteral("informe --db ou --server, um só"));
+  const QString address = server.isEmpty() ? QString() : serverAddress(server);
   const QString statement = readStatement();
   const QMap<QString, QString> given = parameters(args.values(QStringLiteral("--param")));
-  HostConnection connection(directory);
+  std::optional<HostConnection> host;
   db::Database database;
   database.setDatabaseName(QStringLiteral("Data_Base"));
-  database.attach(connection.handle());
+  if (address.isEmpty()) {
+    host.emplace(directory);
+    database.attach(host->handle());
+  } else {
+    database.setParams({QStringLiteral("SERVER NAME=") + address});
+    database.open();
+  }
   db::Query query(QStringLiteral("Data_Base"));
   query.setSql(statement.split(QLatin1Char('\n')));
   const auto translation = db::oracle::translate(statement.toStdString());

@@ -67,6 +67,11 @@ void writeCitiesAndZipCodes(DemoContext& c) {
 // A small striped logo in the company's colour, as PNG.
 QByteArray logo(QRgb colour) {
   QImage image(160, 48, QImage::Format_RGB32);
+  // A resolution of its own (96 dpi): a new image takes the screen's, and the bytes
+  // would then depend on the display the demo was made on.
+  const int dotsPerMeter = 3780;
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
   for (int y = 0; y < image.height(); ++y)
     for (int x = 0; x < image.width(); ++x)
       image.setPixel(x, y, (x / 12 + y / 12) % 3 == 0 ? colour : qRgb(255, 255, 255));

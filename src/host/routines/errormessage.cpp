@@ -1,6 +1,7 @@
 #include "host/routines/errormessage.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 #include <cstring>
 
 #include "host/routines/routine.h"
@@ -68,6 +69,45 @@ QString userMessageForError(const QString& raw) {
     }
   }
   return QStringLiteral("Erro no banco de dados: %1").arg(firstLine(raw));
+}
+
+QString serverMessageFunctionSql() {
+  const auto quoted = [](const char* text) {
+    return QLatin1Char('\'') + QString::fromUtf8(text).replace(QLatin1Char('\''), QStringLiteral("''")) +
+           QLatin1Char('\'');
+  };
+  QStringList known;
+  for (const KnownError& error : kKnownErrors)
+    known << QStringLiteral("(%1, %2, %3, %4)")
+                 .arg(known.size())
+                 .arg(quoted(error.oracleCode), quoted(error.sqliteText), quoted(error.message));
+  QString sql = QStringLiteral(R"sql(
+CREATE OR REPLACE FUNCTION norda.pkg_erro__mensagem_erro(a_erro text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  linha text := btrim(split_part(a_erro, E'\n', 1), E' \t\n\r\f\v');
+  aplicacao text[] := regexp_match(a_erro, 'ORA-20\d{3}: *([^\n]*)');
+  conhecido record;
+BEGIN
+  IF btrim(coalesce(a_erro, ''), E' \t\n\r\f\v') = '' THEN
+    RETURN NULL;
+  END IF;
+  IF aplicacao IS NOT NULL THEN
+    RETURN nullif(btrim(aplicacao[1], E' \t\n\r\f\v'), '');
+  END IF;
+  FOR conhecido IN SELECT * FROM (VALUES @known@) k(ordem, codigo, texto, mensagem) ORDER BY ordem LOOP
+    IF strpos(a_erro, conhecido.codigo) > 0
+       OR (conhecido.texto <> '' AND strpos(lower(a_erro), lower(conhecido.texto)) > 0) THEN
+      -- The object the message names after its last ':'.
+      RETURN replace(conhecido.mensagem, '%1',
+                     CASE WHEN strpos(linha, ':') = 0 THEN ''
+                          ELSE btrim(regexp_replace(linha, '^.*:', ''), E' \t\n\r\f\v') END);
+    END IF;
+  END LOOP;
+  RETURN 'Erro no banco de dados: ' || linha;
+END
+$$;
+)sql");
+  return sql.replace(QStringLiteral("@known@"), known.join(QStringLiteral(",\n    ")));
 }
 
 std::vector<RoutineSpec> errorMessageRoutines() {

@@ -11,4 +11,8 @@ namespace norda::host {
 // line of the raw text.
 QString userMessageForError(const QString& raw);
 
+// The same routine as a function of a PostgreSQL server (norda.pkg_erro__mensagem_erro),
+// made from the same table of known errors.
+QString serverMessageFunctionSql();
+
 }  // namespace norda::host

@@ -1,13 +1,13 @@
 #include "platform/db/database.h"
 
-#include <sqlite3.h>
-
 #include <QHash>
 
 #include "platform/db/dberror.h"
 #include "platform/db/oracle/runtime.h"
+#include "platform/db/pgconnection.h"
 #include "platform/db/schemas.h"
-#include "platform/db/statementcache.h"
+#include "platform/db/serveraddress.h"
+#include "platform/db/sqliteconnection.h"
 
 namespace norda::db {
 namespace {
@@ -56,24 +56,37 @@ QString Database::paramValue(const QString& key) const {
   return {};
 }
 
+sqlite3* Database::handle() const {
+  const auto* sqlite = dynamic_cast<const SqliteConnection*>(connection_.get());
+  return sqlite ? sqlite->handle() : nullptr;
+}
+
+Connection& Database::connection() const {
+  if (!connection_) throw DatabaseError(QStringLiteral("Database '%1' is not connected").arg(alias_));
+  return *connection_;
+}
+
 void Database::attach(sqlite3* handle) {
   if (!handle) throw DatabaseError(QStringLiteral("Database '%1': no connection handle to attach").arg(alias_));
   close();
   oracle::registerRuntime(handle);
-  connect(handle, false);
+  connection_ = std::make_unique<SqliteConnection>(handle, false);
+  owned_ = false;
 }
 
 void Database::detach() {
-  if (!owned_) disconnect();
+  if (!owned_) connection_.reset();
+}
+
+void Database::dropLostConnection() {
+  if (connection_ && connection_->lost()) close();
 }
 
 void Database::open() {
   if (connected()) return;
   if (beforeConnect) beforeConnect(*this);
-  const QString directory = paramValue(QStringLiteral("SERVER NAME"));
-  if (directory.isEmpty())
-    throw DatabaseError(QStringLiteral("Database '%1': the parameter SERVER NAME is not set").arg(alias_));
-  connect(openHostDatabase(directory, false, busyTimeoutMs_), true);
+  connection_ = connectOwn();
+  owned_ = true;
   if (afterConnect) {
     try {
       afterConnect(*this);
@@ -85,23 +98,18 @@ void Database::open() {
 }
 
 void Database::close() {
-  sqlite3* handle = handle_;
-  const bool owned = owned_;
-  disconnect();
-  if (owned && handle) sqlite3_close_v2(handle);
-}
-
-void Database::connect(sqlite3* handle, bool owned) {
-  handle_ = handle;
-  owned_ = owned;
-  statements_ = std::make_shared<StatementCache>(handle);
-}
-
-// The cached statements go first: a connection with statements left does not close.
-void Database::disconnect() {
-  statements_.reset();
-  handle_ = nullptr;
+  connection_.reset();
   owned_ = false;
+}
+
+std::unique_ptr<Connection> Database::connectOwn() const {
+  const QString server = paramValue(QStringLiteral("SERVER NAME"));
+  if (server.isEmpty())
+    throw DatabaseError(QStringLiteral("Database '%1': the parameter SERVER NAME is not set").arg(alias_));
+  if (isServerAddress(server))
+    return PgConnection::open(
+        ServerAddress(server, paramValue(QStringLiteral("USER NAME")), paramValue(QStringLiteral("PASSWORD"))));
+  return std::make_unique<SqliteConnection>(openHostDatabase(server, false, busyTimeoutMs_), true);
 }
 
 }  // namespace norda::db

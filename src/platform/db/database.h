@@ -1,9 +1,10 @@
-// The database component: a named alias over one SQLite connection, which is either
-// attached from outside (the host's handle, never closed here) or opened by the
-// component itself from its parameter list. Queries find it by alias, without regard
-// to letter case ("data_base" reaches "Data_Base"). While connected it keeps the
-// connection's prepared statements for reuse, and finalizes them when it lets the
-// connection go (detach, close or destruction), so that the owner can close it.
+// The database component: a named alias over one connection, which is either an
+// SQLite handle attached from outside (the host's, never closed here) or opened by the
+// component itself from its parameter list: a host database directory of the embedded
+// engine, or a PostgreSQL server. Queries find it by alias, without regard to letter
+// case ("data_base" reaches "Data_Base"). While connected it keeps the connection's
+// prepared statements for reuse, and drops them when it lets the connection go
+// (detach, close or destruction), so that the owner can close it.
 #pragma once
 
 #include <QString>
@@ -11,13 +12,12 @@
 #include <functional>
 #include <memory>
 
+#include "platform/db/connection.h"
 #include "platform/db/schemas.h"
 
 struct sqlite3;
 
 namespace norda::db {
-
-class StatementCache;
 
 class Database {
  public:
@@ -43,30 +43,35 @@ class Database {
   void detach();
 
   // Opens a connection of its own: runs the before-connect event (which may complete
-  // the parameters), opens the host database directory named by the "SERVER NAME"
-  // parameter with every schema attached, then runs the after-connect event.
+  // the parameters), opens what the "SERVER NAME" parameter names, then runs the
+  // after-connect event. SERVER NAME is either a PostgreSQL server, as a libpq URI
+  // ("postgresql://...") or connection string ("host=... dbname=..."), or else the
+  // directory of an embedded host database, opened with every schema attached.
+  // A server's user and password may also come from "USER NAME" and "PASSWORD" (or
+  // from the password file libpq reads: ~/.pgpass, PGPASSFILE).
   void open();
   // How long a statement of an own connection waits for a locked file; set it before
   // open (the before-connect event may).
   void setBusyTimeoutMs(int milliseconds) { busyTimeoutMs_ = milliseconds; }
   void close();  // detaches an attached handle, closes an own connection
 
-  bool connected() const { return handle_ != nullptr; }
+  bool connected() const { return connection_ != nullptr; }
   bool ownsConnection() const { return owned_; }
-  sqlite3* handle() const { return handle_; }
+  sqlite3* handle() const;  // the SQLite handle; nullptr on a server or when not connected
+  Connection& connection() const;  // throws DatabaseError when not connected
+  // Lets a lost connection go, so that the next query connects anew.
+  void dropLostConnection();
 
   std::function<void(Database&)> beforeConnect;
   std::function<void(Database&)> afterConnect;
 
  private:
-  void connect(sqlite3* handle, bool owned);
-  void disconnect();
+  std::unique_ptr<Connection> connectOwn() const;
 
   QString alias_;
   QStringList params_;
-  sqlite3* handle_ = nullptr;
+  std::unique_ptr<Connection> connection_;
   bool owned_ = false;
-  std::shared_ptr<StatementCache> statements_;  // while connected
   int busyTimeoutMs_ = kDefaultBusyTimeoutMs;
 };
 

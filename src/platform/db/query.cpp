@@ -1,21 +1,29 @@
 #include "platform/db/query.h"
 
-#include <sqlite3.h>
-
+#include <cstddef>
 #include <utility>
 
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/declaredtype.h"
 #include "platform/db/oracle/translation.h"
-#include "platform/db/schemas.h"
-#include "platform/db/statementcache.h"
 #include "platform/db/statementfault.h"
 
 namespace norda::db {
 namespace {
 
 const Variant kEmpty;
+
+// The statements that run the text on the engine: the SQLite text (several statements
+// separated by ';', binds by name) or the server's statements one by one.
+std::vector<NativeStatement> nativeStatements(Engine engine, const oracle::Translation& embedded, const QString& text) {
+  if (engine == Engine::SQLite) return {{embedded.sql, {}}};
+  std::vector<NativeStatement> statements;
+  for (const oracle::StatementText& statement :
+       oracle::translate(text.toStdString(), oracle::Target::PostgreSQL)->statements)
+    statements.push_back({statement.sql, statement.binds});
+  return statements;
+}
 
 }  // namespace
 
@@ -77,67 +85,38 @@ int Query::paramCount() {
 
 // ---- Query: running ----------------------------------------------------------------
 
-sqlite3* Query::connection() const {
-  Database& db = Database::byAlias(databaseName_);
-  db.open();  // a component that is neither attached nor open connects by itself
-  return db.handle();
+const Variant& Query::boundValue(const QString& name) const {
+  for (const auto& p : params_)
+    if (p->name().compare(name, Qt::CaseInsensitive) == 0) {
+      if (!p->assigned()) break;
+      return p->value();
+    }
+  throw DatabaseError(QStringLiteral("No value for parameter '%1'").arg(name), text());
 }
 
-void Query::bindParams(sqlite3_stmt* stmt) {
-  const int count = sqlite3_bind_parameter_count(stmt);
-  for (int i = 1; i <= count; ++i) {
-    const char* raw = sqlite3_bind_parameter_name(stmt, i);
-    if (!raw) continue;
-    const QString name = QString::fromUtf8(raw + 1);  // without the ':'
-    const Param* param = nullptr;
-    for (const auto& p : params_)
-      if (p->name().compare(name, Qt::CaseInsensitive) == 0) param = p.get();
-    if (!param || !param->assigned())
-      throw DatabaseError(QStringLiteral("No value for parameter '%1'").arg(name), text());
-    const Variant& v = param->value();
-    if (v.isEmptyOrNull()) {
-      sqlite3_bind_null(stmt, i);
-    } else if (v.kind() == VariantKind::Boolean) {
-      sqlite3_bind_int(stmt, i, v.toBool() ? 1 : 0);
-    } else if (v.isText()) {
-      const QByteArray utf8 = v.toText().toUtf8();
-      if (utf8.isEmpty())
-        sqlite3_bind_null(stmt, i);
-      else
-        sqlite3_bind_text(stmt, i, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-    } else if (v.kind() == VariantKind::Bytes) {
-      const QByteArray bytes = v.toBytes();
-      sqlite3_bind_blob(stmt, i, bytes.constData(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-    } else if (v.kind() == VariantKind::Double || v.kind() == VariantKind::Single ||
-               v.kind() == VariantKind::Currency || v.kind() == VariantKind::DateTime) {
-      sqlite3_bind_double(stmt, i, v.toDouble());
-    } else {
-      sqlite3_bind_int64(stmt, i, v.toInt());
-    }
+void Query::setColumns(const std::vector<Column>& columns) {
+  fields_.clear();
+  for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+    const Column& column = columns[static_cast<size_t>(i)];
+    fields_.push_back(std::make_unique<Field>(*this, i, column.name, column.isDate));
   }
 }
 
-// A table's column brings its declared type; an expression is a date when the
-// statement makes it one (oracle/datetype.h), worked out once per translation and
-// connection, or when it is a parameter alone that holds a date.
-void Query::readColumns(sqlite3_stmt* stmt) {
-  fields_.clear();
-  const auto count = static_cast<size_t>(sqlite3_column_count(stmt));
-  sqlite3* db = sqlite3_db_handle(stmt);
+// Which columns of a result of count columns the statement makes dates, for the
+// columns SQLite knows no declared type of (expressions): worked out once per
+// translation and connection (oracle/datetype.h), or a parameter alone that holds a
+// date.
+std::vector<bool> Query::expressionDates(sqlite3* db, size_t count) {
   const auto items = oracle::columnsOfFields(translation_->columns, count);
-  if (dateItemsOn_ != db) {
+  if (dateItemsOn_ != db || dateItems_.size() != count) {
     const auto declared = [db](const oracle::TableColumn& column) { return declaredDate(db, column); };
     dateItems_.assign(count, false);
     for (size_t i = 0; i < count; ++i) dateItems_[i] = items[i] && oracle::holdsDate(items[i]->date, declared);
     dateItemsOn_ = db;
   }
-  for (size_t i = 0; i < count; ++i) {
-    const int index = static_cast<int>(i);
-    const char* declaredType = sqlite3_column_decltype(stmt, index);
-    const bool date =
-        declaredType ? isDateType(declaredType) : dateItems_[i] || (items[i] && boundToDate(items[i]->bind));
-    fields_.push_back(std::make_unique<Field>(*this, index, QString::fromUtf8(sqlite3_column_name(stmt, index)), date));
-  }
+  std::vector<bool> dates = dateItems_;
+  for (size_t i = 0; i < count; ++i) dates[i] = dates[i] || (items[i] && boundToDate(items[i]->bind));
+  return dates;
 }
 
 bool Query::boundToDate(const std::string& bind) const {
@@ -148,93 +127,59 @@ bool Query::boundToDate(const std::string& bind) const {
   return false;
 }
 
-void Query::readRow(sqlite3_stmt* stmt) {
-  for (int i = 0; i < static_cast<int>(fields_.size()); ++i) {
-    switch (sqlite3_column_type(stmt, i)) {
-      case SQLITE_NULL:
-        cells_.push_back(Variant::null());
-        break;
-      case SQLITE_INTEGER:
-      case SQLITE_FLOAT: {
-        const double d = sqlite3_column_double(stmt, i);
-        cells_.push_back(fields_[static_cast<size_t>(i)]->isDate() ? Variant::fromDateTime(d) : Variant::fromDouble(d));
-        break;
-      }
-      case SQLITE_TEXT: {
-        const QUtf8StringView text(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i)),
-                                   sqlite3_column_bytes(stmt, i));
-        // Most texts of a report's rows repeat the row above (the load's, the order's
-        // texts): such a cell shares the text above instead of holding a copy of it.
-        const Variant* above = cells_.size() >= fields_.size() ? &cells_[cells_.size() - fields_.size()] : nullptr;
-        if (above && above->isText() && QAnyStringView::equal(above->toText(), text))
-          cells_.push_back(*above);
-        else
-          cells_.push_back(Variant::fromString(text.toString(), VariantKind::AnsiString));
-        break;
-      }
-      default:
-        cells_.push_back(Variant::fromBytes(
-            QByteArray(static_cast<const char*>(sqlite3_column_blob(stmt, i)), sqlite3_column_bytes(stmt, i))));
-        break;
-    }
-  }
-  ++rowCount_;
-}
-
-// Runs every statement of the translation in order; the rows of the last statement
-// that returns columns are kept when asked for. Forward-only, a statement with rows
-// (the translation of a query is that one statement alone) stays running with its
-// first row read.
-void Query::run(bool keepRows) {
+// Runs every statement of the translation in order; reading, the rows of the last
+// statement that returns columns are kept. Forward-only, a statement with rows (the
+// translation of a query is that one statement alone) stays running with its first
+// row read. A connection lost on the way is let go, and the statement not run again.
+void Query::run(Mode mode) {
   close();
-  sqlite3* db = connection();
+  Database& database = Database::byAlias(databaseName_);
+  database.open();  // a component that is neither attached nor open connects by itself
+  Connection& connection = database.connection();
   syncTranslation();
-  StatementFault::beforeStatement(db, sql_);
-  const std::string& sql = translation_->sql;
-  const char* cursor = sql.c_str();
-  const char* end = cursor + sql.size();
-  while (cursor < end) {
-    StatementCache::Lease lease =
-        StatementCache::prepare(db, std::string_view(cursor, static_cast<std::size_t>(end - cursor)), text());
-    cursor += lease.length();
-    sqlite3_stmt* stmt = lease.statement();
-    if (!stmt) continue;  // blank or comment only
-    bindParams(stmt);
-    const bool rows = keepRows && sqlite3_column_count(stmt) > 0;
-    if (rows) {
-      cells_.clear();
-      rowCount_ = 0;
-      readColumns(stmt);
+  StatementFault::beforeStatement(connection.nativeHandle(), sql_);
+  const std::vector<NativeStatement> statements = nativeStatements(connection.engine(), *translation_, text());
+  const Binder bind = [this](const QString& name) -> const Variant& { return boundValue(name); };
+  const UndeclaredDates undeclaredDates = [this, db = database.handle()](size_t count) {
+    return expressionDates(db, count);
+  };
+  try {
+    if (mode == Mode::Execute) {
+      connection.execute(statements, bind, text());
+    } else if (uniDirectional_) {
+      running_ = connection.stream(statements, bind, text(), undeclaredDates);
+      if (running_) {
+        setColumns(running_->columns());
+        stepForward();
+      }
+    } else {
+      Rows rows = connection.read(statements, bind, text(), undeclaredDates);
+      setColumns(rows.columns);
+      cells_ = std::move(rows.cells);
+      rowCount_ = rows.count;
     }
-    if (rows && uniDirectional_) {
-      running_.emplace(std::move(lease));
-      stepForward();
-      return;
-    }
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-      if (rows) readRow(stmt);
-    if (rc != SQLITE_DONE) {
-      sqlite3_reset(stmt);  // gives up the statement's own locks before others' are looked for
-      throw DatabaseError(connectionError(db, rc), text());
-    }
+  } catch (const DatabaseError&) {
+    database.dropLostConnection();
+    throw;
   }
 }
 
 bool Query::stepForward() {
   if (!running_) return false;
-  sqlite3_stmt* stmt = running_->statement();
-  const int rc = sqlite3_step(stmt);
-  if (rc == SQLITE_ROW) {
-    cells_.clear();
-    readRow(stmt);
-    return true;
+  // The row read stays until the next one is there: past the end it is still the current row.
+  const size_t before = cells_.size();
+  try {
+    if (running_->next(cells_)) {
+      cells_.erase(cells_.begin(), cells_.begin() + static_cast<std::ptrdiff_t>(before));
+      ++rowCount_;
+      return true;
+    }
+  } catch (const DatabaseError&) {
+    running_.reset();
+    if (Database* database = Database::findByAlias(databaseName_)) database->dropLostConnection();
+    throw;
   }
-  // The rows have ended (or failed): the statement gives up its read of the database.
-  sqlite3_reset(stmt);
-  const QString error = rc == SQLITE_DONE ? QString() : connectionError(sqlite3_db_handle(stmt), rc);
   running_.reset();
-  if (!error.isNull()) throw DatabaseError(error, text());
   return false;
 }
 
@@ -246,7 +191,7 @@ void Query::refuseForwardOnly(const char* operation) const {
 
 void Query::open() {
   try {
-    run(true);
+    run(Mode::Read);
   } catch (...) {
     close();
     throw;
@@ -257,7 +202,7 @@ void Query::open() {
 
 void Query::execSql() {
   try {
-    run(false);
+    run(Mode::Execute);
   } catch (...) {
     close();
     throw;

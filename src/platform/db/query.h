@@ -8,15 +8,13 @@
 #include <QStringList>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <vector>
 
+#include "platform/db/connection.h"
 #include "platform/db/datetime.h"
-#include "platform/db/statementcache.h"
 #include "platform/db/variant.h"
 
 struct sqlite3;
-struct sqlite3_stmt;
 
 namespace norda::db::oracle {
 struct Translation;
@@ -131,13 +129,13 @@ class Query {
   // Translates the text again, and makes its parameter list, only when the lines
   // changed since the last translation.
   void syncTranslation();
-  sqlite3* connection() const;
-  void bindParams(sqlite3_stmt* stmt);
-  void run(bool keepRows);
-  void readColumns(sqlite3_stmt* stmt);
+  const Variant& boundValue(const QString& name) const;
+  enum class Mode { Execute, Read };
+  void run(Mode mode);
+  void setColumns(const std::vector<Column>& columns);
+  std::vector<bool> expressionDates(sqlite3* db, size_t count);
   bool boundToDate(const std::string& bind) const;  // the parameter holds a date
-  void readRow(sqlite3_stmt* stmt);
-  bool stepForward();  // forward-only: reads the next row; false past the last
+  bool stepForward();                               // forward-only: reads the next row; false past the last
   void refuseForwardOnly(const char* operation) const;
 
   QString databaseName_;
@@ -152,7 +150,7 @@ class Query {
 
   bool uniDirectional_ = false;
   bool active_ = false;
-  std::optional<StatementCache::Lease> running_;  // forward-only: the running statement, until its rows end
+  std::unique_ptr<RowStream> running_;  // forward-only: the running statement, until its rows end
   std::vector<std::unique_ptr<Field>> fields_;
   // row-major, fieldCount() per row, in blocks, never copied to grow; forward-only:
   // the current row

@@ -3,9 +3,9 @@
 // again and again: each open of a query, each group of a report, each call of a host
 // routine. A statement is lent out while it runs and comes back reset, its bindings
 // cleared; one that is lent out is never lent again (a second borrower of the same
-// text gets a statement of its own). The database component owns the cache of its
-// connection and drops it, finalizing every statement, when it lets the connection
-// go, so that the connection's owner can always close it.
+// text gets a statement of its own). The SQLite engine's connection owns the cache of
+// its handle and drops it, finalizing every statement, when it lets the handle go, so
+// that the handle's owner can always close it.
 #pragma once
 
 #include <QString>
@@ -49,7 +49,7 @@ class StatementCache : public std::enable_shared_from_this<StatementCache> {
   StatementCache(const StatementCache&) = delete;
   StatementCache& operator=(const StatementCache&) = delete;
 
-  // The first statement of `sql`, from the cache of a database component connected
+  // The first statement of `sql`, from the cache of an engine connection
   // over `handle` when there is one, prepared on its own otherwise. Throws
   // DatabaseError with the connection's message, naming `statement`, when it does not
   // prepare.

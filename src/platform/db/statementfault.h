@@ -10,14 +10,13 @@
 #include <QString>
 #include <QStringList>
 
-struct sqlite3;
-
 namespace norda::db {
 
 class StatementFault {
  public:
+  // connection: the engine's handle (Connection::nativeHandle(), an sqlite3*).
   // failAt: the statement to fail, counted from 1; 0 only counts. One at a time.
-  StatementFault(sqlite3* connection, int failAt);
+  StatementFault(const void* connection, int failAt);
   ~StatementFault();
   StatementFault(const StatementFault&) = delete;
   StatementFault& operator=(const StatementFault&) = delete;
@@ -29,15 +28,15 @@ class StatementFault {
   static const QString kMessage;
 
   // Called by the query component before each statement runs.
-  static void beforeStatement(sqlite3* connection, const QStringList& lines) {
+  static void beforeStatement(const void* connection, const QStringList& lines) {
     if (active_) active_->count(connection, lines);
   }
 
  private:
-  void count(sqlite3* connection, const QStringList& lines);
+  void count(const void* connection, const QStringList& lines);
 
   static StatementFault* active_;
-  sqlite3* connection_;
+  const void* connection_;
   int failAt_;
   QStringList statements_;
 };

@@ -1,4 +1,4 @@
-// Text elements: their texts and their layout as one clipped line or as memo lines.
+// Text elements: their texts and their layout as one line fitted to its box or as memo lines.
 #include "platform/report/textelements.h"
 
 #include <algorithm>
@@ -38,12 +38,32 @@ TextElement& TextElement::setDisplayFormat(const QString& format) {
   return *this;
 }
 
+namespace {
+
+// The font of a one-line text that is wider than its box: the design's size made smaller
+// in quarter points until the text fits, down to three quarters of it (below that the
+// text would no longer read as the design's; what is still too wide stays cut).
+int fittingFont(LayoutContext& ctx, const FontSpec& design, int designIndex, const QString& text, double boxMm) {
+  if (ctx.measure(designIndex).widthMm(text) <= boxMm) return designIndex;
+  FontSpec smaller = design;
+  int index = designIndex;
+  while (smaller.sizePt - 0.25 >= design.sizePt * 0.75) {
+    smaller.sizePt -= 0.25;
+    index = ctx.fontIndex(smaller);
+    if (ctx.measure(index).widthMm(text) <= boxMm) break;
+  }
+  return index;
+}
+
+}  // namespace
+
 double TextElement::layout(LayoutContext& ctx, double topMm, std::vector<Item>& out) {
   const QString value = text(ctx);
-  const int font = ctx.fontIndex(font_);
+  int font = ctx.fontIndex(font_);
   const TextMeasure& measure = ctx.measure(font);
   const RectMm& r = rect();
   if (wrap_ == Wrap::None) {
+    if (clip_ && !autoSize_ && !value.isEmpty()) font = fittingFont(ctx, font_, font, value, r.widthMm);
     const double widthMm = autoSize_ ? measure.widthMm(value) : r.widthMm;
     if (!value.isEmpty())
       out.push_back(TextItem{{r.leftMm, topMm, widthMm, r.heightMm}, value, font, align_, color_, clip_});

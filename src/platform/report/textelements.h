@@ -1,7 +1,9 @@
 // Elements that print a text: labels, data fields, system data and sums. All share
 // font, alignment, colour and sizing; a text element with a wrap mode is a memo: it
 // breaks its text into lines within its width and grows downwards to hold them,
-// stretching its band. Without a wrap mode the text is one line clipped to the box.
+// stretching its band. Without a wrap mode the text is one line in its box: a text
+// wider than the box is drawn smaller, down to three quarters of its size, and cut at
+// the box's edge only beyond that.
 #pragma once
 
 #include <QString>

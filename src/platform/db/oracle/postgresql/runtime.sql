@@ -3,8 +3,10 @@
 -- give another result than Oracle's (integer division, date arithmetic in days, ''
 -- as NULL in text results, NULL in GREATEST, MOD by zero, LIKE's default escape).
 -- Dates are timestamp(0); numbers numeric. Every statement can run again: the platform
--- runs this file on each connection it opens to a server.
+-- runs this file when it connects to a server that lacks this version of it.
 CREATE SCHEMA IF NOT EXISTS norda_rt;
+-- Every login calls them, as every Oracle user calls Oracle's built-ins.
+GRANT USAGE ON SCHEMA norda_rt TO PUBLIC;
 
 -- ---- session -------------------------------------------------------------------------
 

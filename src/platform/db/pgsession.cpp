@@ -1,0 +1,129 @@
+#include "platform/db/pgsession.h"
+
+#include <algorithm>
+
+#include "platform/db/pgerror.h"
+#include "platform/db/pgruntime.h"
+
+namespace norda::db::pg {
+
+Session::Session(ServerAddress address) : address_(std::move(address)) {
+  std::vector<const char*> keys;
+  std::vector<const char*> values;
+  for (const auto& [key, value] : address_.keywords()) {
+    keys.push_back(key.c_str());
+    values.push_back(value.c_str());
+  }
+  keys.push_back(nullptr);
+  values.push_back(nullptr);
+  connection_ = PQconnectdbParams(keys.data(), values.data(), 0);
+  if (PQstatus(connection_) != CONNECTION_OK) {
+    const QString message = address_.hideSecret(QString::fromUtf8(PQerrorMessage(connection_)).trimmed());
+    PQfinish(connection_);
+    throw DatabaseError(
+        QStringLiteral("Cannot connect to the PostgreSQL server %1: %2").arg(address_.name(), message));
+  }
+  // The server's notices ("schema already exists, skipping") are not the user's.
+  PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
+  try {
+    // Date-times are read in the ISO form whatever the server's settings.
+    command("SET DateStyle = 'ISO, YMD'", {});
+    installRuntime(*this);
+  } catch (const DatabaseError& e) {
+    PQfinish(connection_);
+    throw DatabaseError(QStringLiteral("Cannot prepare the PostgreSQL server %1 for Oracle's dialect: %2")
+                            .arg(address_.name(), e.message()),
+                        e.statement());
+  } catch (...) {
+    PQfinish(connection_);
+    throw;
+  }
+}
+
+Session::~Session() { PQfinish(connection_); }
+
+Result Session::check(PGresult* raw, const QString& statement) {
+  Result result(raw);
+  const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+  if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+    throw serverError(connection_, result.get(), address_, statement);
+  return result;
+}
+
+const std::string& Session::prepared(const std::string& sql, const std::vector<Param>& params,
+                                     const QString& statement) {
+  std::string key = sql;
+  std::vector<Oid> types;
+  for (const Param& param : params) {
+    types.push_back(param.type);
+    key += '\0' + std::to_string(param.type);
+  }
+  if (const auto found = prepared_.find(key); found != prepared_.end()) {
+    found->second.lastUse = ++uses_;
+    return found->second.name;
+  }
+  if (prepared_.size() >= kCapacity) {
+    const auto oldest = std::min_element(prepared_.begin(), prepared_.end(), [](const auto& a, const auto& b) {
+      return a.second.lastUse < b.second.lastUse;
+    });
+    command("DEALLOCATE " + oldest->second.name, statement);
+    prepared_.erase(oldest);
+  }
+  const std::string name = "norda_" + std::to_string(++names_);
+  prepare(name, sql, std::move(types), statement);
+  return prepared_.emplace(std::move(key), Prepared{name, ++uses_}).first->second.name;
+}
+
+// Prepares the text; a parameter of no type that the server cannot find one for is
+// given text and the text prepared again. Inside a transaction each try runs under a
+// savepoint, since a failed try would otherwise end the caller's transaction.
+void Session::prepare(const std::string& name, const std::string& sql, std::vector<Oid> types,
+                      const QString& statement) {
+  const bool guarded = inTransaction() && std::find(types.begin(), types.end(), kUnknown) != types.end();
+  for (;;) {
+    if (guarded) command("SAVEPOINT norda_prepare", statement);
+    Result result(PQprepare(connection_, name.c_str(), sql.c_str(), static_cast<int>(types.size()), types.data()));
+    const bool prepared = result && PQresultStatus(result.get()) == PGRES_COMMAND_OK;
+    if (guarded && !lost())
+      command(prepared ? "RELEASE SAVEPOINT norda_prepare"
+                       : "ROLLBACK TO SAVEPOINT norda_prepare; RELEASE SAVEPOINT norda_prepare",
+              statement);
+    if (prepared) return;
+    const std::size_t untyped = untypedParameter(result.get());
+    if (untyped == 0 || untyped > types.size() || types[untyped - 1] != kUnknown)
+      throw serverError(connection_, result.get(), address_, statement);
+    types[untyped - 1] = kText;
+  }
+}
+
+Result Session::run(const std::string& sql, const std::vector<Param>& params, const QString& statement) {
+  const std::string& name = prepared(sql, params, statement);
+  std::vector<const char*> values;
+  std::vector<int> lengths;
+  std::vector<int> formats;
+  for (const Param& param : params) {
+    values.push_back(param.null ? nullptr : param.value.constData());
+    lengths.push_back(static_cast<int>(param.value.size()));
+    formats.push_back(param.binary ? 1 : 0);
+  }
+  return check(PQexecPrepared(connection_, name.c_str(), static_cast<int>(params.size()), values.data(),
+                              lengths.data(), formats.data(), 0),
+               statement);
+}
+
+Result Session::command(const std::string& sql, const QString& statement) {
+  return check(PQexec(connection_, sql.c_str()), statement.isNull() ? QString::fromStdString(sql) : statement);
+}
+
+std::string Session::takeCursorName() {
+  int number = 0;
+  while (cursors_.contains(number)) ++number;
+  cursors_.insert(number);
+  return "norda_cursor_" + std::to_string(number);
+}
+
+void Session::giveBackCursorName(const std::string& name) {
+  cursors_.erase(std::stoi(name.substr(name.rfind('_') + 1)));
+}
+
+}  // namespace norda::db::pg

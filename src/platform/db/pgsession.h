@@ -1,0 +1,74 @@
+// One libpq connection to a PostgreSQL server and what lives on it: the statements
+// prepared on the server, each once per text (and parameter types) for as long as the
+// session lasts, at most kCapacity of them (past that the longest unused is
+// deallocated), and the names of the cursors that forward-only reads hold open.
+// A text goes with no type, so that the server reads it as the type the statement
+// expects (Oracle's implicit conversion); where the statement gives it none (a text only
+// tested for NULL, as DECODE(:p, '', ...) does) it goes as text, Oracle's type of a text.
+// A statement that fails because the connection was lost is not tried again: the
+// session is lost from then on and the server has rolled back its open transaction.
+#pragma once
+
+#include <libpq-fe.h>
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/db/pgvalues.h"
+#include "platform/db/serveraddress.h"
+
+namespace norda::db::pg {
+
+struct ResultFree {
+  void operator()(PGresult* result) const { PQclear(result); }
+};
+using Result = std::unique_ptr<PGresult, ResultFree>;
+
+class Session {
+ public:
+  // Connects; throws DatabaseError naming the server (never the password).
+  explicit Session(ServerAddress address);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  PGconn* handle() const { return connection_; }
+  const ServerAddress& address() const { return address_; }
+  bool lost() const { return PQstatus(connection_) == CONNECTION_BAD; }
+  bool inTransaction() const { return PQtransactionStatus(connection_) != PQTRANS_IDLE; }
+
+  // Runs a statement prepared on the server; the result has its rows, if any.
+  // statement: the text errors name.
+  Result run(const std::string& sql, const std::vector<Param>& params, const QString& statement);
+  // Runs a statement of its own (no parameters, not prepared).
+  Result command(const std::string& sql, const QString& statement);
+
+  // A cursor name no open cursor of the session holds, until it is given back.
+  std::string takeCursorName();
+  void giveBackCursorName(const std::string& name);
+
+  static constexpr std::size_t kCapacity = 256;
+
+ private:
+  struct Prepared {
+    std::string name;
+    std::uint64_t lastUse;
+  };
+  const std::string& prepared(const std::string& sql, const std::vector<Param>& params, const QString& statement);
+  void prepare(const std::string& name, const std::string& sql, std::vector<Oid> types, const QString& statement);
+  Result check(PGresult* result, const QString& statement);
+
+  ServerAddress address_;
+  PGconn* connection_ = nullptr;
+  std::unordered_map<std::string, Prepared> prepared_;  // by text and parameter types
+  std::uint64_t uses_ = 0;
+  std::uint64_t names_ = 0;
+  std::set<int> cursors_;  // numbers of the open cursors
+};
+
+}  // namespace norda::db::pg
