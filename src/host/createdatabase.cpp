@@ -51,7 +51,7 @@ void build(const QString& staging, const CreateOptions& options) {
   sqlite3* handle = nullptr;
   if (sqlite3_open(":memory:", &handle) != SQLITE_OK) {
     sqlite3_close(handle);
-    throw db::DatabaseError(QStringLiteral("Cannot open SQLite"));
+    throw db::DatabaseError(QStringLiteral("Não foi possível abrir o SQLite"));
   }
   try {
     db::attachSchemas(handle, staging, true);
@@ -78,10 +78,10 @@ class CreationLock {
  public:
   explicit CreationLock(const QString& directory)
       : descriptor_(::open(QFile::encodeName(directory).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    if (descriptor_ < 0) throw db::DatabaseError(QStringLiteral("Cannot open the directory %1").arg(directory));
+    if (descriptor_ < 0) throw db::DatabaseError(QStringLiteral("Não foi possível abrir a pasta %1").arg(directory));
     if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
       ::close(descriptor_);
-      throw db::DatabaseError(QStringLiteral("Another host database is being created in %1").arg(directory));
+      throw db::DatabaseError(QStringLiteral("Outro banco do host está sendo criado em %1").arg(directory));
     }
   }
   ~CreationLock() { ::close(descriptor_); }
@@ -115,17 +115,17 @@ void removeInterruptedStaging(const QString& directory) {
 
 void createHostDatabase(const CreateOptions& options) {
   if (options.demo.size < 1 || options.demo.size > 1000)
-    throw db::DatabaseError(QStringLiteral("Size must be between 1 and 1000, not %1").arg(options.demo.size));
+    throw db::DatabaseError(QStringLiteral("O tamanho deve ser de 1 a 1000, não %1").arg(options.demo.size));
   const QFileInfo target(options.directory);
   const bool createdDirectory = !target.exists();
   if (!createdDirectory) {
-    if (!target.isDir()) throw db::DatabaseError(QStringLiteral("Not a directory: %1").arg(options.directory));
+    if (!target.isDir()) throw db::DatabaseError(QStringLiteral("Não é uma pasta: %1").arg(options.directory));
     if (holdsHostDatabase(options.directory) && !options.force)
       throw db::DatabaseError(
-          QStringLiteral("%1 already holds a host database (use --force to replace it)").arg(options.directory));
+          QStringLiteral("%1 já contém um banco do host (use --force para substituí-lo)").arg(options.directory));
     requireOnlyDatabaseFiles(options.directory);
   } else if (!QDir().mkpath(options.directory)) {
-    throw db::DatabaseError(QStringLiteral("Cannot create the directory %1").arg(options.directory));
+    throw db::DatabaseError(QStringLiteral("Não foi possível criar a pasta %1").arg(options.directory));
   }
   try {
     // Through a symbolic link the real directory is replaced, and the link kept.
@@ -136,7 +136,7 @@ void createHostDatabase(const CreateOptions& options) {
     QTemporaryDir staging(QFileInfo(directory).dir().filePath(stagingPrefix(directory) +
                                                               QString(kStagingRandomLength, QLatin1Char('X'))));
     if (!staging.isValid())
-      throw db::DatabaseError(QStringLiteral("Cannot write into %1").arg(QFileInfo(directory).absolutePath()));
+      throw db::DatabaseError(QStringLiteral("Não foi possível gravar em %1").arg(QFileInfo(directory).absolutePath()));
     build(staging.path(), options);
     swapIntoPlace(staging.path(), directory);
   } catch (...) {

@@ -76,7 +76,7 @@ class ExclusiveHold {
       rc = sqlite3_exec(handle, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
     if (mode == "wal" || rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
       throw db::DatabaseError(
-          QStringLiteral("%1 is in use by another connection; close it before replacing the database").arg(file));
+          QStringLiteral("%1 está em uso por outra conexão; feche-a antes de substituir o banco").arg(file));
   }
 
   // The journal mode a pragma answers, in lower case; empty when it fails.
@@ -126,7 +126,7 @@ void syncNewFiles(const QString& staging) {
   paths << staging;
   for (const QString& path : paths)
     if (!syncToDisk(path))
-      throw db::DatabaseError(QStringLiteral("Cannot write %1 to the disk: %2").arg(path, systemError()));
+      throw db::DatabaseError(QStringLiteral("Não foi possível gravar %1 no disco: %2").arg(path, systemError()));
 }
 
 void giveModeOf(const QString& directory, const QString& staging) {
@@ -134,7 +134,7 @@ void giveModeOf(const QString& directory, const QString& staging) {
   if (::stat(QFile::encodeName(directory).constData(), &status) != 0 ||
       ::chmod(QFile::encodeName(staging).constData(), status.st_mode & 07777) != 0)
     throw db::DatabaseError(
-        QStringLiteral("Cannot give the new database the permissions of %1: %2").arg(directory, systemError()));
+        QStringLiteral("Não foi possível dar ao novo banco as permissões de %1: %2").arg(directory, systemError()));
 }
 
 }  // namespace
@@ -144,7 +144,7 @@ void requireOnlyDatabaseFiles(const QString& directory) {
        QDir(directory).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
     if (!isDatabaseFile(name))
       throw db::DatabaseError(
-          QStringLiteral("%1 holds %2, which is not part of a host database; replacing the directory would remove it")
+          QStringLiteral("%1 contém %2, que não faz parte de um banco do host; substituir a pasta o removeria")
               .arg(directory, name));
 }
 
@@ -159,7 +159,7 @@ void swapIntoPlace(const QString& staging, const QString& directory) {
       const QString reason = systemError();
       hold.restoreLogs();
       throw db::DatabaseError(
-          QStringLiteral("Cannot exchange %1 with the new database in one step (%2); the database was left as it was")
+          QStringLiteral("Não foi possível trocar %1 pelo novo banco de uma só vez (%2); o banco ficou como estava")
               .arg(directory, reason));
     }
   }

@@ -69,7 +69,7 @@ void dropHostSchemas(db::pg::Session& server) {
 
 void createServerDatabase(const ServerCreateOptions& options) {
   if (options.demo.size < 1 || options.demo.size > 1000)
-    throw db::DatabaseError(QStringLiteral("Size must be between 1 and 1000, not %1").arg(options.demo.size));
+    throw db::DatabaseError(QStringLiteral("O tamanho deve ser de 1 a 1000, não %1").arg(options.demo.size));
   db::pg::Session server(db::ServerAddress(options.server, QString(), QString()));
   const EmbeddedDemo demo(options.demo);
   run(server, "BEGIN");

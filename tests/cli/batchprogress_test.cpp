@@ -17,8 +17,12 @@ struct Outcome {
   QString shown;  // standard error, then standard output
 };
 
+// Runs as cron would: no session, so no XDG_RUNTIME_DIR.
 Outcome start(const QString& program, const QStringList& arguments, const QByteArray& input = {}) {
   QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+  process.setProcessEnvironment(environment);
   process.start(program, arguments);
   process.write(input);
   process.closeWriteChannel();
@@ -120,9 +124,7 @@ TEST_F(BatchProgress, NothingButErrorsWhenStandardErrorIsNoTerminal) {
     SCOPED_TRACE(verb.at(1).toStdString());
     const Outcome run = start(kHost, verb);
     ASSERT_EQ(run.status, 0) << run.shown.toStdString();
-    QString shown = run.shown;
-    shown.remove(QRegularExpression(QStringLiteral("QStandardPaths: [^\n]*\n")));
-    EXPECT_EQ(shown, QString());
+    EXPECT_EQ(run.shown, QString());  // not even the toolkit's warnings
   }
 }
 
@@ -132,7 +134,7 @@ TEST_F(BatchProgress, DocumentsDoneOfTotalOnATerminal) {
     const Outcome run = onATerminal(verb);
     if (run.status == -1) GTEST_SKIP() << "script(1) is not installed (Debian package bsdutils)";
     ASSERT_EQ(run.status, 0) << run.shown.toStdString();
-    for (const char* told : {"\r1 of 3 documents, 0:", "\r2 of 3 documents, 0:", "\r3 of 3 documents, 0:"})
+    for (const char* told : {"\r1 de 3 documentos, 0:", "\r2 de 3 documentos, 0:", "\r3 de 3 documentos, 0:"})
       EXPECT_TRUE(run.shown.contains(QLatin1String(told))) << told << " in " << run.shown.toStdString();
     EXPECT_TRUE(run.shown.endsWith(QLatin1Char('\n'))) << "the line is ended for what follows";
   }
@@ -146,9 +148,9 @@ TEST_F(BatchProgress, PagesLaidOutOnATerminal) {
   ASSERT_EQ(run.status, 0) << run.shown.toStdString();
   const int pages = pdfPageCount(sheetPdf);
   ASSERT_GE(pages, 2);
-  EXPECT_TRUE(run.shown.contains(QLatin1String("\r1 page laid out, 0:"))) << run.shown.toStdString();
+  EXPECT_TRUE(run.shown.contains(QString::fromUtf8("\r1 página montada, 0:"))) << run.shown.toStdString();
   const QRegularExpressionMatch last =
-      QRegularExpression(QStringLiteral("\r(\\d+) pages laid out, \\d+:\\d\\d\r?\n$")).match(run.shown);
+      QRegularExpression(QStringLiteral("\r(\\d+) páginas montadas, \\d+:\\d\\d\r?\n$")).match(run.shown);
   ASSERT_TRUE(last.hasMatch()) << run.shown.toStdString();
   EXPECT_EQ(last.captured(1).toInt(), pages);
 }

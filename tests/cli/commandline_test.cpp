@@ -73,21 +73,21 @@ struct Case {
 
 TEST_F(CommandLine, HelpArgumentsAndMessages) {
   const QString noDisplay = QStringLiteral(
-      "no display: DISPLAY is not set and WAYLAND_DISPLAY is not set; run it under xvfb-run, or set one\n");
+      "sem tela: DISPLAY não definido e WAYLAND_DISPLAY não definido; execute sob xvfb-run ou defina uma\n");
   const Case cases[] = {
       {"version", {"--version"}, {}, 0, "norda-host 0.1.0", ""},
       {"help", {"--help"}, {}, 0, "norda-host plays the host application", ""},
-      {"help of a verb", {"query", "--help"}, {}, 0, "usage: norda-host query (--db DIR | --server ADDRESS)", ""},
-      {"help of a window verb", {"run", "--help"}, {}, 0, "usage: norda-host run --db DIR", ""},
-      {"no verb", {}, {}, 2, "", "usage: norda-host demo"},
-      {"unknown verb", {"serve"}, {}, 2, "", "norda-host serve: unknown verb: serve\n"},
-      {"window verb without --db", {"run"}, {}, 2, "", "norda-host run: --db is required\n"},
+      {"help of a verb", {"query", "--help"}, {}, 0, "uso:   norda-host query (--db DIR | --server ADDRESS)", ""},
+      {"help of a window verb", {"run", "--help"}, {}, 0, "uso:   norda-host run --db DIR", ""},
+      {"no verb", {}, {}, 2, "", "uso:   norda-host demo"},
+      {"unknown verb", {"serve"}, {}, 2, "", "norda-host serve: verbo desconhecido: serve\n"},
+      {"window verb without --db", {"run"}, {}, 2, "", "norda-host run: --db é obrigatório\n"},
       {"window verb, bad option",
        {"run", "--db", "DB", "--language", "4"},
        {},
        2,
        "",
-       "norda-host run: --language must be a whole number between 1 and 3\n"},
+       "norda-host run: --language deve ser um número inteiro de 1 a 3\n"},
       {"no display", {"run", "--db", "DB"}, {}, 2, "", "norda-host run: " + noDisplay},
       {"no display for demo", {"demo", "--db", "DB"}, {}, 2, "", "norda-host demo: " + noDisplay},
       {"size out of range",
@@ -95,13 +95,13 @@ TEST_F(CommandLine, HelpArgumentsAndMessages) {
        {},
        2,
        "",
-       "norda-host demo: --size must be a whole number between 1 and 1000\n"},
+       "norda-host demo: --size deve ser um número inteiro de 1 a 1000\n"},
       {"size not a number",
        {"init", "--db", "DB", "--size", "ten"},
        {},
        2,
        "",
-       "norda-host init: --size must be a whole number between 1 and 1000\n"},
+       "norda-host init: --size deve ser um número inteiro de 1 a 1000\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -118,6 +118,25 @@ TEST_F(CommandLine, HelpArgumentsAndMessages) {
   }
 }
 
+// print DOCUMENT --help tells that document alone; print --help names them all.
+TEST_F(CommandLine, EachPrintDocumentHasItsOwnHelp) {
+  const QStringList documents{QStringLiteral("sheet"), QStringLiteral("summary"), QStringLiteral("manifest"),
+                              QStringLiteral("mirror")};
+  for (const QString& document : documents) {
+    SCOPED_TRACE(document.toStdString());
+    const Outcome run = runHost({QStringLiteral("print"), document, QStringLiteral("--help")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("uso:   norda-host print %1 --db DIR").arg(document)))
+        << run.out.toStdString();
+    for (const QString& other : documents)
+      if (other != document) {
+        EXPECT_FALSE(run.out.contains(QStringLiteral("print %1 ").arg(other))) << other.toStdString();
+      }
+  }
+  const Outcome all = runHost({QStringLiteral("print"), QStringLiteral("--help")});
+  for (const QString& document : documents) EXPECT_TRUE(all.out.contains(document)) << document.toStdString();
+}
+
 // A display that is set but has no server behind it is no display either: one line,
 // exit status 2, and no abort by the window system.
 TEST_F(CommandLine, AnUnreachableDisplayIsNoDisplay) {
@@ -125,8 +144,8 @@ TEST_F(CommandLine, AnUnreachableDisplayIsNoDisplay) {
   for (const char* verb : {"run", "demo"}) {
     const Outcome run = runHost({verb, QStringLiteral("--db"), db()}, {}, display);
     EXPECT_EQ(run.exitCode, 2) << verb;
-    EXPECT_EQ(run.err, QStringLiteral("norda-host %1: no display: the X display %2 (DISPLAY) cannot be reached and "
-                                      "WAYLAND_DISPLAY is not set; run it under xvfb-run, or set one\n")
+    EXPECT_EQ(run.err, QStringLiteral("norda-host %1: sem tela: a tela X %2 (DISPLAY) não responde e "
+                                      "WAYLAND_DISPLAY não definido; execute sob xvfb-run ou defina uma\n")
                            .arg(QLatin1String(verb), display));
   }
 }
@@ -153,13 +172,13 @@ TEST_F(CommandLine, QueryAndTranslate) {
        "SELECT :d X FROM DUAL",
        2,
        "",
-       "norda-host query: --param d must be a date dd/mm/yyyy [hh:mm[:ss]], not 32/13/2026\n"},
+       "norda-host query: --param d deve ser uma data dd/mm/aaaa [hh:mm[:ss]], não 32/13/2026\n"},
       {"unused parameter",
        {"query", "--db", "DB", "--param", "a=1", "--param", "b=2"},
        "SELECT :a X FROM DUAL",
        2,
        "",
-       "norda-host query: --param B is not used by the statement\n"},
+       "norda-host query: --param B não é usado pela instrução\n"},
       {"dates and date-times",
        {"query", "--db", "DB"},
        "SELECT NUMERO, DATA FROM NORDA.LISTA WHERE CHAVE = 9 ORDER BY NUMERO",
@@ -204,27 +223,27 @@ TEST_F(CommandLine, QueryAndTranslate) {
        "SELECT :a X FROM DUAL",
        2,
        "",
-       "norda-host query: --param a=value must be given: the statement uses :a\n"},
+       "norda-host query: informe --param a=valor: a instrução usa :a\n"},
       {"parameter without a value",
        {"query", "--db", "DB", "--param", "a"},
        "SELECT :a X FROM DUAL",
        2,
        "",
-       "norda-host query: --param must be name=value, not a\n"},
+       "norda-host query: --param deve ser nome=valor, não a\n"},
       {"procedure call", {"query", "--db", "DB"}, "BEGIN NORDA.PKG_NORDA.SET_EMPRESA(1); END;", 0, "", ""},
       {"NUL in a literal",
        {"translate"},
        QByteArray("SELECT 'a\0b' FROM DUAL", 22),
        2,
        "",
-       "norda-host translate: the statement holds a NUL character\n"},
+       "norda-host translate: a instrução contém um caractere NUL\n"},
       {"NUL in a query",
        {"query", "--db", "DB"},
        QByteArray("SELECT 'a\0b' FROM DUAL", 22),
        2,
        "",
-       "norda-host query: the statement holds a NUL character\n"},
-      {"no statement", {"translate"}, " ;\n", 2, "", "norda-host translate: no statement on standard input\n"},
+       "norda-host query: a instrução contém um caractere NUL\n"},
+      {"no statement", {"translate"}, " ;\n", 2, "", "norda-host translate: nenhuma instrução na entrada padrão\n"},
       {"translation for PostgreSQL",
        {"translate", "--target", "postgresql"},
        "SELECT NVL(a, :p) || 'x' FROM NORDA.T WHERE ROWNUM <= 2",
@@ -236,7 +255,7 @@ TEST_F(CommandLine, QueryAndTranslate) {
        "SELECT 1 FROM DUAL",
        2,
        "",
-       "norda-host translate: unknown target \"oracle\": use sqlite or postgresql\n"},
+       "norda-host translate: destino desconhecido \"oracle\": use sqlite ou postgresql\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -40,6 +40,8 @@ TEST(ManualPage, AgreesWithHelpAndVersion) {
     help += output({QString::fromLatin1(verb), QStringLiteral("--help")});
     EXPECT_TRUE(page.contains(QStringLiteral(".B norda-host %1").arg(QLatin1String(verb)))) << verb;
   }
+  for (const char* document : {"sheet", "summary", "manifest", "mirror"})
+    help += output({QStringLiteral("print"), QString::fromLatin1(document), QStringLiteral("--help")});
   const QSet<QString> inHelp = options(help);
   const QSet<QString> inPage = options(page);
   EXPECT_EQ(QSet<QString>(inHelp).subtract(inPage), QSet<QString>()) << "options the manual page lacks";

@@ -41,9 +41,8 @@ Outcome norda(const QStringList& arguments, const Environment& environment = {},
   process.write(input);
   process.closeWriteChannel();
   EXPECT_TRUE(process.waitForFinished(120000));
-  QString errors = QString::fromUtf8(process.readAllStandardError());
-  errors.remove(QRegularExpression(QStringLiteral("QStandardPaths: [^\n]*\n")));
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, errors};
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromUtf8(process.readAllStandardError())};
 }
 
 QByteArray readAll(const QString& path) {
@@ -171,7 +170,7 @@ TEST_F(PrintSafety, AUserPrintsOnlyWhatHeMaySee) {
        "O romaneio 49 não está entre os romaneios da empresa 1 do usuário."},
       {"VENDEDOR",
        {"mirror", "--layout", "colmeda", "--invoices", "4,1"},
-       "invoice 1 is of company 3, which VENDEDOR may not print"},
+       "a nota fiscal 1 é da empresa 3, que VENDEDOR não pode imprimir"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -212,28 +211,28 @@ TEST_F(PrintSafety, SmallFaultsEndWithOneLine) {
   } cases[] = {
       {{"query", "--db", db()},
        {{}, {}, QStringLiteral("/dev/full")},
-       "norda-host query: cannot write the standard output: "},
+       "norda-host query: não foi possível gravar a saída padrão: "},
       {{"print", "sheet", "--db", db(), "--loads", "1234567", "--pdf", pdf},
        {},
-       "norda-host print: unknown load: 1234567"},
+       "norda-host print: romaneio inexistente: 1234567"},
       {{"print", "mirror", "--db", db(), "--layout", "colmeda", "--invoices", "7654321", "--text", pdf},
        {},
-       "norda-host print: unknown invoice: 7654321"},
+       "norda-host print: nota fiscal inexistente: 7654321"},
       {{"print", "sheet", "--db", db(), "--loads", "49", "--pdf", pdf, "--pdf", pdf + "2"},
        {},
-       "norda-host print: --pdf must be given once"},
+       "norda-host print: --pdf deve ser informado uma só vez"},
       {{"print", "sheet", "--db", db(), "--loads", "49", "--loads", "50", "--pdf", pdf},
        {},
-       "norda-host print: --loads must be given once"},
+       "norda-host print: --loads deve ser informado uma só vez"},
       {{"print", "sheet", "--db", db(), "--loads", "49", "--preferencias", "--preferencias", "--pdf", pdf},
        {},
-       "norda-host print: --preferencias must be given once"},
+       "norda-host print: --preferencias deve ser informado uma só vez"},
       {{"print", "sheet", "--db", db(), "--loads", "49", "--from", "16/03/2024", "--to", "15/03/2024", "--pdf", pdf},
        {},
-       "norda-host print: --from must not be after --to"},
+       "norda-host print: --from não pode ser posterior a --to"},
       {{"print", "sheet", "--db", db(), "--loads", "49", "--pdf", pdf},
        {{"NORDA_SERVER_CLOCK_OFFSET=1e308"}, {}, {}},
-       "norda-host print: NORDA_SERVER_CLOCK_OFFSET (clock_offset_days) must be a number from -36500 to 36500, not "
+       "norda-host print: NORDA_SERVER_CLOCK_OFFSET (clock_offset_days) deve ser um número de -36500 a 36500, não "
        "'1e308'"},
   };
   for (const auto& c : cases) {

@@ -19,16 +19,18 @@ struct Outcome {
   QString errors;
 };
 
-// The print verbs load the module this build made.
-Outcome norda(QStringList arguments) {
+// The print verbs load the module this build made. A run has no session, as under
+// cron (no XDG_RUNTIME_DIR); `locale`, when given, is its LC_ALL.
+Outcome norda(QStringList arguments, const QString& locale = {}) {
   if (arguments.value(0) == QLatin1String("print")) arguments << QStringLiteral("--module") << NORDA_MODULE_PATH;
   QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+  if (!locale.isEmpty()) environment.insert(QStringLiteral("LC_ALL"), locale);
+  process.setProcessEnvironment(environment);
   process.start(QStringLiteral(NORDA_HOST_PROGRAM), arguments);
   EXPECT_TRUE(process.waitForFinished(120000));
-  QString errors = QString::fromUtf8(process.readAllStandardError());
-  // The toolkit's own notice about a missing runtime folder is not the program's.
-  errors.remove(QRegularExpression(QStringLiteral("QStandardPaths: [^\n]*\n")));
-  return {process.exitCode(), errors};
+  return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
 }
 
 class PrintSheet : public ::testing::Test {
@@ -105,9 +107,9 @@ TEST_F(PrintSheet, BadInputEndsWithOneLineAndLeavesTheTargetAsItWas) {
     const char* loads;
     const char* message;
   } cases[] = {
-      {"9999", "unknown load: 9999"},
-      {"1,x", "--loads must be whole numbers above 0 separated by commas, not \"x\""},
-      {"17,20,17", "--loads must name each number once, not 17 twice"},
+      {"9999", "romaneio inexistente: 9999"},
+      {"1,x", "--loads deve trazer números inteiros acima de 0 separados por vírgulas, não \"x\""},
+      {"17,20,17", "--loads deve citar cada número uma só vez, não 17 duas vezes"},
       {"25",  // today's load whose orders have no agent
        "Não há pedidos a serem impressos para o(s) romaneio(s) selecionado(s) ou os mesmos não estão aprovados."},
       {"11",  // yesterday's load with a weighed product without net weight
@@ -181,8 +183,8 @@ TEST_F(PrintSheet, SummaryFollowsTheSheetAndPrintsAlone) {
     const char* loads;
     const char* message;
   } cases[] = {
-      {"9999", "unknown load: 9999"},
-      {"17,17", "--loads must name each number once, not 17 twice"},
+      {"9999", "romaneio inexistente: 9999"},
+      {"17,17", "--loads deve citar cada número uma só vez, não 17 duas vezes"},
       {"7,11", kZeroNetWeight},  // 11: a weighed item of a product without net weight
   };
   for (const auto& c : cases) {
@@ -192,6 +194,39 @@ TEST_F(PrintSheet, SummaryFollowsTheSheetAndPrintsAlone) {
     EXPECT_EQ(run.errors, QStringLiteral("norda-host print: %1\n").arg(QString::fromUtf8(c.message)));
     EXPECT_TRUE(QDir(out.path()).isEmpty());
   }
+}
+
+// A machine left in the C locale (a fresh server, cron) prints the numbers as a
+// Brazilian one does: the same pages, weights "1.234,567" and quantities "12,00".
+TEST_F(PrintSheet, NumbersReadTheSameUnderTheCLocaleAsInBrazil) {
+  QTemporaryDir out;
+  QStringList pages[2];
+  const char* const locales[] = {"C", "pt_BR.UTF-8"};
+  for (int i = 0; i < 2; ++i) {
+    const QString pdf = out.filePath(QStringLiteral("summary-%1.pdf").arg(i));
+    const Outcome run = norda({QStringLiteral("print"), QStringLiteral("summary"), QStringLiteral("--db"),
+                               database->path(), QStringLiteral("--loads"), QStringLiteral("17,21"),
+                               QStringLiteral("--resumo-linha"), QStringLiteral("--pdf"), pdf},
+                              QString::fromLatin1(locales[i]));
+    ASSERT_EQ(run.status, 0) << locales[i] << ": " << run.errors.toStdString();
+    EXPECT_EQ(run.errors, QString()) << locales[i];  // a run that succeeds says nothing
+    pages[i] = pdfPageTexts(pdf);
+  }
+  EXPECT_EQ(pages[0], pages[1]);
+  // Every figure of a total row: grouped by dots, two decimals for quantities and three
+  // for weights after a comma.
+  static const QRegularExpression totalRow(QStringLiteral("Total[^:\\n]*:([^\\n]*)"));
+  static const QRegularExpression brazilian(QStringLiteral("^\\d{1,3}(\\.\\d{3})*,\\d{2,3}$"));
+  int figures = 0, weights = 0;
+  for (auto row = totalRow.globalMatch(pages[0].join(QString())); row.hasNext();) {
+    for (const QString& figure : row.next().captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      EXPECT_TRUE(brazilian.match(figure).hasMatch()) << figure.toStdString();
+      ++figures;
+      if (figure.section(QLatin1Char(','), 1).size() == 3 && figure.contains(QLatin1Char('.'))) ++weights;
+    }
+  }
+  EXPECT_GE(figures, 8);  // two sections' totals and the grand totals
+  EXPECT_GT(weights, 0);  // a weight above a tonne shows its thousands grouped
 }
 
 // A summary that fails after the sheet keeps the sheet: its pages are written and the
@@ -283,7 +318,7 @@ TEST_F(PrintSheet, ManifestGoesToTheDestinationGiven) {
   run = norda({QStringLiteral("print"), QStringLiteral("manifest"), QStringLiteral("--db"), database->path(),
                QStringLiteral("--loads"), QStringLiteral("999"), QStringLiteral("--text"), untouched});
   EXPECT_EQ(run.status, 2);
-  EXPECT_TRUE(run.errors.contains(QStringLiteral("unknown load: 999"))) << run.errors.toStdString();
+  EXPECT_TRUE(run.errors.contains(QStringLiteral("romaneio inexistente: 999"))) << run.errors.toStdString();
   EXPECT_FALSE(QFile::exists(untouched));
 }
 
@@ -321,9 +356,11 @@ TEST_F(PrintSheet, MirrorWritesTheWholeJobOrLeavesTheTargetAsItWas) {
     const char* invoices;
     const char* message;
   } cases[] = {
-      {"1,9999", "unknown invoice: 9999"},
-      {"1,1", "--invoices must name each number once, not 1 twice"},
-      {"1,x", "--invoices must be whole numbers above 0 separated by commas, not \"x\""},
+      {"1,9999",
+       "nota fiscal inexistente: 9999 (--invoices pede o número interno da nota, a coluna \"Interno\" da janela de "
+       "notas, não o número impresso)"},
+      {"1,1", "--invoices deve citar cada número uma só vez, não 1 duas vezes"},
+      {"1,x", "--invoices deve trazer números inteiros acima de 0 separados por vírgulas, não \"x\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.invoices);

@@ -65,10 +65,10 @@ TEST(ModuleSettings, AreReadOnlyWhenPrivateAndNeverChanged) {
     QString path;
     const char* error;
   } cases[] = {
-      {shared, "can be read or written by others"},
-      {groupWritable, "can be read or written by others"},
-      {fifo, "is not a regular file"},
-      {link, "is not a regular file"},
+      {shared, "pode ser lido ou gravado por outros"},
+      {groupWritable, "pode ser lido ou gravado por outros"},
+      {fifo, "não é um arquivo comum"},
+      {link, "não é um arquivo comum"},
       {priv, "Not a directory"},  // read, and its server is tried
   };
   for (const auto& c : cases) {

@@ -205,7 +205,7 @@ TEST(CreateHostDatabase, AFailedExchangeLeavesTheOldDatabaseAsItWas) {
     createHostDatabase(replacing(directory));
     ADD_FAILURE() << "replaced the database although the exchange failed";
   } catch (const db::DatabaseError& error) {
-    EXPECT_TRUE(error.message().contains("in one step")) << error.what();
+    EXPECT_TRUE(error.message().contains("de uma só vez")) << error.what();
   }
   g_refuseRenamesWith = 0;
   EXPECT_EQ(entries(root.path()), QStringList{"db"});

@@ -74,7 +74,7 @@ TEST_F(HostSettingsTest, NumbersMustBeFinite) {
 
 TEST_F(HostSettingsTest, TheFileMustBePrivateToTheUser) {
   writeSettings("role_password=segredo\nclock_offset_days=2\n", 0644);
-  EXPECT_NE(failure().find("can be read or written by others"), std::string::npos) << failure();
+  EXPECT_NE(failure().find("pode ser lido ou gravado por outros"), std::string::npos) << failure();
   struct stat status {};
   ::stat(QFile::encodeName(settingsFile()).constData(), &status);
   EXPECT_EQ(status.st_mode & 0777, 0644u) << "the file was left as it was";
@@ -86,7 +86,7 @@ TEST_F(HostSettingsTest, TheFileMustBePrivateToTheUser) {
 
   QFile::remove(settingsFile());
   ASSERT_EQ(::mkfifo(QFile::encodeName(settingsFile()).constData(), 0600), 0);
-  EXPECT_NE(failure().find("is not a regular file"), std::string::npos) << failure();
+  EXPECT_NE(failure().find("não é um arquivo comum"), std::string::npos) << failure();
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ TEST_F(HostRoutines, ErrorMessagesReadAsShortPortugueseTexts) {
        "Registro já cadastrado: a chave CLAUSULA_IN.CHAVE está duplicada."},
       {"NOT NULL constraint failed: ROMANEIO.DATA", "Campo obrigatório não informado: ROMANEIO.DATA."},
       {"no such table: NORDA_VEN.ROMANEIOS", "Tabela ou visão inexistente: NORDA_VEN.ROMANEIOS."},
+      {"ORA-00942: table or view does not exist", "Tabela ou visão inexistente."},  // no English tail
       {"disk I/O error\nmore", "Erro no banco de dados: disk I/O error"},
       {"", ""},
   };

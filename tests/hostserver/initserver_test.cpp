@@ -382,8 +382,8 @@ TEST(InitServerInput, APasswordIsNeverTakenFromTheCommandLineNorShown) {
     QString server;
     const char* says;
   } cases[] = {
-      {QStringLiteral("postgresql://norda:%1@localhost/norda").arg(secret), "must not hold the password"},
-      {QStringLiteral("host=/nonexistent dbname=norda password=%1").arg(secret), "must not hold the password"},
+      {QStringLiteral("postgresql://norda:%1@localhost/norda").arg(secret), "não pode trazer a senha"},
+      {QStringLiteral("host=/nonexistent dbname=norda password=%1").arg(secret), "não pode trazer a senha"},
       {QStringLiteral("host=/nonexistent dbname=norda user=norda"), "Cannot connect to the PostgreSQL server"},
       {QStringLiteral("postgresql://[bad"), "Not a PostgreSQL server address"},
   };

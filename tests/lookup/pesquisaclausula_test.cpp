@@ -90,6 +90,8 @@ TEST_F(PesquisaGlobal2, FindsEveryWordLiterally) {
       {"Contendo", &TF_PesquisaGlobal2::RadioMaiuscula, "o'brien", {"2"}},
       {"Contendo", &TF_PesquisaGlobal2::RadioMaiuscula, "50%", {"3"}},  // not 5000 CAIXAS
       {"Contendo", &TF_PesquisaGlobal2::RadioMaiuscula, "_x", {"5"}},
+      {"Contendo", &TF_PesquisaGlobal2::RadioMaiuscula, "%", {"3"}},  // as F_PesquisaGlobal finds it
+      {"Contendo", &TF_PesquisaGlobal2::RadioMaiuscula, "_", {"5"}},
       {"Contendo", &TF_PesquisaGlobal2::RadioMaiuscula, "' OR 1=1 --", {"6"}},
       {"=", &TF_PesquisaGlobal2::RadioIdentico, "' OR 1=1 --", {"6"}},
       {"Iniciado", &TF_PesquisaGlobal2::RadioMinuscula, "BRUNO", {"5", "7"}},

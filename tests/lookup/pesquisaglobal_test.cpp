@@ -59,6 +59,11 @@ TEST_F(PesquisaGlobal, FillsTheParameterFromTheWordAndTheMatchMode) {
       {"caixas", &TF_PesquisaGlobal::RadioButton3, "%CAIXAS", {"4"}},
       {"o'brien", &TF_PesquisaGlobal::RadioButton1, "%O'BRIEN%", {"2"}},
       {"' or 1=1 --", &TF_PesquisaGlobal::RadioButton1, "%' OR 1=1 --%", {"6"}},
+      // % and _ are data, as in the other lookups: the caller's LIKE gets an escape clause
+      {"bruno_", &TF_PesquisaGlobal::RadioButton2, "BRUNO\\_%", {"5"}},
+      {"50%", &TF_PesquisaGlobal::RadioButton1, "%50\\%%", {"3"}},
+      {"%", &TF_PesquisaGlobal::RadioButton1, "%\\%%", {"3"}},
+      {"_", &TF_PesquisaGlobal::RadioButton1, "%\\_%", {"5"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -118,8 +123,8 @@ TEST_F(PesquisaGlobal, ClickedTitlesSortAscendingDescendingAscending) {
     orders << norda::test::columnTexts(*dialog().DBGrid1->model(), 2).first();
   });
   EXPECT_EQ(orders, (QStringList{"1,2,3,4,5,6,7", "7,6,5,4,3,2,1", "1,2,3,4,5,6,7", "LONDRES"}));
-  EXPECT_TRUE(
-      statement.endsWith(QStringLiteral("where UPPER(NOME) LIKE :WordSearch order by \"CIDADE\" ASC /* ORDER ASC */")))
+  EXPECT_TRUE(statement.endsWith(
+      QStringLiteral("where UPPER(NOME) LIKE :WordSearch ESCAPE '\\' order by \"CIDADE\" ASC /* ORDER ASC */")))
       << statement.toStdString();
   EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }

@@ -160,7 +160,7 @@ TEST_F(ExpeditionSummary, SectionsAndTotalsFollowTheItemsOfTheLoads) {
 
       const QStringList totals = rowOf(doc, grandTotals[0], kMarginMm + 50);
       ASSERT_EQ(totals.size(), 4);
-      EXPECT_EQ(totals[0], report::formatNumber(QStringLiteral("0.00"), boxUnits + pieceUnits));
+      EXPECT_EQ(totals[0], report::formatNumber(QStringLiteral("#,0.00"), boxUnits + pieceUnits));
       const QStringList boxRow = rowOf(doc, boxFooters[0], kMarginMm + 70);
       ASSERT_EQ(boxRow.size(), 4);
       if (!pieces) {
@@ -171,7 +171,7 @@ TEST_F(ExpeditionSummary, SectionsAndTotalsFollowTheItemsOfTheLoads) {
         const QStringList lineTotals = rowOf(doc, grandTotals[1], kMarginMm + 50);
         ASSERT_EQ(lineTotals.size(), 2);
         EXPECT_EQ(lineTotals[0],
-                  report::formatNumber(QStringLiteral("0.00"), units(list, false, true) + units(list, true, true)));
+                  report::formatNumber(QStringLiteral("#,0.00"), units(list, false, true) + units(list, true, true)));
       }
 
       // One row per product: the description column.

@@ -394,7 +394,7 @@ TEST_F(LoadingSheet, WeighedPieceWithoutNetWeightCountsNoUnitsButItsWeight) {
     if (p.page == summaryRow.page && std::abs(p.item->box.topMm - summaryRow.item->box.topMm) < 0.01 &&
         p.item->box.leftMm > kMarginMm + 120)
       numbers << p.item->text;
-  EXPECT_EQ(numbers, QStringList({QStringLiteral("0"), report::formatNumber(QStringLiteral("#,0.000"), weight)}));
+  EXPECT_EQ(numbers, QStringList({QStringLiteral("0,00"), report::formatNumber(QStringLiteral("#,0.000"), weight)}));
 }
 
 // Only where the country code is 5860 does each load end with its slaughter lots and

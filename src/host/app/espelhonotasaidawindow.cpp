@@ -12,6 +12,7 @@
 
 #include "host/app/hostwindow.h"
 #include "host/invoicewindow/mirrorexports.h"
+#include "module/text/mascaras.h"
 #include "platform/ui/querytablemodel.h"
 
 namespace norda::host {
@@ -25,18 +26,19 @@ EspelhoNotaSaidaWindow::EspelhoNotaSaidaWindow(sqlite3* connection, ui::Dialogs&
       L_Status(new QLabel),
       module_(module),
       host_(host),
-      model_(new ui::QueryTableModel(Q_Nota_Saida,
-                                     {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), QStringLiteral("Interno")},
-                                      {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa")},
-                                      {QStringLiteral("NOTA_SAIDA"), QStringLiteral("Nota")},
-                                      {QStringLiteral("SERIE"), QStringLiteral("Série")},
-                                      {QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão")},
-                                      {QStringLiteral("CLIENTE"), QStringLiteral("Cliente")},
-                                      {QStringLiteral("ORIGEM"), QStringLiteral("Origem")},
-                                      {QStringLiteral("TIPO_FRETE"), QStringLiteral("Frete")},
-                                      {QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("Romaneio")},
-                                      {QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor total")}},
-                                     this)) {
+      model_(new ui::QueryTableModel(
+          Q_Nota_Saida,
+          {{QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), QStringLiteral("Interno")},
+           {QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa")},
+           {QStringLiteral("NOTA_SAIDA"), QStringLiteral("Nota")},
+           {QStringLiteral("SERIE"), QStringLiteral("Série")},
+           {QStringLiteral("DATA_EMISSAO"), QStringLiteral("Emissão")},
+           {QStringLiteral("CLIENTE"), QStringLiteral("Cliente")},
+           {QStringLiteral("ORIGEM"), QStringLiteral("Origem")},
+           {QStringLiteral("TIPO_FRETE"), QStringLiteral("Frete")},
+           {QStringLiteral("SEQUENCIAL_ROMANEIO"), QStringLiteral("Romaneio")},
+           {QStringLiteral("VALOR_TOTAL"), QStringLiteral("Valor total"), module::kMascaraMoeda}},
+          this)) {
   setObjectName(QStringLiteral("F_Espelho_Nota_Saida"));
   setWindowTitle(QStringLiteral("Espelho de Notas Fiscais de Saída"));
   model_->refresh();

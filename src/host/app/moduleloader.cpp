@@ -15,7 +15,7 @@ namespace {
 template <typename Function>
 Function requiredExport(void* library, const char* name) {
   void* address = dlsym(library, name);
-  if (!address) throw std::runtime_error(std::string("The module does not export ") + name);
+  if (!address) throw std::runtime_error(std::string("O módulo não exporta ") + name);
   return reinterpret_cast<Function>(address);
 }
 
@@ -23,7 +23,7 @@ Function requiredExport(void* library, const char* name) {
 
 ModuleLoader::ModuleLoader(const QString& libraryPath) {
   library_ = dlopen(QFile::encodeName(libraryPath).constData(), RTLD_NOW | RTLD_LOCAL);
-  if (!library_) throw std::runtime_error(std::string("Cannot load the module: ") + dlerror());
+  if (!library_) throw std::runtime_error(std::string("Não foi possível carregar o módulo: ") + dlerror());
   try {
     requiredExport<DBSyncFunction>(library_, "DBSync");
     requiredExport<LibExitFunction>(library_, "LibExit");

@@ -6,26 +6,26 @@ Arguments::Arguments(const QStringList& arguments, const QSet<QString>& valued, 
   for (qsizetype i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
     if (flags.contains(argument)) {
-      if (flags_.contains(argument)) throw UsageError(QStringLiteral("%1 must be given once").arg(argument));
+      if (flags_.contains(argument)) throw UsageError(QStringLiteral("%1 deve ser informado uma só vez").arg(argument));
       flags_.insert(argument);
     } else if (valued.contains(argument)) {
-      if (i + 1 >= arguments.size()) throw UsageError(QStringLiteral("%1 must be followed by a value").arg(argument));
+      if (i + 1 >= arguments.size()) throw UsageError(QStringLiteral("%1 deve ser seguido de um valor").arg(argument));
       values_[argument] << arguments[++i];
     } else {
-      throw UsageError(QStringLiteral("unknown argument: %1").arg(argument));
+      throw UsageError(QStringLiteral("argumento desconhecido: %1").arg(argument));
     }
   }
 }
 
 QString Arguments::value(const QString& option, const QString& fallback) const {
   const QStringList given = values_.value(option);
-  if (given.size() > 1) throw UsageError(QStringLiteral("%1 must be given once").arg(option));
+  if (given.size() > 1) throw UsageError(QStringLiteral("%1 deve ser informado uma só vez").arg(option));
   return given.isEmpty() ? fallback : given.first();
 }
 
 QString Arguments::required(const QString& option) const {
   const QString given = value(option);
-  if (given.isEmpty()) throw UsageError(QStringLiteral("%1 is required").arg(option));
+  if (given.isEmpty()) throw UsageError(QStringLiteral("%1 é obrigatório").arg(option));
   return given;
 }
 
@@ -35,7 +35,7 @@ int Arguments::wholeNumber(const QString& option, int fallback, int min, int max
   bool ok = false;
   const int number = given.toInt(&ok);
   if (!ok || number < min || number > max)
-    throw UsageError(QStringLiteral("%1 must be a whole number between %2 and %3").arg(option).arg(min).arg(max));
+    throw UsageError(QStringLiteral("%1 deve ser um número inteiro de %2 a %3").arg(option).arg(min).arg(max));
   return number;
 }
 

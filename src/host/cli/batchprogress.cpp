@@ -19,9 +19,9 @@ void BatchProgress::report(int done, int total) {
   if (!terminal_) return;
   const qint64 seconds = clock_.elapsed() / 1000;
   if (counting_ == Counting::Documents)
-    std::fprintf(stream_, "\r%d of %d documents, %lld:%02lld", done, total, seconds / 60, seconds % 60);
+    std::fprintf(stream_, "\r%d de %d documentos, %lld:%02lld", done, total, seconds / 60, seconds % 60);
   else
-    std::fprintf(stream_, "\r%d %s laid out, %lld:%02lld", done, done == 1 ? "page" : "pages", seconds / 60,
+    std::fprintf(stream_, "\r%d %s, %lld:%02lld", done, done == 1 ? "página montada" : "páginas montadas", seconds / 60,
                  seconds % 60);
   std::fflush(stream_);
   shown_ = true;

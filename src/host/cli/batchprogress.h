@@ -1,7 +1,7 @@
 // How far a print verb is, shown on standard error only when that is a terminal and
-// rewritten in place: documents (loads or invoices) done of their total, "3 of 10
-// documents, 0:05", or, while a PDF's pages are laid out and their total is not yet
-// known, the pages so far, "37 pages laid out, 0:05". Otherwise nothing is written, so that
+// rewritten in place: documents (loads or invoices) done of their total, "3 de 10
+// documentos, 0:05", or, while a PDF's pages are laid out and their total is not yet
+// known, the pages so far, "37 páginas montadas, 0:05". Otherwise nothing is written, so that
 // scripts and logs see only errors and the module's notices, which are written as lines
 // of their own in the style of the verb's errors.
 #pragma once

@@ -9,20 +9,20 @@
 #include "host/serverdatabase.h"
 #include "platform/db/datetime.h"
 #include "platform/db/serveraddress.h"
+#include "platform/report/displayformat.h"
 
 namespace norda::host::cli {
 
-const VerbHelp kInitHelp{
-    "norda-host init --db DIR | --server URL [--size N] [--today dd/mm/yyyy] [--force]",
-    "Creates a host database with demo data: a meat distributor with its companies,\n"
-    "customers, stock, loads, orders and invoices. --size (1 to 1000, default 10) scales\n"
-    "the data and --today (default today) is the last day of it; the same size and day\n"
-    "give the same bytes. An existing database is replaced only with --force.\n"
-    "--db DIR creates it in the directory DIR (the embedded database); --server URL in\n"
-    "the PostgreSQL database URL names (a libpq URI or connection string), as one schema\n"
-    "per Oracle schema (NORDA, NORDA_VEN, ...), with the host's routines as the server's\n"
-    "functions, in one transaction. The password is not given on the command line: libpq\n"
-    "reads it from ~/.pgpass or the file PGPASSFILE names.\n"};
+const VerbHelp kInitHelp{"norda-host init --db DIR | --server URL [--size N] [--today dd/mm/yyyy] [--force]",
+                         "Creates a host database with demo data: a meat distributor with its companies,\n"
+                         "customers, stock, loads, orders and invoices. --size (1 to 1000, default 10) scales\n"
+                         "the data and --today (default today) is the last day of it; the same size and day\n"
+                         "give the same bytes. An existing database is replaced only with --force.\n"
+                         "--db DIR creates it in the directory DIR (the embedded database); --server URL in\n"
+                         "the PostgreSQL database URL names (a libpq URI or connection string), as one schema\n"
+                         "per Oracle schema (NORDA, NORDA_VEN, ...), with the host's routines as the server's\n"
+                         "functions, in one transaction. The password is not given on the command line: libpq\n"
+                         "reads it from ~/.pgpass or the file PGPASSFILE names.\n"};
 
 namespace {
 
@@ -33,26 +33,27 @@ void refusePasswordIn(const QString& server) {
   const auto& keywords = address.keywords();
   if (std::any_of(keywords.begin(), keywords.end(),
                   [](const auto& keyword) { return keyword.first == "password" && !keyword.second.empty(); }))
-    throw UsageError(QStringLiteral(
-        "--server must not hold the password: put it in ~/.pgpass or the file PGPASSFILE names"));
+    throw UsageError(
+        QStringLiteral("--server não pode trazer a senha: ponha-a em ~/.pgpass ou no arquivo que PGPASSFILE indica"));
 }
 
 }  // namespace
 
 int initVerb(const QStringList& arguments) {
-  const Arguments args(arguments,
-                       {QStringLiteral("--db"), QStringLiteral("--server"), QStringLiteral("--size"),
-                        QStringLiteral("--today")},
-                       {QStringLiteral("--force")});
+  const Arguments args(
+      arguments,
+      {QStringLiteral("--db"), QStringLiteral("--server"), QStringLiteral("--size"), QStringLiteral("--today")},
+      {QStringLiteral("--force")});
   const QString directory = args.value(QStringLiteral("--db"));
   const QString server = args.value(QStringLiteral("--server"));
-  if (directory.isEmpty() == server.isEmpty()) throw UsageError(QStringLiteral("give either --db DIR or --server URL"));
+  if (directory.isEmpty() == server.isEmpty())
+    throw UsageError(QStringLiteral("informe --db DIR ou --server URL, um só"));
   DemoOptions demo;
   demo.size = args.wholeNumber(QStringLiteral("--size"), 10, 1, 1000);
   demo.today = db::today();
   const QString today = args.value(QStringLiteral("--today"));
   if (!today.isEmpty() && (!db::parseDateTime(today, demo.today) || today.size() != 10))
-    throw UsageError(QStringLiteral("--today must be a date dd/mm/yyyy, not %1").arg(today));
+    throw UsageError(QStringLiteral("--today deve ser uma data dd/mm/aaaa, não %1").arg(today));
   const bool force = args.flag(QStringLiteral("--force"));
   QElapsedTimer timer;
   timer.start();
@@ -63,11 +64,11 @@ int initVerb(const QStringList& arguments) {
   } else {
     refusePasswordIn(server);
     createServerDatabase({server, demo, force});
-    where = QStringLiteral("the PostgreSQL server %1").arg(db::ServerAddress(server, QString(), QString()).name());
+    where = QStringLiteral("o servidor PostgreSQL %1").arg(db::ServerAddress(server, QString(), QString()).name());
   }
-  std::printf("Created host database in %s (size %d, today %s) in %.1f s\n", qPrintable(where), demo.size,
+  std::printf("Banco do host criado em %s (tamanho %d, hoje %s) em %s s\n", qPrintable(where), demo.size,
               qPrintable(db::formatDateTime(QStringLiteral("dd/mm/yyyy"), demo.today)),
-              static_cast<double>(timer.elapsed()) / 1000.0);
+              qPrintable(report::formatNumber(QStringLiteral("0.0"), static_cast<double>(timer.elapsed()) / 1000.0)));
   return 0;
 }
 

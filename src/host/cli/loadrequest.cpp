@@ -23,7 +23,7 @@ LoadFacts loadFacts(sqlite3* handle, const std::vector<double>& loads) {
   for (size_t i = 0; i < loads.size(); ++i) {
     read.reset();
     read.bind(1, loads[i]);
-    if (!read.next()) throw UsageError(QStringLiteral("unknown load: %1").arg(loads[i], 0, 'f', 0));
+    if (!read.next()) throw UsageError(QStringLiteral("romaneio inexistente: %1").arg(loads[i], 0, 'f', 0));
     const db::DateTime day = std::floor(read.asDouble(1));
     if (i == 0) facts = {read.asDouble(0), day, day};
     facts.firstDay = std::min(facts.firstDay, day);
@@ -37,7 +37,7 @@ db::DateTime dateOption(const Arguments& args, const QString& option, db::DateTi
   if (text.isEmpty()) return fallback;
   db::DateTime value = 0;
   if (!db::parseDateTime(text, value))
-    throw UsageError(QStringLiteral("%1 must be a date dd/mm/yyyy, not %2").arg(option, text));
+    throw UsageError(QStringLiteral("%1 deve ser uma data dd/mm/aaaa, não %2").arg(option, text));
   return value;
 }
 
@@ -46,7 +46,7 @@ double companyOption(const Arguments& args, double fallback) {
   if (text.isEmpty()) return fallback;
   bool ok = false;
   const int company = text.toInt(&ok);
-  if (!ok) throw UsageError(QStringLiteral("--company must be a whole number, not %1").arg(text));
+  if (!ok) throw UsageError(QStringLiteral("--company deve ser um número inteiro, não %1").arg(text));
   return company;
 }
 
@@ -56,7 +56,7 @@ NordaImpressaoRomaneio loadPrintRequest(const Arguments& args, sqlite3* handle, 
   const LoadFacts facts = loadFacts(handle, loads);
   const db::DateTime from = dateOption(args, QStringLiteral("--from"), facts.firstDay);
   const db::DateTime to = dateOption(args, QStringLiteral("--to"), facts.lastDay);
-  if (from > to) throw UsageError(QStringLiteral("--from must not be after --to"));
+  if (from > to) throw UsageError(QStringLiteral("--from não pode ser posterior a --to"));
   return {companyOption(args, facts.company),
           from,
           to,

@@ -29,7 +29,7 @@ int writeLoadsPdf(const Arguments& args, const char* exportName) {
   job.aviso = BatchProgress::noticeTo;
   ModuleLoader module(args.value(QStringLiteral("--module"), ModuleLoader::defaultLibraryPath()));
   const auto print = reinterpret_cast<ExImprimeRomaneioArquivoFunction>(module.symbol(exportName));
-  if (!print) throw UsageError(QStringLiteral("the module does not export %1").arg(QLatin1String(exportName)));
+  if (!print) throw UsageError(QStringLiteral("o módulo não exporta %1").arg(QLatin1String(exportName)));
   bindModule(module, connection, 1);
 
   const QByteArray path = QFile::encodeName(pdf);

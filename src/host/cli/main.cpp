@@ -15,6 +15,7 @@
 #include <string>
 
 #include "host/cli/arguments.h"
+#include "host/cli/runtimefolder.h"
 #include "host/cli/verbs.h"
 #include "platform/files/interruptcleanup.h"
 
@@ -51,7 +52,7 @@ QString usage() {
   QStringList lines;
   for (const auto& [name, verb] : verbs()) lines << QString::fromUtf8(verb.help.synopsis);
   lines << QStringLiteral("norda-host --help | --version | VERB --help");
-  return QStringLiteral("usage: ") + lines.join(QStringLiteral("\n       ")) + QLatin1Char('\n');
+  return QStringLiteral("uso:   ") + lines.join(QStringLiteral("\n       ")) + QLatin1Char('\n');
 }
 
 QString generalHelp() {
@@ -64,14 +65,16 @@ QString generalHelp() {
 
 int dispatch(const QString& verb, const QStringList& arguments) {
   const auto found = verbs().find(verb);
-  if (found == verbs().end()) throw UsageError(QStringLiteral("unknown verb: %1").arg(verb));
+  if (found == verbs().end()) throw UsageError(QStringLiteral("verbo desconhecido: %1").arg(verb));
   if (arguments.contains(QStringLiteral("--help"))) {
-    std::printf("usage: %s\n\n%s", found->second.help.synopsis, found->second.help.description);
+    const VerbHelp& help = verb == QLatin1String("print") ? printHelp(arguments) : found->second.help;
+    std::printf("uso:   %s\n\n%s", help.synopsis, help.description);
     return 0;
   }
   int argc = 1;
   char name[] = "norda-host";
   char* argv[] = {name, nullptr};
+  const RuntimeFolder runtimeFolder;  // outlives the application, made below or by the verb
   std::unique_ptr<QCoreApplication> application;
   switch (found->second.application) {
     case Application::Core:
@@ -113,7 +116,7 @@ int main(int argc, char** argv) {
     // What a verb printed must have reached its reader: a full disk or a closed pipe
     // behind standard output is a failure, not a result.
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
-      throw std::runtime_error("cannot write the standard output: " + std::string(std::strerror(errno)));
+      throw std::runtime_error("não foi possível gravar a saída padrão: " + std::string(std::strerror(errno)));
     return status;
   } catch (const std::exception& error) {
     const QString message = QString::fromUtf8(error.what()).section(QLatin1Char('\n'), 0, 0);

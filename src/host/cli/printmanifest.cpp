@@ -38,7 +38,7 @@ int printManifestVerb(const QStringList& arguments) {
   ModuleLoader module(args.value(QStringLiteral("--module"), ModuleLoader::defaultLibraryPath()));
   const auto print =
       reinterpret_cast<ExImprimeRomaneioMatricialFunction>(module.symbol("ex_imprime_romaneio_matricial"));
-  if (!print) throw UsageError(QStringLiteral("the module does not export ex_imprime_romaneio_matricial"));
+  if (!print) throw UsageError(QStringLiteral("o módulo não exporta ex_imprime_romaneio_matricial"));
   bindModule(module, connection, 1);
 
   const std::map<dotmatrix::Destination::Kind, NordaDestinoMatricial> kinds{

@@ -42,8 +42,11 @@ class BatchDialogs final : public ui::Dialogs {
   SqlStatement company(connection.handle(),
                        "SELECT CODIGO_EMPRESA FROM NORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
   company.bind(1, invoice);
-  if (!company.next()) throw UsageError(QStringLiteral("unknown invoice: %1").arg(invoice, 0, 'f', 0));
-  throw UsageError(QStringLiteral("invoice %1 is of company %2, which %3 may not print")
+  if (!company.next())  // a clerk knows the printed number; the internal one is wanted
+    throw UsageError(QStringLiteral("nota fiscal inexistente: %1 (--invoices pede o número interno da nota, a coluna "
+                                    "\"Interno\" da janela de notas, não o número impresso)")
+                         .arg(invoice, 0, 'f', 0));
+  throw UsageError(QStringLiteral("a nota fiscal %1 é da empresa %2, que %3 não pode imprimir")
                        .arg(invoice, 0, 'f', 0)
                        .arg(company.asInteger(0))
                        .arg(connection.session().settings.login));
@@ -60,7 +63,7 @@ int printMirrorVerb(const QStringList& arguments) {
   const QString layout = args.required(QStringLiteral("--layout"));
   if (!isMirrorLayout(layout))
     throw UsageError(
-        QStringLiteral("unknown layout: %1 (one of %2)").arg(layout, mirrorLayouts().join(QStringLiteral(", "))));
+        QStringLiteral("layout desconhecido: %1 (um de %2)").arg(layout, mirrorLayouts().join(QStringLiteral(", "))));
   const std::vector<double> invoices =
       parseNumbers(QStringLiteral("--invoices"), args.required(QStringLiteral("--invoices")));
 

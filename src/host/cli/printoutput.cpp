@@ -13,10 +13,11 @@ std::vector<double> parseNumbers(const QString& option, const QString& text) {
     bool ok = false;
     const qlonglong number = part.trimmed().toLongLong(&ok);
     if (!ok || number <= 0)
-      throw UsageError(
-          QStringLiteral("%1 must be whole numbers above 0 separated by commas, not \"%2\"").arg(option, part));
+      throw UsageError(QStringLiteral("%1 deve trazer números inteiros acima de 0 separados por vírgulas, não \"%2\"")
+                           .arg(option, part));
     if (!seen.insert(number).second)
-      throw UsageError(QStringLiteral("%1 must name each number once, not %2 twice").arg(option).arg(number));
+      throw UsageError(
+          QStringLiteral("%1 deve citar cada número uma só vez, não %2 duas vezes").arg(option).arg(number));
     numbers.push_back(static_cast<double>(number));
   }
   return numbers;
@@ -36,7 +37,7 @@ dotmatrix::Destination dotMatrixDestination(const Arguments& args) {
            {QStringLiteral("--printer"), Destination::queue}})
     if (!args.value(option).isEmpty()) given.push_back(make(args.value(option)));
   if (given.size() != 1)
-    throw UsageError(QStringLiteral("exactly one of --escp, --text, --pdf or --printer must be given"));
+    throw UsageError(QStringLiteral("informe exatamente um de --escp, --text, --pdf ou --printer"));
   return given.front();
 }
 

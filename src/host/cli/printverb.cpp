@@ -1,7 +1,6 @@
 // norda-host print SUBVERB ...: headless output of the module's printed documents,
 // one sub-verb per document, each in a file of its own (print*.cpp).
 #include <QApplication>
-#include <functional>
 #include <map>
 
 #include "host/cli/arguments.h"
@@ -11,36 +10,68 @@
 namespace norda::host::cli {
 
 const VerbHelp kPrintHelp{
+    "norda-host print (sheet | summary | manifest | mirror) --db DIR ... (see print DOCUMENT --help)",
+    "Prints a document of the module without a window, by the same code its buttons run:\n"
+    "sheet: the graphic loading sheet; summary: the expedition summary; manifest: the\n"
+    "dot-matrix loading sheet; mirror: invoice mirrors.\n"
+    "norda-host print DOCUMENT --help tells what one document does and takes.\n"};
+
+const VerbHelp kPrintSheetHelp{
     "norda-host print sheet --db DIR --loads N,N... [--company N] [--from dd/mm/yyyy --to dd/mm/yyyy]\n"
     "                  [--resumo-linha] [--ordenar-codigo] [--preferencias] [--obs-pedido] [--module PATH]\n"
-    "                  --pdf FILE\n"
-    "       norda-host print summary --db DIR --loads N,N... [--resumo-linha] [--module PATH] --pdf FILE\n"
-    "       norda-host print manifest --db DIR --loads N,N... [--ordenar-codigo] [--module PATH]\n"
-    "                  (--escp FILE | --text FILE | --pdf FILE | --printer QUEUE)\n"
-    "       norda-host print mirror --db DIR --layout NAME --invoices N,N... [--module PATH]\n"
+    "                  --pdf FILE",
+    "The graphic loading sheet of the loads, as PDF. The file is written whole or not at all.\n"
+    "With more than one load the expedition summary follows the sheet.\n"};
+
+const VerbHelp kPrintSummaryHelp{
+    "norda-host print summary --db DIR --loads N,N... [--resumo-linha] [--module PATH] --pdf FILE",
+    "The expedition summary of the loads alone (one load too), as PDF, with the product-line\n"
+    "sections when --resumo-linha is given. Written whole or not at all.\n"};
+
+const VerbHelp kPrintManifestHelp{
+    "norda-host print manifest --db DIR --loads N,N... [--ordenar-codigo] [--module PATH]\n"
     "                  (--escp FILE | --text FILE | --pdf FILE | --printer QUEUE)",
-    "Prints a document of the module without a window, by the same code its buttons run.\n"
-    "sheet: the graphic loading sheet of the loads, as PDF. The file is written whole or not\n"
-    "at all. With more than one load the expedition summary follows the sheet.\n"
-    "summary: the expedition summary of the loads alone (one load too), as PDF, with the\n"
-    "product-line sections when --resumo-linha is given. Written whole or not at all.\n"
-    "manifest: the dot-matrix loading sheet of the loads (the manifest window's Matricial).\n"
-    "mirror: the invoice mirrors of the invoices (internal numbers) with one installation's\n"
-    "layout (dovesca, lastroviva, pinel, bruncato, colmeda), in invoice-number order, as\n"
-    "ESC/P bytes, the text page grid, PDF, or a raw job to a printer queue.\n"};
+    "The dot-matrix loading sheet of the loads (the manifest window's Matricial), as ESC/P\n"
+    "bytes, the text page grid, PDF, or a raw job to a printer queue.\n"};
+
+const VerbHelp kPrintMirrorHelp{
+    "norda-host print mirror --db DIR --layout NAME --invoices N,N... [--module PATH]\n"
+    "                  (--escp FILE | --text FILE | --pdf FILE | --printer QUEUE)",
+    "The invoice mirrors of the invoices with one installation's layout (dovesca, lastroviva,\n"
+    "pinel, bruncato, colmeda), in invoice-number order, as ESC/P bytes, the text page grid,\n"
+    "PDF, or a raw job to a printer queue. --invoices takes the invoices' internal numbers\n"
+    "(the \"Interno\" column of the invoice window), not the printed ones.\n"};
+
+namespace {
+
+struct Document {
+  int (*run)(const QStringList&);
+  const VerbHelp& help;
+};
+
+const std::map<QString, Document>& documents() {
+  static const std::map<QString, Document> table{
+      {QStringLiteral("sheet"), {printSheetVerb, kPrintSheetHelp}},
+      {QStringLiteral("mirror"), {printMirrorVerb, kPrintMirrorHelp}},
+      {QStringLiteral("manifest"), {printManifestVerb, kPrintManifestHelp}},
+      {QStringLiteral("summary"), {printSummaryVerb, kPrintSummaryHelp}},
+  };
+  return table;
+}
+
+}  // namespace
+
+const VerbHelp& printHelp(const QStringList& arguments) {
+  const auto found = documents().find(arguments.value(0));
+  return found == documents().end() ? kPrintHelp : found->second.help;
+}
 
 int printVerb(const QStringList& arguments) {
-  static const std::map<QString, std::function<int(const QStringList&)>> documents{
-      {QStringLiteral("sheet"), printSheetVerb},
-      {QStringLiteral("mirror"), printMirrorVerb},
-      {QStringLiteral("manifest"), printManifestVerb},
-      {QStringLiteral("summary"), printSummaryVerb},
-  };
   if (arguments.isEmpty())
-    throw UsageError(QStringLiteral("print must be followed by a document: sheet, summary, mirror or manifest"));
-  const auto found = documents.find(arguments.first());
-  if (found == documents.end()) throw UsageError(QStringLiteral("unknown document: %1").arg(arguments.first()));
-  return found->second(arguments.mid(1));
+    throw UsageError(QStringLiteral("print deve ser seguido de um documento: sheet, summary, mirror ou manifest"));
+  const auto found = documents().find(arguments.first());
+  if (found == documents().end()) throw UsageError(QStringLiteral("documento desconhecido: %1").arg(arguments.first()));
+  return found->second.run(arguments.mid(1));
 }
 
 }  // namespace norda::host::cli

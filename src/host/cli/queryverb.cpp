@@ -49,7 +49,7 @@ db::Variant parameterValue(const QString& name, const QString& text) {
   if (!dateShape.match(text).hasMatch()) return db::Variant::fromString(text);
   db::DateTime date = 0;
   if (!db::parseDateTime(text, date))
-    throw UsageError(QStringLiteral("--param %1 must be a date dd/mm/yyyy [hh:mm[:ss]], not %2").arg(name, text));
+    throw UsageError(QStringLiteral("--param %1 deve ser uma data dd/mm/aaaa [hh:mm[:ss]], não %2").arg(name, text));
   return db::Variant::fromDateTime(date);
 }
 
@@ -58,7 +58,7 @@ QMap<QString, QString> parameters(const QStringList& given) {
   QMap<QString, QString> byName;
   for (const QString& pair : given) {
     const qsizetype equals = pair.indexOf(QLatin1Char('='));
-    if (equals <= 0) throw UsageError(QStringLiteral("--param must be name=value, not %1").arg(pair));
+    if (equals <= 0) throw UsageError(QStringLiteral("--param deve ser nome=valor, não %1").arg(pair));
     byName.insert(pair.left(equals).toUpper(), pair.mid(equals + 1));
   }
   return byName;
@@ -71,12 +71,12 @@ void bindParameters(db::Query& query, const db::oracle::Translation& translation
     const QString name = QString::fromStdString(bind);
     const auto text = given.constFind(name.toUpper());
     if (text == given.cend())
-      throw UsageError(QStringLiteral("--param %1=value must be given: the statement uses :%1").arg(name));
+      throw UsageError(QStringLiteral("informe --param %1=valor: a instrução usa :%1").arg(name));
     query.paramByName(name).setValue(parameterValue(name, *text));
     used << name.toUpper();
   }
   for (const QString& name : given.keys())
-    if (!used.contains(name)) throw UsageError(QStringLiteral("--param %1 is not used by the statement").arg(name));
+    if (!used.contains(name)) throw UsageError(QStringLiteral("--param %1 não é usado pela instrução").arg(name));
 }
 
 struct Heading {
@@ -134,10 +134,10 @@ void printRows(db::Query& query, const std::vector<Heading>& columns) {
 // refused, without repeating it.
 QString serverAddress(const QString& address) {
   if (!db::isServerAddress(address))
-    throw UsageError(QStringLiteral("--server must be a PostgreSQL URI or connection string"));
+    throw UsageError(QStringLiteral("--server deve ser um URI ou texto de conexão do PostgreSQL"));
   if (db::ServerAddress(address, {}, {}).hasPassword())
-    throw UsageError(QStringLiteral(
-        "--server must not carry the password: put it in ~/.pgpass or in the file PGPASSFILE names"));
+    throw UsageError(
+        QStringLiteral("--server não pode trazer a senha: ponha-a em ~/.pgpass ou no arquivo que PGPASSFILE indica"));
   return address;
 }
 
@@ -147,7 +147,7 @@ int queryVerb(const QStringList& arguments) {
   const Arguments args(arguments, {QStringLiteral("--db"), QStringLiteral("--server"), QStringLiteral("--param")}, {});
   const QString directory = args.value(QStringLiteral("--db"));
   const QString server = args.value(QStringLiteral("--server"));
-  if (directory.isEmpty() == server.isEmpty()) throw UsageError(QStringLiteral("give either --db or --server"));
+  if (directory.isEmpty() == server.isEmpty()) throw UsageError(QStringLiteral("informe --db ou --server, um só"));
   const QString address = server.isEmpty() ? QString() : serverAddress(server);
   const QString statement = readStatement();
   const QMap<QString, QString> given = parameters(args.values(QStringLiteral("--param")));

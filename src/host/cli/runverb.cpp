@@ -40,7 +40,7 @@ namespace {
 void requireDisplay() {
   const QString problem = ui::displayProblem();
   if (!problem.isEmpty())
-    throw UsageError(QStringLiteral("no display: %1; run it under xvfb-run, or set one").arg(problem));
+    throw UsageError(QStringLiteral("sem tela: %1; execute sob xvfb-run ou defina uma").arg(problem));
 }
 
 int showHost(const HostRunOptions& options) {
@@ -86,7 +86,7 @@ int demoVerb(const QStringList& arguments) {
     create.demo.size = size;
     create.demo.today = db::today();
     createHostDatabase(create);
-    std::printf("Created the demo database in %s\n", qPrintable(directory));
+    std::printf("Banco de demonstração criado em %s\n", qPrintable(directory));
   }
   return showHost(options);
 }

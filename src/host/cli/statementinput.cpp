@@ -29,8 +29,8 @@ QString withoutTerminator(QString statement) {
 QString readStatement() {
   QTextStream input(stdin);
   const QString statement = withoutTerminator(input.readAll().trimmed());
-  if (statement.isEmpty()) throw UsageError(QStringLiteral("no statement on standard input"));
-  if (statement.contains(QChar(0))) throw UsageError(QStringLiteral("the statement holds a NUL character"));
+  if (statement.isEmpty()) throw UsageError(QStringLiteral("nenhuma instrução na entrada padrão"));
+  if (statement.contains(QChar(0))) throw UsageError(QStringLiteral("a instrução contém um caractere NUL"));
   return statement;
 }
 

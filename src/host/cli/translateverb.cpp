@@ -17,7 +17,7 @@ namespace {
 db::oracle::Target targetOf(const QString& name) {
   if (name == QLatin1String("sqlite")) return db::oracle::Target::SQLite;
   if (name == QLatin1String("postgresql")) return db::oracle::Target::PostgreSQL;
-  throw UsageError(QStringLiteral("unknown target \"%1\": use sqlite or postgresql").arg(name));
+  throw UsageError(QStringLiteral("destino desconhecido \"%1\": use sqlite ou postgresql").arg(name));
 }
 
 }  // namespace

@@ -24,7 +24,10 @@ extern const VerbHelp kQueryHelp;
 extern const VerbHelp kTranslateHelp;
 extern const VerbHelp kRunHelp;
 extern const VerbHelp kDemoHelp;
-extern const VerbHelp kPrintHelp;
+extern const VerbHelp kPrintHelp;  // the documents in short
+
+// The help of the document that `arguments` (those after "print") name, else kPrintHelp.
+const VerbHelp& printHelp(const QStringList& arguments);
 
 // The statement on standard input, without the terminator that Oracle's command-line
 // tools take (a final ";" after a statement that is no PL/SQL block, or a line "/").

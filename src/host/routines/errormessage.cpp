@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <cstring>
 
 #include "host/routines/routine.h"
 
@@ -10,21 +11,24 @@ namespace norda::host {
 namespace {
 
 struct KnownError {
-  const char* oracleCode;  // as in "ORA-00001"
-  const char* sqliteText;  // SQLite's wording of the same fault
-  const char* message;     // "%1" takes the object named in the raw text, if any
+  const char* oracleCode;         // as in "ORA-00001"
+  const char* sqliteText;         // SQLite's wording of the same fault
+  const char* message;            // "%1" takes the object that SQLite's text names after a ':'
+  const char* unnamed = nullptr;  // the message when the raw text names no object; null: as message
 };
 
 const KnownError kKnownErrors[] = {
-    {"ORA-00001", "UNIQUE constraint failed", "Registro já cadastrado: a chave %1 está duplicada."},
-    {"ORA-01400", "NOT NULL constraint failed", "Campo obrigatório não informado: %1."},
+    {"ORA-00001", "UNIQUE constraint failed", "Registro já cadastrado: a chave %1 está duplicada.",
+     "Registro já cadastrado: a chave está duplicada."},
+    {"ORA-01400", "NOT NULL constraint failed", "Campo obrigatório não informado: %1.",
+     "Campo obrigatório não informado."},
     {"ORA-02291", "FOREIGN KEY constraint failed", "Registro relacionado não encontrado ou com dependentes."},
     {"ORA-02292", "", "O registro possui dependentes e não pode ser excluído."},
     {"ORA-01476", "divisor is equal to zero",
      "Divisão por zero no cálculo. Verifique os pesos e quantidades dos produtos."},
     {"ORA-00054", "database is locked", "Registro em uso por outro usuário. Tente novamente em instantes."},
-    {"ORA-00942", "no such table", "Tabela ou visão inexistente: %1."},
-    {"ORA-00904", "no such column", "Coluna inexistente: %1."},
+    {"ORA-00942", "no such table", "Tabela ou visão inexistente: %1.", "Tabela ou visão inexistente."},
+    {"ORA-00904", "no such column", "Coluna inexistente: %1.", "Coluna inexistente."},
     {"ORA-03113", "", "A conexão com o banco de dados foi perdida."},
     {"ORA-01017", "", "Usuário ou senha inválidos."},
     {"ORA-01979", "", "Senha inválida para habilitar o perfil de acesso."},
@@ -32,11 +36,15 @@ const KnownError kKnownErrors[] = {
 
 QString firstLine(const QString& text) { return text.section(QLatin1Char('\n'), 0, 0).trimmed(); }
 
-// The object a message names after its last ':' ("... failed: CLIENTE.CGC").
-QString namedObject(const QString& raw) {
+// The object SQLite's text names after its wording and a ':' ("UNIQUE constraint failed:
+// CLIENTE.CGC"); Oracle's English text after the code ("ORA-00942: table or view does
+// not exist") names none and is not passed on.
+QString namedObject(const QString& raw, const char* sqliteText) {
   const QString line = firstLine(raw);
-  const qsizetype colon = line.lastIndexOf(QLatin1Char(':'));
-  return colon < 0 ? QString() : line.mid(colon + 1).trimmed();
+  const qsizetype at = line.indexOf(QLatin1String(sqliteText), 0, Qt::CaseInsensitive);
+  if (!*sqliteText || at < 0) return {};
+  const QString rest = line.mid(at + qsizetype(std::strlen(sqliteText))).trimmed();
+  return rest.startsWith(QLatin1Char(':')) ? rest.mid(1).trimmed() : QString();
 }
 
 void mensagemErro(sqlite3_context* context, HostSession&, sqlite3_value** args) {
@@ -54,8 +62,10 @@ QString userMessageForError(const QString& raw) {
     const bool byCode = raw.contains(QLatin1String(known.oracleCode));
     const bool byText = *known.sqliteText && raw.contains(QLatin1String(known.sqliteText), Qt::CaseInsensitive);
     if (byCode || byText) {
+      const QString object = namedObject(raw, known.sqliteText);
+      if (object.isEmpty() && known.unnamed) return QString::fromUtf8(known.unnamed);
       const QString message = QString::fromUtf8(known.message);
-      return message.contains(QLatin1String("%1")) ? message.arg(namedObject(raw)) : message;
+      return message.contains(QLatin1String("%1")) ? message.arg(object) : message;
     }
   }
   return QStringLiteral("Erro no banco de dados: %1").arg(firstLine(raw));

@@ -13,8 +13,8 @@
 #include <QToolButton>
 
 #include "module/errors/accountingflow.h"
+#include "module/errors/mensagemerro.h"
 #include "platform/db/dberror.h"
-#include "platform/db/query.h"
 
 namespace norda::module {
 namespace {
@@ -26,15 +26,6 @@ const QRect kOkRect(330, 166, 75, 27);
 const QColor kFrameBlue(49, 106, 197);
 const QColor kBandBlue(222, 234, 250);
 const QString kCrLf = QStringLiteral("\r\n");
-
-// The raw message through the host's translation function; lines end in '\n'.
-QString mensagemErro(const QString& mensagem) {
-  db::Query query(QStringLiteral("Data_Base"));
-  query.sql() << QStringLiteral("select norda.pkg_erro.mensagem_erro(:1) mensagem from dual");
-  query.paramByName(QStringLiteral("1")).setAsString(mensagem);
-  query.open();
-  return query.fieldByName(QStringLiteral("mensagem")).asString().replace(kCrLf, QStringLiteral("\n"));
-}
 
 // A file's path that a message quotes begins a line of its own, where it fits whole:
 // the message area would otherwise cut it at a slash or a hyphen.
@@ -141,7 +132,7 @@ void TF_Erro::Translate(const std::exception& E) {
     return;
   }
   const QString traduzida =
-      dynamic_cast<const db::DatabaseError*>(&E) ? mensagemErro(mensagem) : pathsOnTheirOwnLines(mensagem);
+      dynamic_cast<const db::DatabaseError*>(&E) ? MensagemErro(mensagem) : pathsOnTheirOwnLines(mensagem);
   if (showing_) {
     // The window is modal and single: a second error joins the first one on screen.
     Memo1->appendPlainText(QStringLiteral("\n") + traduzida);

@@ -5,8 +5,10 @@
 #include <functional>
 #include <stdexcept>
 
+#include "module/errors/mensagemerro.h"
 #include "module/exports/lifecycle.h"
 #include "module/forms/relatoriodefault.h"
+#include "platform/db/dberror.h"
 #include "platform/report/pdfexport.h"
 #include "platform/report/runreport.h"
 #include "platform/ui/moduleapplication.h"
@@ -39,6 +41,15 @@ QString ExecutaSemJanela(const std::function<void(TF_Rel_Expedicao&)>& impressao
     return {};
   } catch (const ui::SilentAbort&) {
     return dialogos.mensagem.isEmpty() ? QStringLiteral("Impressão cancelada.") : dialogos.mensagem;
+  } catch (const db::DatabaseError& e) {
+    // In the user's words, as the error window shows it; the raw text when the
+    // database cannot even translate it.
+    const QString bruta = QString::fromUtf8(e.what());
+    try {
+      return MensagemErro(bruta).trimmed();
+    } catch (const std::exception&) {
+      return bruta;
+    }
   } catch (const std::exception& e) {
     return QString::fromUtf8(e.what());
   }

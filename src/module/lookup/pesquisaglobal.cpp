@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QShowEvent>
 
 #include "module/lookup/clausulas.h"
 #include "module/lookup/consultaapoio.h"
 #include "module/lookup/cursorespera.h"
+#include "module/lookup/predicado.h"
 #include "platform/ui/silentabort.h"
 
 namespace norda::module {
@@ -83,8 +85,14 @@ db::Variant TF_PesquisaGlobal::GetResults(int index) const {
 }
 
 // The pattern of the typed word, in capitals and trimmed, for the chosen match mode.
+// The word is data: its % and _ are escaped, and the caller's "LIKE :WordSearch"
+// tests get the escape clause, so they match themselves as in the other lookups.
 void TF_PesquisaGlobal::defineParametro() {
-  const QString w = Word_Search->text().toUpper().trimmed();
+  static const QRegularExpression semEscape(QStringLiteral("(LIKE\\s+:WordSearch\\b)(?!\\s*ESCAPE\\b)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  const QString texto = Query.sql().join(QLatin1Char('\n'));
+  if (texto.contains(semEscape)) Query.setSql({QString(texto).replace(semEscape, QStringLiteral("\\1") + kEscape)});
+  const QString w = escapaCuringas(Word_Search->text().toUpper().trimmed());
   QString padrao = QLatin1Char('%') + w + QLatin1Char('%');
   if (RadioButton2->isChecked()) padrao = w + QLatin1Char('%');
   if (RadioButton3->isChecked()) padrao = QLatin1Char('%') + w;

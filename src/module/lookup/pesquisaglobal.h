@@ -1,7 +1,8 @@
 // TF_PesquisaGlobal: the lookup whose search is a parameter of the caller's statement.
 // The caller's statement compares a column with the text parameter :WordSearch (for
 // instance UPPER(NOME) LIKE :WordSearch); the dialog only fills in the pattern from
-// the typed word and the match mode. A click on a column title sorts by that column,
+// the typed word and the match mode, and makes such a LIKE test take the word
+// literally (its % and _ escaped, the test given an escape clause). A click on a column title sorts by that column,
 // rewriting the statement's ORDER BY (ordenaGrade).
 #pragma once
 

@@ -6,21 +6,11 @@
 namespace norda::module {
 namespace {
 
-const QString kEscape = QStringLiteral(" ESCAPE '\\'");
-
 struct Comparacao {
   QString operador;  // LIKE, =, <, ...
   QString valor;     // the pattern of a LIKE test, or the trimmed word
   bool padrao;       // a LIKE pattern, written with kEscape
 };
-
-// Makes % and _ of the word match themselves in a LIKE pattern with escape '\'.
-QString escapaCuringas(QString valor) {
-  valor.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-  valor.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-  valor.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-  return valor;
-}
 
 Comparacao comparacao(const QString& operador, const QString& valor) {
   const QString v = valor.trimmed();
@@ -62,6 +52,13 @@ QString palavraNaCaixa(const QString& palavra, CaixaLetras caixa) {
 }
 
 }  // namespace
+
+QString escapaCuringas(QString valor) {
+  valor.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+  valor.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+  valor.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+  return valor;
+}
 
 QString nomeEntreAspas(const QString& nome) {
   return QLatin1Char('"') + QString(nome).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');

@@ -14,6 +14,11 @@ enum class CaixaLetras { Maiusculas, Minusculas, Identico };
 // The bind parameter that carries the word in the WHERE line a search writes.
 inline const QString kParametroPesquisa = QStringLiteral("PESQUISA_VALOR");
 
+// The escape clause of the LIKE tests the lookups write, and the word with its %, _
+// and \ escaped for it, so that they match themselves: "50%" gives "50\%".
+inline const QString kEscape = QStringLiteral(" ESCAPE '\\'");
+QString escapaCuringas(QString valor);
+
 // A column name for a statement: in double quotes, a double quote inside doubled.
 QString nomeEntreAspas(const QString& nome);
 

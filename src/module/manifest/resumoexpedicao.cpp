@@ -4,6 +4,7 @@
 
 #include "module/data/dbroutines.h"
 #include "module/manifest/instrucoes.h"
+#include "module/text/mascaras.h"
 #include "platform/report/displayformat.h"
 #include "platform/report/geometry.h"
 #include "platform/report/subreport.h"
@@ -27,8 +28,6 @@ constexpr double kAlturaTitulo10Mm = 4.5;
 constexpr double kCabecalhoCaixaPx = 79;
 constexpr double kCabecalhoCaixaVazioPx = 5;
 const QString kMarcaFiltro = QStringLiteral("/*FILTRO*/");
-const QString kMascaraPeso = QStringLiteral(",0.000");
-const QString kMascaraQuantidade = QStringLiteral("0.00");
 
 FontSpec arial(double sizePt, bool bold = false) { return {.sizePt = sizePt, .bold = bold}; }
 
@@ -92,10 +91,11 @@ void linhaProduto(Band& band, DataPipeline& dados) {
   band.setHeightMm(kAlturaTextoMm + 0.3);
   campo(band, dados, QStringLiteral("CODIGO_PRODUTO"), 0.5, 11.9, Align::Right);
   campo(band, dados, QStringLiteral("DESCRICAO_PRODUTO"), 13.5, 65.6, Align::Left);
-  campo(band, dados, QStringLiteral("QUANTIDADE"), kUnidades.leftMm, kUnidades.widthMm, Align::Right);
+  campo(band, dados, QStringLiteral("QUANTIDADE"), kUnidades.leftMm, kUnidades.widthMm, Align::Right,
+        kMascaraQuantidade);
   campo(band, dados, QStringLiteral("PESO"), kPeso.leftMm, kPeso.widthMm, Align::Right, kMascaraPeso);
   campo(band, dados, QStringLiteral("QTDE_UNIDADE_RESTRICAO"), kUnidadesRestricao.leftMm, kUnidadesRestricao.widthMm,
-        Align::Right);
+        Align::Right, kMascaraQuantidade);
   campo(band, dados, QStringLiteral("QTDE_QUILOS_RESTRICAO"), kPesoRestricao.leftMm, kPesoRestricao.widthMm,
         Align::Right, kMascaraPeso);
 }
@@ -108,17 +108,16 @@ void totalSecao(Band& band, const QString& texto, double labelLeftMm, double lab
   rotulo(band, {labelLeftMm, kTopoTotalMm, labelWidthMm, kAlturaTextoMm}, texto, arial(8, true), Align::Right);
 }
 
-void totalColuna(Band& band, DataPipeline& dados, const QString& nome, Coluna coluna,
-                 const QString& mascara = QString()) {
+void totalColuna(Band& band, DataPipeline& dados, const QString& nome, Coluna coluna, const QString& mascara) {
   regua(band, 0.3, coluna.leftMm, coluna.widthMm);
   campo(band, dados, nome, coluna.leftMm, coluna.widthMm, Align::Right, mascara, kTopoTotalMm);
 }
 
 void totalProdutos(Band& band, DataPipeline& dados, const QString& texto) {
   totalSecao(band, texto, 51.1, 18.5);
-  totalColuna(band, dados, QStringLiteral("QUANTIDADE_ACUMULADA"), kUnidades);
+  totalColuna(band, dados, QStringLiteral("QUANTIDADE_ACUMULADA"), kUnidades, kMascaraQuantidade);
   totalColuna(band, dados, QStringLiteral("PESO_ACUMULADO"), kPeso, kMascaraPeso);
-  totalColuna(band, dados, QStringLiteral("QTDE_UNIDADE_RESTRICAO_ACUMUL"), kUnidadesRestricao);
+  totalColuna(band, dados, QStringLiteral("QTDE_UNIDADE_RESTRICAO_ACUMUL"), kUnidadesRestricao, kMascaraQuantidade);
   totalColuna(band, dados, QStringLiteral("QTDE_QUILOS_RESTRICAO_ACUMUL"), kPesoRestricao, kMascaraPeso);
 }
 
@@ -137,13 +136,13 @@ void linhaProdutoLinha(Band& band, DataPipeline& dados) {
   band.setHeightMm(kAlturaTextoMm + 0.3);
   campo(band, dados, QStringLiteral("CODIGO_LINHA"), 0.5, 11.9, Align::Right);
   campo(band, dados, QStringLiteral("DESCRICAO_LINHA"), 13.5, 101.1, Align::Left);
-  campo(band, dados, QStringLiteral("QUANTIDADE"), 126.2, 20.6, Align::Right);
+  campo(band, dados, QStringLiteral("QUANTIDADE"), 126.2, 20.6, Align::Right, kMascaraQuantidade);
   campo(band, dados, QStringLiteral("PESO"), 159.3, 20.6, Align::Right, kMascaraPeso);
 }
 
 void totalLinhas(Band& band, DataPipeline& dados, const QString& texto, double labelLeftMm, double pesoLeftMm) {
   totalSecao(band, texto, labelLeftMm, 18.5);
-  totalColuna(band, dados, QStringLiteral("QUANTIDADE_ACUMULADA"), {126.5, 20.4});
+  totalColuna(band, dados, QStringLiteral("QUANTIDADE_ACUMULADA"), {126.5, 20.4}, kMascaraQuantidade);
   totalColuna(band, dados, QStringLiteral("PESO_ACUMULADO"), {pesoLeftMm, 20.4}, kMascaraPeso);
 }
 

@@ -5,6 +5,7 @@
 #include "module/manifest/instrucoes.h"
 #include "module/manifest/romaneiocarregamento.h"
 #include "module/manifest/romaneioelementos.h"
+#include "module/text/mascaras.h"
 
 namespace norda::module {
 
@@ -13,9 +14,6 @@ using report::Align;
 using report::RectMm;
 
 namespace {
-
-const QString kQuantidade = QStringLiteral("#,0.##;-#,0.##");
-const QString kPeso = QStringLiteral("#,0.000;-#,0.000");
 
 void titulo(report::Report& resumo, double esquerdaMm, double larguraReguaMm) {
   resumo.title().setHeightMm(8.7);
@@ -75,8 +73,9 @@ void TppRomaneioCarregamento::montaResumoLocalEmbarque(report::Report& resumo) {
   detalhe.setHeightMm(4.8);
   campo(detalhe, 0.0, 0.0, 18.5, dados, QStringLiteral("CODIGO_PRODUTO"), a9, Align::Right);
   campo(detalhe, 19.8, 0.0, 106.9, dados, QStringLiteral("DESCRICAO_PRODUTO"), a9);
-  campo(detalhe, 128.3, 0.0, 31.5, dados, QStringLiteral("QUANTIDADE"), a9, Align::Right).setDisplayFormat(kQuantidade);
-  campo(detalhe, 161.1, 0.0, 36.2, dados, QStringLiteral("PESO"), a9, Align::Right).setDisplayFormat(kPeso);
+  campo(detalhe, 128.3, 0.0, 31.5, dados, QStringLiteral("QUANTIDADE"), a9, Align::Right)
+      .setDisplayFormat(kMascaraQuantidade);
+  campo(detalhe, 161.1, 0.0, 36.2, dados, QStringLiteral("PESO"), a9, Align::Right).setDisplayFormat(kMascaraPeso);
 
   report::Band& rodape = ppGroup3.footer();
   rodape.setHeightMm(4.2);
@@ -84,15 +83,16 @@ void TppRomaneioCarregamento::montaResumoLocalEmbarque(report::Report& resumo) {
   regua(rodape, 160.6, 0.0, 36.8);
   rotulo(rodape, 117.2, 0.5, 8.7, QStringLiteral("Total:"), a9b, Align::Right);
   campo(rodape, 128.3, 0.5, 31.5, dados, QStringLiteral("QUANTIDADE_ACUMULADA"), a9, Align::Right)
-      .setDisplayFormat(kQuantidade);
-  campo(rodape, 160.9, 0.5, 36.5, dados, QStringLiteral("PESO_ACUMULADO"), a9, Align::Right).setDisplayFormat(kPeso);
+      .setDisplayFormat(kMascaraQuantidade);
+  campo(rodape, 160.9, 0.5, 36.5, dados, QStringLiteral("PESO_ACUMULADO"), a9, Align::Right)
+      .setDisplayFormat(kMascaraPeso);
 
   report::Band& ppSummaryBand1 = resumo.summary();
   ppSummaryBand1.setHeightMm(10.5);
   regua(ppSummaryBand1, 0.0, 0.0, kLarguraPaginaMm);
   rotulo(ppSummaryBand1, 2.9, 0.5, 38.1, QStringLiteral("Total - Tipo Embalagem:"), t9b);
-  soma(ppSummaryBand1, 119.3, 0.5, 40.5, dados, QStringLiteral("QUANTIDADE"), t9b, kQuantidade);
-  soma(ppSummaryBand1, 160.9, 0.5, 36.5, dados, QStringLiteral("PESO"), t9b, kPeso);
+  soma(ppSummaryBand1, 119.3, 0.5, 40.5, dados, QStringLiteral("QUANTIDADE"), t9b, kMascaraQuantidade);
+  soma(ppSummaryBand1, 160.9, 0.5, 36.5, dados, QStringLiteral("PESO"), t9b, kMascaraPeso);
   ppDBMemo1 = &documentosEObservacao(ppSummaryBand1, dados, a9b, 9.5, 2.9, ppObservacaoResumoLocal);
   ppSummaryBand1.beforePrint = [this] { ppSummaryBand1BeforePrint(); };
 }
@@ -132,34 +132,34 @@ void TppRomaneioCarregamento::montaResumoDataProducao(report::Report& resumo) {
   campo(detalhe, 0.0, 0.0, 15.1, dados, QStringLiteral("CODIGO_PRODUTO"), a9, Align::Right);
   campo(detalhe, 16.7, 0.0, 105.8, dados, QStringLiteral("DESCRICAO_PRODUTO"), a9);
   campo(detalhe, 130.2, 0.0, 19.1, dados, QStringLiteral("TOTAL_CAIXAS"), a9, Align::Right)
-      .setDisplayFormat(kQuantidade);
+      .setDisplayFormat(kMascaraQuantidade);
   ppDBTextDataProducao = &campo(detalhe, 155.0, 0.0, 22.0, dados, QStringLiteral("DATA_PRODUCAO"), a9, Align::Right);
   ppDBTextDataProducao->setDisplayFormat(QStringLiteral("dd/mm/yyyy"));
   ppDBTextDataValidade = &campo(detalhe, 154.8, 0.0, 22.0, dados, QStringLiteral("DATA_VALIDADE"), a9, Align::Right);
   ppDBTextDataValidade->setDisplayFormat(QStringLiteral("dd/mm/yyyy"));
   campo(detalhe, 178.3, 0.0, 19.1, dados, QStringLiteral("PESO_DATA_PRODUCAO"), a9, Align::Right)
-      .setDisplayFormat(kPeso);
+      .setDisplayFormat(kMascaraPeso);
 
   report::Band& produto = ppGroup5.footer();
   produto.setHeightMm(5.6);
   regua(produto, 107.4, 0.0, 90.0);
   rotulo(produto, 107.4, 0.5, 8.7, QStringLiteral("Total:"), a9b, Align::Right);
-  soma(produto, 130.2, 0.5, 19.1, dados, QStringLiteral("TOTAL_CAIXAS"), a9b, kQuantidade, &ppGroup5);
-  soma(produto, 178.3, 0.5, 19.1, dados, QStringLiteral("PESO_DATA_PRODUCAO"), a9b, kPeso, &ppGroup5);
+  soma(produto, 130.2, 0.5, 19.1, dados, QStringLiteral("TOTAL_CAIXAS"), a9b, kMascaraQuantidade, &ppGroup5);
+  soma(produto, 178.3, 0.5, 19.1, dados, QStringLiteral("PESO_DATA_PRODUCAO"), a9b, kMascaraPeso, &ppGroup5);
 
   report::Band& geral = ppGroup4.footer();
   geral.setHeightMm(7.9);
   regua(geral, 107.4, 1.1, 90.0);
   rotulo(geral, 107.4, 1.6, 17.7, QStringLiteral("Total Geral:"), a9b, Align::Right);
-  soma(geral, 130.2, 1.6, 19.1, dados, QStringLiteral("TOTAL_CAIXAS"), a9b, kQuantidade, &ppGroup4);
-  soma(geral, 178.3, 1.6, 19.1, dados, QStringLiteral("PESO_DATA_PRODUCAO"), a9b, kPeso, &ppGroup4);
+  soma(geral, 130.2, 1.6, 19.1, dados, QStringLiteral("TOTAL_CAIXAS"), a9b, kMascaraQuantidade, &ppGroup4);
+  soma(geral, 178.3, 1.6, 19.1, dados, QStringLiteral("PESO_DATA_PRODUCAO"), a9b, kMascaraPeso, &ppGroup4);
   regua(geral, 0.0, 7.7, 197.3);
 
   report::Band& ppSummaryBand2 = resumo.summary();
   ppSummaryBand2.setHeightMm(10.3);
   rotulo(ppSummaryBand2, 2.1, 0.0, 38.1, QStringLiteral("Total - Tipo Embalagem:"), t9b);
-  soma(ppSummaryBand2, 124.4, 0.0, 24.9, dados, QStringLiteral("TOTAL_CAIXAS"), t9b, kQuantidade);
-  soma(ppSummaryBand2, 174.9, 0.0, 22.5, dados, QStringLiteral("PESO_DATA_PRODUCAO"), t9b, kPeso);
+  soma(ppSummaryBand2, 124.4, 0.0, 24.9, dados, QStringLiteral("TOTAL_CAIXAS"), t9b, kMascaraQuantidade);
+  soma(ppSummaryBand2, 174.9, 0.0, 22.5, dados, QStringLiteral("PESO_DATA_PRODUCAO"), t9b, kMascaraPeso);
   ppDBMemo2 = &documentosEObservacao(ppSummaryBand2, dados, a9, 9.3, 2.6, ppObservacaoResumoData);
   ppSummaryBand2.beforePrint = [this] { ppSummaryBand1BeforePrint(); };
 }

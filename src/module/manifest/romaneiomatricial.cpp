@@ -4,6 +4,7 @@
 
 #include "module/manifest/instrucoes.h"
 #include "module/manifest/romaneiosausentes.h"
+#include "module/text/mascaras.h"
 #include "module/text/textroutines.h"
 #include "platform/db/datetime.h"
 #include "platform/db/formatsettings.h"
@@ -22,8 +23,6 @@ using dotmatrix::normal;
 constexpr int kPrimeiraLinha = 3;
 constexpr int kUltimaLinhaCorpo = 60;  // item and summary rows go up to here
 constexpr int kLinhaRodape = 63;
-const QString kMascaraQuantidade = QStringLiteral("#####,##0.00");
-const QString kMascaraPeso = QStringLiteral("0.000");
 
 // The values of the page header, taken from one row of the report query.
 struct Cabecalho {

@@ -238,7 +238,7 @@ class NotaBruncato {
                                    {60, 3, moeda("BASE_ICMS")},
                                    {60, 40, moeda("IMPOSTO_ICMS")},
                                    {60, 145, moeda("total_produtos")},
-                                   {63, 3, semFrete ? PreencheEsquerda(QStringLiteral("0,00"), 10) : moeda("frete")},
+                                   {63, 3, semFrete ? PreencheEsquerda(ZeroMoeda(), 10) : moeda("frete")},
                                    {63, 40, moeda("despesas_acessorias")},
                                    {63, 110, moeda("VALOR_TOTAL_IPI")},
                                    {63, 145, moeda("valor_total")},

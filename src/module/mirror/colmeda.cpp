@@ -201,7 +201,7 @@ class NotaColmeda {
   // own ICMS; IPI printed moves the substitution value and the IPI total left.
   void TotaisETransporte() {
     const auto moeda = [this](const char* campo) { return Mascara(kMascaraMoeda, Valor(Nota(), campo)); };
-    const QString zero = QStringLiteral("0,00");
+    const QString zero = ZeroMoeda();
     const bool icmsZerado = Valor(Nota(), "BASE_ICMS_SUBSTITUICAO") > 0 && ramoAtividade_ != QLatin1String("SOAP");
     const int colunaIpi = ImprimeIpi() ? 116 : 120;
     const QString especie = Texto(Nota(), "especie_volumes");

@@ -68,9 +68,9 @@ QString AliquotaIcms(TF_Espelho_Nota_Saida& j) { return Mascara("#0.0", Valor(It
 QString Frete(TF_Espelho_Nota_Saida& j) {
   if (Valor(j.Q_Parametros, "imprime_frete_nota") != 0 || Valor(j.Q_Frete, "tipo_frete") == 1)
     return Mascara(kMascaraMoeda, Valor(Nota(j), "frete"));
-  return QStringLiteral("0,00");
+  return ZeroMoeda();
 }
-QString Zero(TF_Espelho_Nota_Saida&) { return QStringLiteral("0,00"); }
+QString Zero(TF_Espelho_Nota_Saida&) { return ZeroMoeda(); }
 QString Volumes(TF_Espelho_Nota_Saida& j) {
   return Valor(Nota(j), "quantidade_volumes") != 0 ? Texto(Nota(j), "quantidade_volumes") : QString();
 }

@@ -4,16 +4,14 @@
 
 #include <QString>
 
+#include "module/text/mascaras.h"
 #include "platform/db/query.h"
 #include "platform/report/displayformat.h"
 
 namespace norda::module {
 
-inline constexpr auto kMascaraMoeda = "###,###,##0.00";
-
-inline QString Mascara(const char* mascara, double valor) {
-  return report::formatNumber(QString::fromLatin1(mascara), valor);
-}
+inline QString Mascara(const QString& mascara, double valor) { return report::formatNumber(mascara, valor); }
+inline QString Mascara(const char* mascara, double valor) { return Mascara(QString::fromLatin1(mascara), valor); }
 
 inline const db::Field& Coluna(db::Query& query, const char* nome) {
   return query.fieldByName(QString::fromLatin1(nome));

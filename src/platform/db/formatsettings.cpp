@@ -4,10 +4,19 @@
 
 namespace norda::db {
 
+namespace {
+
+QLocale userLocale() {
+  const QLocale system = QLocale::system();
+  return system.language() == QLocale::C ? QLocale(QLocale::Portuguese, QLocale::Brazil) : system;
+}
+
+}  // namespace
+
 FormatSettings& formatSettings() {
   static FormatSettings settings = [] {
     FormatSettings s;
-    const QLocale locale = QLocale::system();
+    const QLocale locale = userLocale();
     s.decimalSeparator = locale.decimalPoint().at(0);
     s.thousandSeparator = locale.groupSeparator().isEmpty() ? QChar() : locale.groupSeparator().at(0);
     return s;

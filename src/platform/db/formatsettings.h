@@ -1,6 +1,7 @@
 // The module-wide number and date formats (the original platform's global format
 // settings): separators come from the user's locale, the short date format is set by
-// the module at load. Text forms of numbers and dates everywhere go through here.
+// the module at load. Text forms of numbers and dates everywhere go through here:
+// windows, reports, dot-matrix jobs and the command line.
 #pragma once
 
 #include <QString>
@@ -14,7 +15,10 @@ struct FormatSettings {
   QString longTimeFormat = QStringLiteral("hh:nn:ss");
 };
 
-// Initialised from the system locale on first use.
+// Initialised on first use from the user's locale. A process left in the C or POSIX
+// locale (no choice made: a fresh server, cron, a container) takes Brazilian
+// Portuguese, the language this business runs in, so its numbers read "1.234,50" as
+// on the clerk's machine.
 FormatSettings& formatSettings();
 
 // Shortest text of up to 15 significant digits, decimal separator of the settings,

@@ -12,12 +12,13 @@ void requirePrivateFile(const QString& path) {
   struct stat status {};
   if (::stat(QFile::encodeName(path).constData(), &status) != 0) return;
   const auto refuse = [&path](const char* reason) {
-    throw std::runtime_error(QStringLiteral("Settings file %1 %2").arg(path, QLatin1String(reason)).toStdString());
+    throw std::runtime_error(
+        QStringLiteral("O arquivo de configurações %1 %2").arg(path, QString::fromUtf8(reason)).toStdString());
   };
-  if (!S_ISREG(status.st_mode)) refuse("is not a regular file");
-  if (status.st_uid != ::geteuid()) refuse("is not owned by the user running this program");
+  if (!S_ISREG(status.st_mode)) refuse("não é um arquivo comum");
+  if (status.st_uid != ::geteuid()) refuse("não pertence ao usuário que executa este programa");
   if (status.st_mode & (S_IRWXG | S_IRWXO))
-    refuse("can be read or written by others; allow its owner only (chmod 600)");
+    refuse("pode ser lido ou gravado por outros; permita só o dono (chmod 600)");
 }
 
 }  // namespace norda::settings

@@ -20,11 +20,11 @@ double numberSetting(const QSettings& file, const char* variable, const QString&
   bool ok = false;
   const double number = value.toDouble(&ok);
   if (!ok || !std::isfinite(number))
-    throw std::runtime_error(QStringLiteral("%1 (%2) must be a finite number, not '%3'")
+    throw std::runtime_error(QStringLiteral("%1 (%2) deve ser um número finito, não '%3'")
                                  .arg(QLatin1String(variable), key, value)
                                  .toStdString());
   if (number < min || number > max)
-    throw std::runtime_error(QStringLiteral("%1 (%2) must be a number from %3 to %4, not '%5'")
+    throw std::runtime_error(QStringLiteral("%1 (%2) deve ser um número de %3 a %4, não '%5'")
                                  .arg(QLatin1String(variable), key)
                                  .arg(min, 0, 'g', 15)
                                  .arg(max, 0, 'g', 15)
@@ -36,7 +36,7 @@ double numberSetting(const QSettings& file, const char* variable, const QString&
 double busyTimeoutSeconds(const QSettings& file, const QString& key) {
   const double seconds = numberSetting(file, "NORDA_BUSY_TIMEOUT", key, kDefaultBusyTimeoutSeconds);
   if (seconds < 0)
-    throw std::runtime_error(QStringLiteral("NORDA_BUSY_TIMEOUT (%1) must not be negative").arg(key).toStdString());
+    throw std::runtime_error(QStringLiteral("NORDA_BUSY_TIMEOUT (%1) não pode ser negativo").arg(key).toStdString());
   return seconds;
 }
 

@@ -16,17 +16,17 @@ namespace {
 
 QString x11Problem() {
   const QString display = qEnvironmentVariable("DISPLAY");
-  if (display.isEmpty()) return QStringLiteral("DISPLAY is not set");
+  if (display.isEmpty()) return QStringLiteral("DISPLAY não definido");
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   const bool failed = xcb_connection_has_error(connection) != 0;
   xcb_disconnect(connection);
-  return failed ? QStringLiteral("the X display %1 (DISPLAY) cannot be reached").arg(display) : QString();
+  return failed ? QStringLiteral("a tela X %1 (DISPLAY) não responde").arg(display) : QString();
 }
 
 // A Wayland display is a socket: an absolute path, or a name in XDG_RUNTIME_DIR.
 QString waylandProblem() {
   const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
-  if (display.isEmpty()) return QStringLiteral("WAYLAND_DISPLAY is not set");
+  if (display.isEmpty()) return QStringLiteral("WAYLAND_DISPLAY não definido");
   const QByteArray path = QFile::encodeName(
       QDir::isAbsolutePath(display) ? display : QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(display));
   sockaddr_un address{};
@@ -38,8 +38,7 @@ QString waylandProblem() {
     reached = descriptor >= 0 && ::connect(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     if (descriptor >= 0) ::close(descriptor);
   }
-  return reached ? QString()
-                 : QStringLiteral("the Wayland display %1 (WAYLAND_DISPLAY) cannot be reached").arg(display);
+  return reached ? QString() : QStringLiteral("a tela Wayland %1 (WAYLAND_DISPLAY) não responde").arg(display);
 }
 
 }  // namespace
@@ -58,7 +57,7 @@ QString displayProblem() {
     if (problem.isEmpty()) return {};
     problems << problem;
   }
-  return problems.join(QStringLiteral(" and "));
+  return problems.join(QStringLiteral(" e "));
 }
 
 }  // namespace norda::ui

@@ -1,6 +1,7 @@
 #include "platform/ui/querytablemodel.h"
 
 #include "platform/db/query.h"
+#include "platform/report/displayformat.h"
 
 namespace norda::ui {
 
@@ -41,7 +42,8 @@ int QueryTableModel::columnCount(const QModelIndex& parent) const {
 QVariant QueryTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const db::Variant& value = cells_[static_cast<size_t>(index.row()) * columns_.size() + index.column()];
-  if (role == Qt::DisplayRole) return value.toText();
+  if (role == Qt::DisplayRole)
+    return report::formatValue(value, columns_[static_cast<size_t>(index.column())].displayFormat);
   if (role == Qt::TextAlignmentRole)
     return QVariant::fromValue(Qt::AlignVCenter | (value.isNumber() ? Qt::AlignRight : Qt::AlignLeft));
   return {};

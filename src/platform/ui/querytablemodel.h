@@ -1,7 +1,8 @@
 // The data source of a grid over a query component: a read-only table model whose
 // rows are the query's rows, read when refresh() is called (after the query is opened
 // or reopened) and kept as values, so the grid never moves the query's current row.
-// Each column names a field and carries its caption; numbers align right.
+// Each column names a field and carries its caption and, for numbers, the mask they
+// are shown with (report::formatValue; none: the value's own text); numbers align right.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -22,6 +23,7 @@ class QueryTableModel : public QAbstractTableModel {
   struct Column {
     QString fieldName;
     QString caption;
+    QString displayFormat = {};
   };
 
   // The query stays the caller's and must outlive the model.
