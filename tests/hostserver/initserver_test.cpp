@@ -390,7 +390,7 @@ TEST(InitServerInput, APasswordIsNeverTakenFromTheCommandLineNorShown) {
   for (const auto& c : cases) {
     const Outcome outcome = runHost(initArguments(c.server));
     EXPECT_EQ(outcome.status, 2) << c.server.toStdString();
-    EXPECT_TRUE(outcome.error.contains(QLatin1String(c.says))) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.error.contains(QString::fromUtf8(c.says))) << outcome.error.toStdString();
     EXPECT_FALSE(outcome.error.contains(secret)) << outcome.error.toStdString();
     EXPECT_EQ(outcome.error.count(QLatin1Char('\n')), 1) << outcome.error.toStdString();
   }

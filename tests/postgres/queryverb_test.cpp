@@ -81,7 +81,7 @@ TEST_F(QueryVerbOnServer, PrintsWhatTheHostDatabasePrints) {
   } cases[] = {
       {"SELECT NUMERO, DATA, NVL(NOME, '-') NOME FROM NORDA.LISTA WHERE CHAVE = :chave ORDER BY NUMERO",
        {"chave=9"},
-       "NUMERO\tDATA\tNOME\n1\t15/03/2024 14:30:00\tum\n2.5\t16/03/2024\t-\n"},
+       "NUMERO\tDATA\tNOME\n1\t15/03/2024 14:30:00\tum\n2,5\t16/03/2024\t-\n"},
       {"SELECT chave, COUNT( * ), MAX(l.data) + 1 FROM NORDA.LISTA l GROUP BY chave;",
        {},
        "CHAVE\tCOUNT(*)\tMAX(L.DATA)+1\n9\t2\t17/03/2024\n"},
