@@ -39,6 +39,13 @@ struct Cabecalho {
   QString local;
 };
 
+// A header with the load's number alone: for a load the report query has no row for.
+Cabecalho semLinhas(const QString& romaneio) {
+  Cabecalho cabecalho;
+  cabecalho.romaneio = romaneio;
+  return cabecalho;
+}
+
 class ExecucaoMatricial {
  public:
   ExecucaoMatricial(dotmatrix::TRDprint& rdprint, db::Query& relatorio, const ImpressaoMatricial& impressao)
@@ -54,7 +61,7 @@ class ExecucaoMatricial {
     for (size_t i = 0; i < romaneios.size(); ++i) {
       if (i > 0) RDprint1.Novapagina();
       const QString romaneio = db::formatFloat(romaneios[i]);
-      ImprimeCabecalho(linhaDoRomaneio(romaneio) ? cabecalhoDaLinha() : Cabecalho{romaneio});
+      ImprimeCabecalho(linhaDoRomaneio(romaneio) ? cabecalhoDaLinha() : semLinhas(romaneio));
       ImprimeItens(romaneio);
       ImprimeRodape();
       if (impressao_.progresso) impressao_.progresso(static_cast<int>(i + 1), static_cast<int>(romaneios.size()));
@@ -153,7 +160,7 @@ class ExecucaoMatricial {
   void ImprimeItens(const QString& romaneio) {
     titulosItens();
     RomaneioAtual = romaneio;
-    Cabecalho ultimoItem{romaneio};  // the header for pages of the finished place's summary
+    Cabecalho ultimoItem = semLinhas(romaneio);  // the header for pages of the finished place's summary
     while (linhaDoRomaneio(RomaneioAtual)) {
       imprimeCliente();
       ClienteAtual = campo("CODIGO_CLIENTE");
