@@ -24,14 +24,14 @@ namespace {
 class EmbeddedDemo {
  public:
   explicit EmbeddedDemo(const DemoOptions& demo) {
-    if (!folder_.isValid()) throw db::DatabaseError(QStringLiteral("Cannot create a temporary folder"));
+    if (!folder_.isValid()) throw db::DatabaseError(QStringLiteral("Não foi possível criar uma pasta temporária"));
     CreateOptions options;
     options.directory = QDir(folder_.path()).filePath(QStringLiteral("demo"));
     options.demo = demo;
     createHostDatabase(options);
     if (sqlite3_open(":memory:", &handle_) != SQLITE_OK) {
       sqlite3_close(handle_);
-      throw db::DatabaseError(QStringLiteral("Cannot open SQLite"));
+      throw db::DatabaseError(QStringLiteral("Não foi possível abrir o banco SQLite"));
     }
     try {
       db::attachSchemas(handle_, options.directory);
@@ -90,7 +90,7 @@ void createServerDatabase(const ServerCreateOptions& options) {
     run(server, "COMMIT");
   } catch (const db::DatabaseError& error) {
     if (!server.lost()) PQclear(PQexec(server.handle(), "ROLLBACK"));
-    throw db::DatabaseError(QStringLiteral("Cannot create the host database on the PostgreSQL server %1: %2")
+    throw db::DatabaseError(QStringLiteral("Não foi possível criar o banco do host no servidor PostgreSQL %1: %2")
                                 .arg(server.address().name(), error.message()),
                             error.statement());
   }

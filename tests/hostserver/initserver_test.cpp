@@ -384,8 +384,8 @@ TEST(InitServerInput, APasswordIsNeverTakenFromTheCommandLineNorShown) {
   } cases[] = {
       {QStringLiteral("postgresql://norda:%1@localhost/norda").arg(secret), "não pode trazer a senha"},
       {QStringLiteral("host=/nonexistent dbname=norda password=%1").arg(secret), "não pode trazer a senha"},
-      {QStringLiteral("host=/nonexistent dbname=norda user=norda"), "Cannot connect to the PostgreSQL server"},
-      {QStringLiteral("postgresql://[bad"), "Not a PostgreSQL server address"},
+      {QStringLiteral("host=/nonexistent dbname=norda user=norda"), "Não foi possível conectar ao servidor PostgreSQL"},
+      {QStringLiteral("postgresql://[bad"), "Endereço de servidor PostgreSQL inválido"},
   };
   for (const auto& c : cases) {
     const Outcome outcome = runHost(initArguments(c.server));

@@ -28,7 +28,7 @@ bool Cursor::next(std::deque<Variant>& cells) {
   if (name_.empty()) return false;
   if (row_ == PQntuples(batch_.get())) {
     const std::shared_ptr<Session> session = session_.lock();
-    if (!session) throw DatabaseError(QStringLiteral("The connection of a forward-only read was closed"), statement_);
+    if (!session) throw DatabaseError(QStringLiteral("A conexão de uma leitura sequencial foi fechada"), statement_);
     if (row_ == kBatch) fetch(*session);
     if (row_ == PQntuples(batch_.get())) {
       close();

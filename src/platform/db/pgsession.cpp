@@ -21,7 +21,7 @@ Session::Session(ServerAddress address) : address_(std::move(address)) {
     const QString message = address_.hideSecret(QString::fromUtf8(PQerrorMessage(connection_)).trimmed());
     PQfinish(connection_);
     throw DatabaseError(
-        QStringLiteral("Cannot connect to the PostgreSQL server %1: %2").arg(address_.name(), message));
+        QStringLiteral("Não foi possível conectar ao servidor PostgreSQL %1: %2").arg(address_.name(), message));
   }
   // The server's notices ("schema already exists, skipping") are not the user's.
   PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
@@ -31,7 +31,7 @@ Session::Session(ServerAddress address) : address_(std::move(address)) {
     installRuntime(*this);
   } catch (const DatabaseError& e) {
     PQfinish(connection_);
-    throw DatabaseError(QStringLiteral("Cannot prepare the PostgreSQL server %1 for Oracle's dialect: %2")
+    throw DatabaseError(QStringLiteral("Não foi possível preparar o servidor PostgreSQL %1 para o dialeto Oracle: %2")
                             .arg(address_.name(), e.message()),
                         e.statement());
   } catch (...) {

@@ -42,7 +42,7 @@ bool isServerAddress(const QString& serverName) {
 ServerAddress::ServerAddress(const QString& serverName, const QString& user, const QString& password) {
   keywords_ = parse(serverName);
   if (keywords_.empty() && !serverName.trimmed().isEmpty())
-    throw DatabaseError(QStringLiteral("Not a PostgreSQL server address (a libpq URI or connection string)"));
+    throw DatabaseError(QStringLiteral("Endereço de servidor PostgreSQL inválido (use um URI ou uma cadeia de conexão da libpq)"));
   set(keywords_, "user", user);
   set(keywords_, "password", password);
   set(keywords_, "client_encoding", QStringLiteral("UTF8"));
