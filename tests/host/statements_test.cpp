@@ -6,12 +6,12 @@
 #include <sqlite3.h>
 
 #include <QDir>
-#include <QFile>
 #include <algorithm>
 #include <map>
 #include <set>
 
 #include "hostfixture.h"
+#include "statementcases.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
 #include "support/statementfiles.h"
@@ -22,26 +22,12 @@ namespace {
 using db::Variant;
 using test::number;
 using test::run;
+using test::Bind;
 namespace demoload = test::demoload;
-
-struct Bind {
-  const char* name;
-  Variant value;
-};
 
 Variant num(double value) { return Variant::fromDouble(value); }
 Variant txt(const char* value) { return Variant::fromString(QString::fromUtf8(value)); }
 const Variant kToday = Variant::fromDateTime(test::kDemoToday);
-
-QStringList statementLines(const QString& name) {
-  QFile file(norda::test::statementPath(name));
-  if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << "no statement " << name.toStdString();
-  return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-}
-
-// The summary statements of several loads carry a marker the run replaces by its
-// load filter.
-const QString kLoadFilterMarker = QStringLiteral("/*FILTRO*/");
 
 class ModuleStatements : public ::testing::Test {
  protected:
@@ -57,13 +43,7 @@ class ModuleStatements : public ::testing::Test {
 
   // The statement with its binds; `loads` goes in place of the load filter marker.
   std::unique_ptr<db::Query> prepare(const QString& name, const std::vector<Bind>& binds, const QString& loads = {}) {
-    auto query = std::make_unique<db::Query>();
-    QStringList lines = statementLines(name);
-    if (!loads.isEmpty())
-      lines.replaceInStrings(kLoadFilterMarker, QStringLiteral("AND P.SEQUENCIAL_ROMANEIO IN (%1)").arg(loads));
-    query->setSql(lines);
-    for (const Bind& bind : binds) query->paramByName(QString::fromUtf8(bind.name)).setValue(bind.value);
-    return query;
+    return test::prepareStatement(name, binds, loads);
   }
   std::unique_ptr<db::Query> open(const QString& name, const std::vector<Bind>& binds, const QString& loads = {}) {
     auto query = prepare(name, binds, loads);
@@ -98,123 +78,19 @@ std::vector<std::int64_t> integers(sqlite3* handle, const QString& sql) {
 
 TEST_F(ModuleStatements, EveryStatementRunsOnTheDemoData) {
   run(handle, "INSERT INTO NORDA_SESSION VALUES ('*BDE*LANGUAGE', 1, '2')");
-  const double driverLoad = number(handle,
-                                   "SELECT MIN(SEQUENCIAL_ROMANEIO) FROM NORDA_VEN.ROMANEIO"
-                                   " WHERE CODIGO_MOTORISTA IS NOT NULL");
-  const double marchantLoad = number(handle,
-                                     "SELECT MIN(P.SEQUENCIAL_ROMANEIO) FROM NORDA_VEN.PEDIDO P"
-                                     " JOIN NORDA_FIN.REPRESENTANTE R USING (CODIGO_REPRESENTANTE)"
-                                     " WHERE R.ID_TIPO_COMISSAO = 3");
-  const double itemInvoice = number(handle, "SELECT MIN(SEQUENCIAL_NOTA_SAIDA) FROM NORDA_VEN.ITEM_SAIDA_PRODUTO");
-  const double freightInvoice =
-      number(handle,
-             "SELECT MIN(N.SEQUENCIAL_NOTA_SAIDA) FROM NORDA_MAT.NOTA_SAIDA N"
-             " JOIN NORDA_FIN.CLIENTE C USING (CODIGO_CLIENTE) JOIN NORDA_FIN.CEP"
-             " USING (CEP) JOIN NORDA_PEC.PRECO_FRETE P ON P.ID_CIDADE_DESTINO ="
-             " CEP.CODIGO_CIDADE AND P.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND P.TIPO_FRETE = 1");
-  const double guidelineProduct = number(handle,
-                                         "SELECT MIN(SEQUENCIAL_PRODUTO) FROM NORDA_VEN.ITEM_PRECO"
-                                         " WHERE SEQUENCIAL_TABELA_PRECO = 2 AND PRECO > 0");
-  const std::vector<Bind> todayOfCompanyOne{
-      {"CODIGO_EMPRESA", num(1)}, {"DATA_INICIAL", kToday}, {"DATA_FINAL", kToday}};
-  const QByteArray waiting = QByteArray::number(demoload::kWaiting);
-  const QByteArray sealed = QByteArray::number(demoload::kSealed);
-  const QByteArray waitingAndWithLots = waiting + ',' + QByteArray::number(demoload::kWithLots);
-  const QByteArray weightless = QByteArray::number(demoload::kWeightless);
-  const struct {
-    const char* name;
-    std::vector<Bind> binds;
-    bool rows;                     // the demo data gives it rows
-    const char* column = nullptr;  // and this column of the first row reads
-    const char* value = nullptr;
-    const char* loads = nullptr;
-  } cases[] = {
-      {"company_set", {{"empresa", num(1)}}, false},
-      {"current_company", {}, true, "EMPRESA", "1"},
-      {"company_list", {}, true, "RAZAO_SOCIAL", "( 01) Frigorífico Vale do Taquari Ltda"},
-      {"company_name", {{"empresa", num(2)}}, true, "NOME", "Distribuidora de Carnes Serra Gaúcha Ltda"},
-      {"company_logo", {}, true},
-      {"company_business_line", {{"CODIGO_EMPRESA", num(3)}}, true, "RAMO_ATIVIDADE", "SOAP"},
-      {"database_user", {}, true, "USER", "NORDA"},
-      {"server_date", {}, true},
-      {"nls_parameters_set", {}, false},
-      {"session_parameters_read", {}, true, "C_VALUE", "2"},
-      {"session_parameters_delete", {}, false},
-      {"configuration_calculo_faturamento", {}, true, "CALCULO_FATURAMENTO", "METODO_C"},
-      {"configuration_codigo_pais_empresa", {}, true, "CODIGO_PAIS_EMPRESA", "1058"},
-      {"guideline_price_table", {}, true, "TABELA_PAUTA", "2"},
-      {"error_message",
-       {{"1", txt("ORA-01476: divisor is equal to zero")}},
-       true,
-       "MENSAGEM",
-       "Divisão por zero no cálculo. Verifique os pesos e quantidades dos produtos."},
-      {"inconsistencies_record", {}, false},
-      {"inconsistencies_list", {}, true},
-      {"inconsistencies_clear", {}, false},
-      {"key_list_clear", {{"Chave", Variant::fromInt(0)}}, false},
-      {"key_list_insert_number", {{"CHAVE", Variant::fromInt(0)}, {"DADOS", txt(waiting.constData())}}, false},
-      {"key_list_insert_date", {{"CHAVE", Variant::fromInt(5)}, {"DADOS", txt("15/03/2024")}}, false},
-      {"key_list_insert_text", {{"CHAVE", Variant::fromInt(6)}, {"DADOS", txt("ABC")}}, false},
-      {"load_list", todayOfCompanyOne, true},
-      {"load_list_all_states", todayOfCompanyOne, true},
-      {"load_list_expedited", todayOfCompanyOne, true, "SEQUENCIAL_ROMANEIO", sealed.constData()},
-      {"load_list_not_expedited", todayOfCompanyOne, true},
-      {"sheet_orders_per_load", todayOfCompanyOne, true},
-      {"shipping_place_lines_count", {}, true, "CONT", "3"},
-      {"fifo_lines_count", {}, true, "CONT", "2"},
-      {"shipping_stock_allocation",
-       {{"P_CODIGO_EMPRESA", num(1)},
-        {"P_DATA_INICIAL", kToday},
-        {"P_DATA_FINAL", kToday},
-        {"P_SEQUENCIAL_PEDIDO", num(0)},
-        {"P_SEQUENCIAL_PRODUTO", num(0)}},
-       false},
-      {"manifest_report", {}, true, "SEQUENCIAL_ROMANEIO", waiting.constData()},
-      {"load_lot_rows_count", {{"SEQUENCIAL_ROMANEIO", num(demoload::kWaiting)}}, true, "CONT", "0"},
-      {"place_summary",
-       {{"SEQUENCIAL_ROMANEIO", num(demoload::kWaiting)},
-        {"LOCAL_EMBARQUE", num(0)},
-        {"TIPO_EMBALAGEM", txt("")},
-        {"ORDENAR_CODIGO", num(0)}},
-       true},
-      {"production_date_summary",
-       {{"SEQUENCIAL_ROMANEIO", num(demoload::kWaiting)},
-        {"LOCAL_EMBARQUE", num(1)},
-        {"TIPO_EMBALAGEM", txt("Caixa Papelão")},
-        {"ORDENAR_CODIGO", num(1)}},
-       true},
-      {"slaughter_lots", {{"seq_romaneio", num(demoload::kWithLots)}}, true},
-      {"summary_products_boxes", {}, true, nullptr, nullptr, waitingAndWithLots.constData()},
-      {"summary_products_pieces", {}, true, nullptr, nullptr, waitingAndWithLots.constData()},
-      {"summary_lines_boxes", {}, true, nullptr, nullptr, waitingAndWithLots.constData()},
-      {"summary_lines_pieces", {}, true, nullptr, nullptr, waitingAndWithLots.constData()},
-      {"summary_zero_net_weight", {}, true, "SEQUENCIAL_ROMANEIO", weightless.constData(), weightless.constData()},
-      {"load_absence_counts", {{"SEQUENCIAL_ROMANEIO", num(demoload::kWithoutAgents)}}, true},
-      {"distribution_load_count", {{"SEQUENCIAL_ROMANEIO", num(demoload::kDistribution)}}, true, "QUANTIDADE", "1"},
-      {"marchant_orders_count", {{"SEQUENCIAL_ROMANEIO", num(marchantLoad)}}, true},
-      {"load_driver", {{"SEQUENCIAL_ROMANEIO", num(driverLoad)}}, true},
-      {"billing_parameters", {{"codigo_empresa", num(1)}}, true},
-      {"freight_row", {{"SEQUENCIAL_NOTA_SAIDA", num(freightInvoice)}, {"tipo_frete", num(1)}}, true},
-      {"classification_legend", {{"SEQ_NOTA", num(itemInvoice)}}, true},
-      {"guideline_price", {{"sequencial_produto", num(guidelineProduct)}, {"sequencial_tabela_preco", num(2)}}, true},
-      {"lookup_grid_search_contains", {}, false},  // no company is named so
-      {"lookup_grid_search_operator", {}, true, "CODIGO_EMPRESA", "3"},
-      {"lookup_search_word", {{"WordSearch", txt("%CARNES%")}}, true, "CODIGO_EMPRESA", "3"},
-      {"lookup_sort_descending", {{"WordSearch", txt("%CARNES%")}}, true, "CODIGO_EMPRESA", "2"},
-      {"report_lookup_search_active", {}, true, "CODIGO_EMPRESA", "3"},  // 4 is dormant
-  };
   std::set<QString> covered;
-  for (const auto& c : cases) {
+  for (const test::StatementCase& c : test::moduleStatementCases(handle)) {
     SCOPED_TRACE(c.name);
-    const QString name = QString::fromUtf8(c.name);
+    const QString name = QString::fromStdString(c.name);
     covered.insert(name);
     try {
-      auto query = prepare(name, c.binds, c.loads ? QString::fromUtf8(c.loads) : QString());
+      auto query = prepare(name, c.binds, QString::fromStdString(c.loads));
       query->open();
       if (!c.rows) continue;
       ASSERT_FALSE(query->isEmpty());
-      if (c.column) {
-        EXPECT_EQ(query->fieldByName(QString::fromUtf8(c.column)).value().toText(), QString::fromUtf8(c.value));
+      if (!c.column.empty()) {
+        EXPECT_EQ(query->fieldByName(QString::fromStdString(c.column)).value().toText(),
+                  QString::fromStdString(c.value));
       }
     } catch (const std::exception& e) {
       ADD_FAILURE() << e.what();

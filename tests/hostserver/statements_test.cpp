@@ -1,0 +1,153 @@
+// The module's statements, from the table the host tests run them by, give on a server
+// host database made by norda-host init --server the rows they give on the embedded
+// demo database of the same size and day: every row, every column, in the same order.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/hostconnection.h"
+#include "host/hostfixture.h"
+#include "host/statementcases.h"
+#include "platform/db/database.h"
+#include "platform/db/datetime.h"
+#include "platform/db/query.h"
+#include "support/pgtestserver.h"
+
+namespace norda::host {
+namespace {
+
+using db::Variant;
+using db::VariantKind;
+
+// A cell as both engines can show it: numbers by value, dates to the second, NULL
+// marked (an empty text is NULL, as Oracle has it).
+QString cellText(const db::Field& field) {
+  const Variant& value = field.value();
+  if (value.isEmptyOrNull() || (value.isText() && value.toText().isEmpty())) return QStringLiteral("<null>");
+  if (value.kind() == VariantKind::DateTime || field.isDate())
+    return db::formatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"),
+                              std::round(value.toDateTime() * 86400.0) / 86400.0);
+  if (value.kind() == VariantKind::Bytes) return QString::fromLatin1(value.toBytes().toHex());
+  if (value.isNumber()) return QString::number(value.toDouble(), 'g', 15);
+  return value.toText();
+}
+
+// What a statement gave: its column names and one line per row, or its error.
+struct Outcome {
+  QStringList names;
+  std::vector<std::string> rows;
+  QString error;
+};
+
+Outcome run(const test::StatementCase& c, const QString& alias) {
+  Outcome outcome;
+  try {
+    auto query = test::prepareStatement(QString::fromStdString(c.name), c.binds, QString::fromStdString(c.loads), alias);
+    query->open();
+    for (int column = 0; column < query->fieldCount(); ++column) outcome.names << query->field(column).name().toUpper();
+    for (query->first(); !query->eof(); query->next()) {
+      QStringList cells;
+      for (int column = 0; column < query->fieldCount(); ++column) cells << cellText(query->field(column));
+      outcome.rows.push_back(cells.join(QLatin1Char('|')).toStdString());
+    }
+  } catch (const std::exception& error) {
+    outcome.error = QString::fromUtf8(error.what());
+  }
+  return outcome;
+}
+
+// The names the statement gives its columns. A call without an alias is named by its
+// text on the embedded engine and by the function on the server; the module reads no
+// such name.
+bool sameNames(const QStringList& embedded, const QStringList& server) {
+  if (embedded.size() != server.size()) return false;
+  for (qsizetype column = 0; column < embedded.size(); ++column)
+    if (!embedded[column].contains(QLatin1Char('(')) && embedded[column] != server[column]) return false;
+  return true;
+}
+
+// Statements whose rows differ on the server, and why. Each must still differ there:
+// one that comes to agree is taken off this list.
+const std::map<std::string, const char*> kDifferOnServer = {
+    {"key_list_insert_date",
+     "the key list converts a date bound as dd/mm/yyyy text by a trigger on the embedded engine; the server's "
+     "NORDA.CLAUSULA_IN has no such conversion and refuses the text"},
+    {"manifest_report",
+     "DATA, TRUNC of a date read through an inline view, reads as a day number on the embedded engine and as a "
+     "date on the server"},
+};
+
+class ModuleStatementsOnServer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NORDA_REQUIRE_PGSERVER();
+    const QString conninfo = norda::test::freshPgDatabase(QStringLiteral("norda_statements"));
+    QProcess init;
+    init.start(QStringLiteral(NORDA_HOST_PROGRAM),
+               {QStringLiteral("init"), QStringLiteral("--server"), conninfo, QStringLiteral("--size"),
+                QStringLiteral("3"), QStringLiteral("--today"),
+                db::formatDateTime(QStringLiteral("dd/mm/yyyy"), test::kDemoToday)});
+    ASSERT_TRUE(init.waitForFinished(300000));
+    ASSERT_EQ(init.exitCode(), 0) << init.readAllStandardError().toStdString();
+
+    embedded.setDatabaseName(QStringLiteral("Data_Base"));
+    embedded.attach(connection.handle());
+    ASSERT_EQ(test::run(connection.handle(), "BEGIN"), "");
+    server.setDatabaseName(QStringLiteral("Server_Base"));
+    // USER as the embedded connection of the tests answers it. A server connection makes
+    // no temporary tables of its own yet, so the session's tables (hand-over rows, key
+    // lists, the stock calculation's work tables), which the statements name without
+    // their schema, are reached in their schemas by the search path: this database has
+    // no other connection to share them with.
+    server.setParams({QStringLiteral("SERVER NAME=") + conninfo +
+                      QStringLiteral(" options='-cnorda.login=NORDA -csearch_path=norda,norda_ven'")});
+    server.open();
+  }
+  void TearDown() override {
+    if (embedded.connected()) {
+      test::run(connection.handle(), "ROLLBACK");
+      embedded.detach();
+    }
+  }
+
+  HostConnection connection{test::demoDirectory(), test::testSettings()};
+  db::Database embedded;
+  db::Database server;
+};
+
+TEST_F(ModuleStatementsOnServer, EveryStatementGivesTheEmbeddedRows) {
+  for (db::Database* database : {&embedded, &server}) {
+    db::Query language(database->databaseName());
+    language.setSql({QStringLiteral("INSERT INTO NORDA.NORDA_SESSION VALUES ('*BDE*LANGUAGE', 1, '2')")});
+    language.execSql();
+  }
+  int compared = 0;
+  for (const test::StatementCase& c : test::moduleStatementCases(connection.handle())) {
+    SCOPED_TRACE(c.name);
+    const Outcome expected = run(c, embedded.databaseName());
+    ASSERT_EQ(expected.error.toStdString(), "");
+    const Outcome got = run(c, server.databaseName());
+    const bool same = got.error == expected.error && sameNames(expected.names, got.names) && got.rows == expected.rows;
+    const auto differs = kDifferOnServer.find(c.name);
+    if (differs != kDifferOnServer.end()) {
+      EXPECT_FALSE(same) << "gives the embedded rows now: take it off the list (" << differs->second << ")";
+      continue;
+    }
+    EXPECT_EQ(got.error.toStdString(), "");
+    EXPECT_TRUE(sameNames(expected.names, got.names))
+        << expected.names.join(QLatin1Char('|')).toStdString() << "\n" << got.names.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(got.rows, expected.rows);
+    if (c.rows) {
+      EXPECT_FALSE(expected.rows.empty());
+    }
+    ++compared;
+  }
+  EXPECT_GT(compared, 40);
+}
+
+}  // namespace
+}  // namespace norda::host
