@@ -188,8 +188,8 @@ TEST_F(QueryTest, TypedReads) {
 }
 
 // Dates that come out of aggregates, NVL, DECODE, CASE, TRUNC and date arithmetic are
-// dates, as in Oracle, whether their columns come from a table, a view or a subquery;
-// numbers made of them are not.
+// dates, as in Oracle, whether their columns come from a table, a view or a subquery
+// (also through "V.*" of an inline view); numbers made of them are not.
 TEST_F(QueryTest, ExpressionsOfDateColumnsAreDates) {
   sqlite3_exec(handle,
                "CREATE VIEW validade AS SELECT id, emissao vence FROM item;"
@@ -212,6 +212,9 @@ TEST_F(QueryTest, ExpressionsOfDateColumnsAreDates) {
       {"SELECT MAX(limite) FROM item, prazo", true},
       {"SELECT MAX(x) FROM (SELECT emissao x FROM item)", true},
       {"SELECT (SELECT MAX(emissao) FROM item) FROM prazo", true},
+      {"SELECT v.* FROM (SELECT TRUNC(emissao) dia, peso FROM item) v, prazo", true},
+      {"SELECT * FROM (SELECT v.*, 1 um FROM (SELECT MIN(emissao) FROM item) v)", true},
+      {"SELECT v.*, emissao FROM (SELECT TRUNC(peso) dia FROM item) v, item", false},
       {"SELECT limite - emissao FROM item, prazo", false},
       {"SELECT MIN(peso) FROM item", false},
       {"SELECT TRUNC(peso) + 1 FROM item", false},

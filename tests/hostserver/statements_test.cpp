@@ -76,9 +76,6 @@ const std::map<std::string, const char*> kDifferOnServer = {
     {"key_list_insert_date",
      "the key list converts a date bound as dd/mm/yyyy text by a trigger on the embedded engine; the server's "
      "NORDA.CLAUSULA_IN has no such conversion and refuses the text"},
-    {"manifest_report",
-     "DATA, TRUNC of a date read through an inline view, reads as a day number on the embedded engine and as a "
-     "date on the server"},
 };
 
 class ModuleStatementsOnServer : public ::testing::Test {

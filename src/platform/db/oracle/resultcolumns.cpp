@@ -55,6 +55,32 @@ ResultColumn columnOf(const SelectItem& item, const SelectCore& core, const std:
   return column;
 }
 
+// The select list a star stands for when it is that of one subquery of the FROM clause
+// ("V.*" of an inline view V, or "*" over the subquery alone); nullptr for a star over
+// tables, which the database names and types.
+const SelectCore* subqueryOfStar(const Expr& star, const SelectCore& core) {
+  const TableRef* source = nullptr;
+  if (star.names.empty()) {
+    if (core.from.size() == 1) source = &core.from.front();
+  } else {
+    for (const TableRef& ref : core.from)
+      if (!ref.alias.empty() && nameOf(ref.alias) == nameOf(star.names.back())) source = &ref;
+  }
+  return source && source->kind == SourceKind::Subquery ? &source->subquery->cores.front() : nullptr;
+}
+
+// The columns of one item: a star over a subquery gives that subquery's columns, with
+// their names and dates.
+void appendColumns(const SelectItem& item, const SelectCore& core, const std::string& source,
+                   std::vector<ResultColumn>& columns) {
+  const SelectCore* inner = item.expr->kind == ExprKind::Star ? subqueryOfStar(*item.expr, core) : nullptr;
+  if (!inner) {
+    columns.push_back(columnOf(item, core, source));
+    return;
+  }
+  for (const SelectItem& innerItem : inner->items) appendColumns(innerItem, *inner, source, columns);
+}
+
 }  // namespace
 
 std::vector<ResultColumn> resultColumns(const Program& program, const std::string& source) {
@@ -63,7 +89,7 @@ std::vector<ResultColumn> resultColumns(const Program& program, const std::strin
   if (!select) return {};
   std::vector<ResultColumn> columns;
   const SelectCore& core = (*select)->cores.front();
-  for (const SelectItem& item : core.items) columns.push_back(columnOf(item, core, source));
+  for (const SelectItem& item : core.items) appendColumns(item, core, source, columns);
   return columns;
 }
 
