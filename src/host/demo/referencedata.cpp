@@ -64,9 +64,10 @@ void writeCitiesAndZipCodes(DemoContext& c) {
   cities.insert({99, "Asunción", "EX", 0});
 }
 
-// A small striped logo in the company's colour, as PNG.
+// A small striped logo in the company's colour, as PNG: whole squares of 12 pixels, none cut
+// at the right edge.
 QByteArray logo(QRgb colour) {
-  QImage image(160, 48, QImage::Format_RGB32);
+  QImage image(168, 48, QImage::Format_RGB32);
   // A resolution of its own (96 dpi): a new image takes the screen's, and the bytes
   // would then depend on the display the demo was made on.
   const int dotsPerMeter = 3780;
