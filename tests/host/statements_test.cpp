@@ -11,18 +11,18 @@
 #include <set>
 
 #include "hostfixture.h"
-#include "statementcases.h"
 #include "platform/db/database.h"
 #include "platform/db/query.h"
+#include "statementcases.h"
 #include "support/statementfiles.h"
 
 namespace norda::host {
 namespace {
 
 using db::Variant;
+using test::Bind;
 using test::number;
 using test::run;
-using test::Bind;
 namespace demoload = test::demoload;
 
 Variant num(double value) { return Variant::fromDouble(value); }
@@ -339,11 +339,42 @@ TEST_F(ModuleStatements, ExpeditionSummarySumsBoxesAndPiecesOfTheLoads) {
   }
 }
 
-// The stock calculation's rows for one order under a customer restriction: 2 units of
-// the product allocated to it.
+// The first waiting item of a unit kind ('U' units, 'P' weighed) in an order without a
+// sales team, with its order, product and load.
+struct WaitingItem {
+  double item;
+  double order;
+  double product;
+  double load;
+};
+WaitingItem firstWaitingItem(sqlite3* handle, const char* unitKind) {
+  WaitingItem w{};
+  w.item = number(handle, QStringLiteral("SELECT MIN(I.SEQUENCIAL_ITEM_PEDIDO) FROM NORDA_VEN.ITEM_PEDIDO I"
+                                         "  JOIN NORDA_VEN.PEDIDO P USING (SEQUENCIAL_PEDIDO)"
+                                         " WHERE I.TIPO_UNIDADE_MEDIDA = '%1' AND I.EXPEDIDO = 0 AND I.ROTULO IS NULL"
+                                         "   AND P.ID_EQUIPE_VENDA IS NULL AND P.SITUACAO NOT IN ('E', 'C')")
+                              .arg(QLatin1String(unitKind)));
+  const auto ofItem = [&](const char* column) {
+    return number(handle, QStringLiteral("SELECT %1 FROM NORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = %2")
+                              .arg(QLatin1String(column))
+                              .arg(w.item));
+  };
+  w.order = ofItem("SEQUENCIAL_PEDIDO");
+  w.product = ofItem("SEQUENCIAL_PRODUTO");
+  w.load = number(
+      handle,
+      QStringLiteral("SELECT SEQUENCIAL_ROMANEIO FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(w.order));
+  return w;
+}
+
+// The stock calculation's rows for one order under a customer restriction, and only
+// those: 2 units of the product allocated to it.
 QString allocateTwoRestrictedUnits(sqlite3* handle, double order, double load, double product) {
   for (const QString& sql :
-       {QStringLiteral("INSERT INTO EMBARQUE_PEDIDOS_RESTRICAO_TMP VALUES (1, %1, %2, NULL)").arg(order).arg(load),
+       {QStringLiteral("DELETE FROM ESTOQUE_ALOCADO_EMBARQUE_TMP"),
+        QStringLiteral("DELETE FROM EMBARQUE_PEDIDOS_RESTRICAO_TMP"),
+        QStringLiteral("DELETE FROM ESTOQUE_PRODUTO_PEDIDO_TMP"),
+        QStringLiteral("INSERT INTO EMBARQUE_PEDIDOS_RESTRICAO_TMP VALUES (1, %1, %2, NULL)").arg(order).arg(load),
         QStringLiteral("INSERT INTO ESTOQUE_PRODUTO_PEDIDO_TMP VALUES (1, %1, NULL, NULL, 10, 50)").arg(product),
         QStringLiteral("INSERT INTO ESTOQUE_ALOCADO_EMBARQUE_TMP VALUES (1, 1, 2)")})
     if (QString error = run(handle, sql); !error.isEmpty()) return error;
@@ -354,28 +385,11 @@ QString allocateTwoRestrictedUnits(sqlite3* handle, double order, double load, d
 // 2 of them allocated under a customer restriction, so 10 kg are restricted (not the
 // 2 units times the item's 30 kg). Alone in its load, as a box and as a piece product.
 TEST_F(ModuleStatements, ExpeditionSummaryRestrictedWeightOfAWeighedItemIsItsRestrictedUnits) {
-  const double item = number(handle,
-                             "SELECT MIN(I.SEQUENCIAL_ITEM_PEDIDO) FROM NORDA_VEN.ITEM_PEDIDO I"
-                             "  JOIN NORDA_VEN.PEDIDO P USING (SEQUENCIAL_PEDIDO)"
-                             " WHERE I.TIPO_UNIDADE_MEDIDA = 'P' AND I.EXPEDIDO = 0 AND I.ROTULO IS NULL"
-                             "   AND P.ID_EQUIPE_VENDA IS NULL AND P.SITUACAO NOT IN ('E', 'C')");
-  const auto ofItem = [&](const char* column, const char* table) {
-    return number(handle, QStringLiteral("SELECT %1 FROM %2 WHERE SEQUENCIAL_ITEM_PEDIDO = %3")
-                              .arg(QLatin1String(column), QLatin1String(table))
-                              .arg(item));
-  };
-  const double order = ofItem("SEQUENCIAL_PEDIDO", "NORDA_VEN.ITEM_PEDIDO");
-  const double product = ofItem("SEQUENCIAL_PRODUTO", "NORDA_VEN.ITEM_PEDIDO");
-  const double load = number(
-      handle,
-      QStringLiteral("SELECT SEQUENCIAL_ROMANEIO FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(order));
+  const auto [item, order, product, load] = firstWaitingItem(handle, "P");
   for (const QString& sql :
        {QStringLiteral("UPDATE NORDA_VEN.ITEM_PEDIDO SET ROTULO = 'X' WHERE SEQUENCIAL_ITEM_PEDIDO <> %1"),
         QStringLiteral("UPDATE NORDA_VEN.ITEM_PEDIDO SET QUANTIDADE = 30 WHERE SEQUENCIAL_ITEM_PEDIDO = %1"),
-        QStringLiteral("DELETE FROM NORDA_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO = %1"),
-        QStringLiteral("DELETE FROM ESTOQUE_ALOCADO_EMBARQUE_TMP"),
-        QStringLiteral("DELETE FROM EMBARQUE_PEDIDOS_RESTRICAO_TMP"),
-        QStringLiteral("DELETE FROM ESTOQUE_PRODUTO_PEDIDO_TMP")})
+        QStringLiteral("DELETE FROM NORDA_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO = %1")})
     ASSERT_EQ(run(handle, sql.arg(item)), "");
   ASSERT_EQ(allocateTwoRestrictedUnits(handle, order, load, product), "");
 
@@ -405,21 +419,7 @@ TEST_F(ModuleStatements, ExpeditionSummaryRestrictedWeightOfAWeighedItemIsItsRes
 // a customer restriction: the product shows 2 restricted units (and their weight) once,
 // not once per item. As a box and as a piece product.
 TEST_F(ModuleStatements, ExpeditionSummaryCountsAnOrdersAllocationOncePerProduct) {
-  const double item = number(handle,
-                             "SELECT MIN(I.SEQUENCIAL_ITEM_PEDIDO) FROM NORDA_VEN.ITEM_PEDIDO I"
-                             "  JOIN NORDA_VEN.PEDIDO P USING (SEQUENCIAL_PEDIDO)"
-                             " WHERE I.TIPO_UNIDADE_MEDIDA = 'U' AND I.EXPEDIDO = 0 AND I.ROTULO IS NULL"
-                             "   AND P.ID_EQUIPE_VENDA IS NULL AND P.SITUACAO NOT IN ('E', 'C')");
-  const auto ofItem = [&](const char* column) {
-    return number(handle, QStringLiteral("SELECT %1 FROM NORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = %2")
-                              .arg(QLatin1String(column))
-                              .arg(item));
-  };
-  const double order = ofItem("SEQUENCIAL_PEDIDO");
-  const double product = ofItem("SEQUENCIAL_PRODUTO");
-  const double load = number(
-      handle,
-      QStringLiteral("SELECT SEQUENCIAL_ROMANEIO FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = %1").arg(order));
+  const auto [item, order, product, load] = firstWaitingItem(handle, "U");
   for (const QString& sql :
        {QStringLiteral("UPDATE NORDA_VEN.ITEM_PEDIDO SET ROTULO = 'X' WHERE SEQUENCIAL_ITEM_PEDIDO <> %1"),
         QStringLiteral("UPDATE NORDA_VEN.ITEM_PEDIDO SET QUANTIDADE = 5 WHERE SEQUENCIAL_ITEM_PEDIDO = %1"),
@@ -427,10 +427,7 @@ TEST_F(ModuleStatements, ExpeditionSummaryCountsAnOrdersAllocationOncePerProduct
             "CREATE TEMP TABLE SEGUNDO AS SELECT * FROM NORDA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = %1"),
         QStringLiteral("UPDATE SEGUNDO SET SEQUENCIAL_ITEM_PEDIDO = (SELECT MAX(SEQUENCIAL_ITEM_PEDIDO) + 1"
                        " FROM NORDA_VEN.ITEM_PEDIDO), QUANTIDADE = 3"),
-        QStringLiteral("INSERT INTO NORDA_VEN.ITEM_PEDIDO SELECT * FROM SEGUNDO"),
-        QStringLiteral("DELETE FROM ESTOQUE_ALOCADO_EMBARQUE_TMP"),
-        QStringLiteral("DELETE FROM EMBARQUE_PEDIDOS_RESTRICAO_TMP"),
-        QStringLiteral("DELETE FROM ESTOQUE_PRODUTO_PEDIDO_TMP")})
+        QStringLiteral("INSERT INTO NORDA_VEN.ITEM_PEDIDO SELECT * FROM SEGUNDO")})
     ASSERT_EQ(run(handle, sql.arg(item)), "") << sql.toStdString();
   ASSERT_EQ(allocateTwoRestrictedUnits(handle, order, load, product), "");
 
