@@ -3,6 +3,7 @@
 // demo database of the same size and day: every row, every column, in the same order.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QProcess>
 #include <cmath>
 #include <map>
@@ -78,6 +79,18 @@ const std::map<std::string, const char*> kDifferOnServer = {
      "NORDA.CLAUSULA_IN has no such conversion and refuses the text"},
 };
 
+// Statements that read the clock: the two engines run them a moment apart, so their
+// one row is compared as times at most a few seconds apart.
+const std::map<std::string, int> kReadTheClock = {{"server_date", 5}};
+
+bool withinSeconds(const std::vector<std::string>& a, const std::vector<std::string>& b, int seconds) {
+  if (a.size() != 1 || b.size() != 1) return false;
+  const QString format = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+  const QDateTime first = QDateTime::fromString(QString::fromStdString(a[0]), format);
+  const QDateTime second = QDateTime::fromString(QString::fromStdString(b[0]), format);
+  return first.isValid() && second.isValid() && std::abs(first.secsTo(second)) <= seconds;
+}
+
 class ModuleStatementsOnServer : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -128,7 +141,10 @@ TEST_F(ModuleStatementsOnServer, EveryStatementGivesTheEmbeddedRows) {
     const Outcome expected = run(c, embedded.databaseName());
     ASSERT_EQ(expected.error.toStdString(), "");
     const Outcome got = run(c, server.databaseName());
-    const bool same = got.error == expected.error && sameNames(expected.names, got.names) && got.rows == expected.rows;
+    const auto clock = kReadTheClock.find(c.name);
+    const bool sameRows = clock == kReadTheClock.end() ? got.rows == expected.rows
+                                                       : withinSeconds(got.rows, expected.rows, clock->second);
+    const bool same = got.error == expected.error && sameNames(expected.names, got.names) && sameRows;
     const auto differs = kDifferOnServer.find(c.name);
     if (differs != kDifferOnServer.end()) {
       EXPECT_FALSE(same) << "gives the embedded rows now: take it off the list (" << differs->second << ")";
@@ -137,7 +153,10 @@ TEST_F(ModuleStatementsOnServer, EveryStatementGivesTheEmbeddedRows) {
     EXPECT_EQ(got.error.toStdString(), "");
     EXPECT_TRUE(sameNames(expected.names, got.names))
         << expected.names.join(QLatin1Char('|')).toStdString() << "\n" << got.names.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(got.rows, expected.rows);
+    if (clock == kReadTheClock.end())
+      EXPECT_EQ(got.rows, expected.rows);
+    else
+      EXPECT_TRUE(sameRows) << expected.rows.front() << " / " << (got.rows.empty() ? "" : got.rows.front());
     if (c.rows) {
       EXPECT_FALSE(expected.rows.empty());
     }
