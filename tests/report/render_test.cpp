@@ -7,10 +7,12 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include "platform/report/displayformat.h"
 #include "platform/report/pageviewer.h"
 #include "platform/report/pdfexport.h"
+#include "platform/report/pdfreportfile.h"
 #include "platform/report/previewwindow.h"
 #include "platform/report/printerexport.h"
 #include "platform/report/region.h"
@@ -28,7 +30,9 @@ namespace {
 class RenderTest : public ReportTest {
  protected:
   // A loading-sheet-like report over 60 items in 3 loads, each load on a new page.
-  Document sample() {
+  Document sample() { return runReport(sampleReport(), norda::db::encodeDateTime(2024, 3, 5, 14, 7, 0)); }
+
+  Report& sampleReport() {
     exec("CREATE TABLE s(i INTEGER)");
     for (int i = 1; i <= 60; ++i) exec(QStringLiteral("INSERT INTO s VALUES (%1)").arg(i).toUtf8().constData());
     auto& data = rows(QStringLiteral(
@@ -119,7 +123,7 @@ class RenderTest : public ReportTest {
     footer.add<SystemData>(RectMm{181, 0.5, width - 181, 3.5}, SystemData::Kind::PageNumber)
         .setFont({.family = "Tahoma", .sizePt = 8})
         .setAlign(Align::Right);
-    return runReport(report_, norda::db::encodeDateTime(2024, 3, 5, 14, 7, 0));
+    return report_;
   }
 
   static QString outputPath(const QString& name) {
@@ -160,6 +164,72 @@ TEST_F(RenderTest, PdfKeepsPageSizeAndEmbedsLiberationSans) {
   EXPECT_TRUE(pdf.contains("LiberationSans-Bold"));
   EXPECT_TRUE(pdf.contains("LiberationSans-Italic"));
   EXPECT_TRUE(pdf.contains("/FontFile2"));  // embedded TrueType
+}
+
+// Each text of a page with its font, as "text|family size bold italic".
+QStringList textsWithFonts(const Document& fonts, const Page& page) {
+  QStringList texts;
+  for (const Item& item : page.items)
+    if (const auto* t = std::get_if<TextItem>(&item)) {
+      const FontSpec& f = fonts.fonts.at(static_cast<size_t>(t->font));
+      texts << QStringLiteral("%1|%2 %3 %4 %5").arg(t->text, f.family).arg(f.sizePt).arg(f.bold).arg(f.italic);
+    }
+  return texts;
+}
+
+// A batch run keeps no page: each one is handed on when it is finished, while the
+// later rows are still to be read, and equals the page a kept run makes.
+TEST_F(RenderTest, StreamedRunHandsOnEachPageAsItIsFinished) {
+  Report& report = sampleReport();
+  const norda::db::Query& rowsRead = lastQuery();
+  const Document kept = runReport(report, norda::db::encodeDateTime(2024, 3, 5, 14, 7, 0));
+  std::vector<QStringList> streamed;
+  std::vector<int> rowOfPage;
+  streamReport(
+      report,
+      [&](const Document& fonts, Page page) {
+        EXPECT_TRUE(fonts.pages.empty());
+        EXPECT_EQ(fonts.pageHeightMm, 297);
+        streamed.push_back(textsWithFonts(fonts, page));
+        rowOfPage.push_back(rowsRead.recNo());
+      },
+      norda::db::encodeDateTime(2024, 3, 5, 14, 7, 0));
+  ASSERT_EQ(streamed.size(), kept.pages.size());
+  for (size_t i = 0; i < streamed.size(); ++i) EXPECT_EQ(streamed[i], textsWithFonts(kept, kept.pages[i]));
+  // Loads of 20 rows, each on its page: a page goes when the next load's first row is read.
+  EXPECT_EQ(rowOfPage, (std::vector<int>{20, 40, 59}));
+}
+
+// Reports written one after the other into one file, numbered on; the target changes
+// only on commit, and a file given up leaves it as it was.
+TEST_F(RenderTest, PdfReportFileTakesReportsInTurnAndReplacesItsTargetOnCommit) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("reports.pdf"));
+  QFile old(path);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("old");
+  old.close();
+  Report& report = sampleReport();
+  std::vector<int> counted;
+  const auto count = [&](int pages) { counted.push_back(pages); };
+  {
+    PdfReportFile given(path);
+    given.append(report, count);
+  }
+  EXPECT_EQ(readAll(path), QByteArray("old"));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("reports.pdf")});
+
+  counted.clear();
+  PdfReportFile file(path);
+  file.append(report, count);
+  file.append(report, count);
+  EXPECT_EQ(report.firstPageNumber(), 4);
+  EXPECT_EQ(readAll(path), QByteArray("old"));
+  file.commit();
+  EXPECT_EQ(counted, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  const QByteArray pdf = readAll(path);
+  EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 6);
+  EXPECT_TRUE(pdf.contains("/FontFile2"));
 }
 
 TEST_F(RenderTest, PrinterGetsEveryPageOfTheReportsPaper) {

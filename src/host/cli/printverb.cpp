@@ -4,6 +4,7 @@
 #include <map>
 
 #include "host/cli/arguments.h"
+#include "host/cli/pagebuffers.h"
 #include "host/cli/printverbs.h"
 #include "host/cli/verbs.h"
 
@@ -71,6 +72,7 @@ int printVerb(const QStringList& arguments) {
     throw UsageError(QStringLiteral("print deve ser seguido de um documento: sheet, summary, mirror ou manifest"));
   const auto found = documents().find(arguments.first());
   if (found == documents().end()) throw UsageError(QStringLiteral("documento desconhecido: %1").arg(arguments.first()));
+  keepPageBuffers();
   return found->second.run(arguments.mid(1));
 }
 

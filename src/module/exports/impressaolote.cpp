@@ -9,8 +9,7 @@
 #include "module/exports/lifecycle.h"
 #include "module/forms/relatoriodefault.h"
 #include "platform/db/dberror.h"
-#include "platform/report/pdfexport.h"
-#include "platform/report/runreport.h"
+#include "platform/report/pdfreportfile.h"
 #include "platform/ui/moduleapplication.h"
 #include "platform/ui/silentabort.h"
 
@@ -55,33 +54,25 @@ QString ExecutaSemJanela(const std::function<void(TF_Rel_Expedicao&)>& impressao
   }
 }
 
-// Lays the report out after the pages already in `documento` (if any), telling `progresso` of
-// each page with the document's count so far (the total is not known before the end).
-// One file is one document: the report's pages continue the numbering of those before.
-void AcrescentaPaginas(report::Report& relatorio, report::Document& documento,
+// Writes the report into `arquivo` after the pages already in it, telling `progresso` of
+// each page with the file's count so far (the total is not known before the end).
+void AcrescentaPaginas(report::Report& relatorio, report::PdfReportFile& arquivo,
                        const std::function<void(int feitos, int total)>& progresso) {
-  const int anteriores = static_cast<int>(documento.pages.size());
-  relatorio.setFirstPageNumber(anteriores + 1);
-  report::Document novas;
-  report::layOutReport(relatorio, novas, [&] {
-    if (progresso) progresso(anteriores + static_cast<int>(novas.pages.size()), 0);
+  arquivo.append(relatorio, [&](int paginas) {
+    if (progresso) progresso(paginas, 0);
   });
-  if (anteriores == 0)
-    documento = std::move(novas);  // with its paper size
-  else
-    report::appendPages(documento, std::move(novas));
 }
 
 }  // namespace
 
-// A summary that fails does not lose the sheet laid out before it: its pages are
-// written, and the summary's error ends the run.
+// A summary that fails does not lose the sheet laid out before it: the file is
+// completed with the pages written so far, and the summary's error ends the run.
 QString ImprimeRomaneioEmArquivo(const ImpressaoRomaneios& impressao, const QString& arquivoPdf) {
   return ExecutaSemJanela([&](TF_Rel_Expedicao& form) {
-    report::Document documento;
+    report::PdfReportFile arquivo(arquivoPdf);
     bool folhaPronta = false;
     const auto acrescenta = [&](report::Report& relatorio) {
-      AcrescentaPaginas(relatorio, documento, impressao.progresso);
+      AcrescentaPaginas(relatorio, arquivo, impressao.progresso);
     };
     try {
       form.ImprimeRomaneios(
@@ -92,19 +83,19 @@ QString ImprimeRomaneioEmArquivo(const ImpressaoRomaneios& impressao, const QStr
           },
           acrescenta);
     } catch (...) {
-      if (folhaPronta) report::writePdf(documento, arquivoPdf);
+      if (folhaPronta) arquivo.commit();
       throw;
     }
-    report::writePdf(documento, arquivoPdf);
+    arquivo.commit();
   });
 }
 
 QString ImprimeResumoEmArquivo(const ImpressaoRomaneios& impressao, const QString& arquivoPdf) {
   return ExecutaSemJanela([&](TF_Rel_Expedicao& form) {
-    report::Document documento;
+    report::PdfReportFile arquivo(arquivoPdf);
     form.ImprimeResumoRomaneios(
-        impressao, [&](report::Report& resumo) { AcrescentaPaginas(resumo, documento, impressao.progresso); });
-    report::writePdf(documento, arquivoPdf);
+        impressao, [&](report::Report& resumo) { AcrescentaPaginas(resumo, arquivo, impressao.progresso); });
+    arquivo.commit();
   });
 }
 

@@ -2,6 +2,7 @@
 #include "platform/report/paginator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/report/textelements.h"
 
@@ -54,7 +55,7 @@ double Paginator::bodyHeightMm() const {
 void Paginator::startPage() {
   open_ = true;
   page_ = Page();
-  bands_.pageStarted(static_cast<int>(pages_.size()) + 1);
+  bands_.pageStarted(++pageCount_);
   Block header = bands_.pageHeader();
   lastHeaderMm_ = header.heightMm;
   bodyBottomMm_ = setup_.pageHeightMm() - setup_.bottomMarginMm - bands_.footerHeightMm();
@@ -65,9 +66,8 @@ void Paginator::startPage() {
 void Paginator::endPage() {
   Block footer = bands_.pageFooter();
   append(page_, footer.items, setup_.leftMarginMm, bodyBottomMm_, setup_.pageHeightMm());
-  pages_.push_back(std::move(page_));
   open_ = false;
-  bands_.pageEnded();
+  bands_.pageEnded(std::move(page_));  // startPage begins the next one afresh
 }
 
 void Paginator::place(Block block) {

@@ -4,8 +4,8 @@
 // block taller than the rest of a page (a long memo) continues on the next pages
 // below their headers, each item whole on one page; only a single item taller than
 // a whole page is cut at the footer. The page bands are laid out through PageBands
-// as each page starts and ends, so they know the page number; PageBands is also told
-// of each page as it is added to the list, finished.
+// as each page starts and ends, so they know the page number; each finished page is
+// handed to PageBands, and the paginator keeps none.
 #pragma once
 
 #include "platform/report/block.h"
@@ -19,15 +19,13 @@ class PageBands {
   virtual void pageStarted(int pageNumber) = 0;
   virtual Block pageHeader() = 0;
   virtual Block pageFooter() = 0;
-  virtual double footerHeightMm() = 0;  // the room kept for the footer
-  virtual void pageEnded() = 0;         // the finished page is the last of the list
+  virtual double footerHeightMm() = 0;    // the room kept for the footer
+  virtual void pageEnded(Page page) = 0;  // the finished page, which is now the caller's
 };
 
 class Paginator : public BlockSink {
  public:
-  // The pages go to `pages`, which the paginator only appends to.
-  Paginator(const PageSetup& setup, PageBands& bands, std::vector<Page>& pages)
-      : setup_(setup), bands_(bands), pages_(pages) {}
+  Paginator(const PageSetup& setup, PageBands& bands) : setup_(setup), bands_(bands) {}
 
   void place(Block block) override;
   void finish();  // ends the open page
@@ -44,7 +42,7 @@ class Paginator : public BlockSink {
 
   const PageSetup& setup_;
   PageBands& bands_;
-  std::vector<Page>& pages_;
+  int pageCount_ = 0;  // pages started
   Page page_;
   bool open_ = false;
   double bodyTopMm_ = 0;

@@ -1,6 +1,8 @@
 // The run of a main report: the page flow with its page bands, and the sections.
 #include "platform/report/runreport.h"
 
+#include <utility>
+
 #include "platform/report/paginator.h"
 #include "platform/report/sectionrun.h"
 #include "platform/report/sumregistry.h"
@@ -12,15 +14,17 @@ namespace {
 
 class MainRun : public PageBands {
  public:
-  MainRun(Report& report, db::DateTime printedAt, Document& doc, const PageLaidOut& pageLaidOut)
+  MainRun(Report& report, db::DateTime printedAt, const PageFinished& pageFinished)
       : report_(report),
-        doc_(doc),
-        pageLaidOut_(pageLaidOut),
+        pageFinished_(pageFinished),
         ctx_(printedAt),
         sums_(report),
-        pages_(report.page(), *this, doc.pages),
+        pages_(report.page(), *this),
         state_{ctx_, pages_, sums_},
-        section_(state_, report, 0, pages_) {}
+        section_(state_, report, 0, pages_) {
+    fonts_.pageWidthMm = report.page().pageWidthMm();
+    fonts_.pageHeightMm = report.page().pageHeightMm();
+  }
 
   void run() {
     section_.execute();
@@ -34,16 +38,16 @@ class MainRun : public PageBands {
   Block pageHeader() override { return section_.layoutPageBand(report_.pageHeader()); }
   Block pageFooter() override { return section_.layoutPageBand(report_.pageFooter()); }
   double footerHeightMm() override { return report_.pageFooter().visible() ? report_.pageFooter().heightMm() : 0; }
-  void pageEnded() override {
+  void pageEnded(Page page) override {
     // The font table only grows: a page's fonts are all in it once the page is done.
-    if (doc_.fonts.size() != ctx_.fonts().size()) doc_.fonts = ctx_.fonts();
-    if (pageLaidOut_) pageLaidOut_();
+    if (fonts_.fonts.size() != ctx_.fonts().size()) fonts_.fonts = ctx_.fonts();
+    pageFinished_(fonts_, std::move(page));
   }
 
  private:
   Report& report_;
-  Document& doc_;
-  const PageLaidOut& pageLaidOut_;
+  const PageFinished& pageFinished_;
+  Document fonts_;  // paper size and font table, without pages
   LayoutContext ctx_;
   SumRegistry sums_;
   Paginator pages_;
@@ -63,7 +67,18 @@ void layOutReport(Report& report, Document& doc, const PageLaidOut& pageLaidOut,
   doc = Document();
   doc.pageWidthMm = report.page().pageWidthMm();
   doc.pageHeightMm = report.page().pageHeightMm();
-  MainRun(report, printedAt, doc, pageLaidOut).run();
+  streamReport(
+      report,
+      [&](const Document& fonts, Page page) {
+        if (doc.fonts.size() != fonts.fonts.size()) doc.fonts = fonts.fonts;
+        doc.pages.push_back(std::move(page));
+        if (pageLaidOut) pageLaidOut();
+      },
+      printedAt);
+}
+
+void streamReport(Report& report, const PageFinished& pageFinished, db::DateTime printedAt) {
+  MainRun(report, printedAt, pageFinished).run();
 }
 
 }  // namespace norda::report
