@@ -1,10 +1,8 @@
-// Cost of the graphic loading sheet: 100 loads of about 100 items each, run as the
+// Cost of the graphic loading sheet and the dot-matrix one: 100 loads of about 100 items each, run as the
 // manifest window runs them (selection, stock calculation, report query, pages laid
-// out), next to the same statements run through the query component alone (the stock
-// calculation, the two counts of the report start, the report query and, for each
-// packaging type and load, the summary, slaughter-lot and configuration reads the
-// footers make). Both are timed in processor time in the same iteration, so their ratio
-// holds on a busy machine. The PDF writing of the pages is timed on its own, as pages
+// out), next to the statements that run sent, replayed alone through the query
+// component (statementreplay.h). Both are timed in processor time in the same
+// iteration, so their ratio holds on a busy machine. The PDF writing of the pages is timed on its own, as pages
 // per second. The time from the click to the start of the layout (selection, stock
 // calculation, report query), before which the preview can show no page, is taken in
 // processor time, and so are the times from the click to the first page painted in the
@@ -24,12 +22,11 @@
 #include <ctime>
 
 #include "benchsupport.h"
+#include "statementreplay.h"
 #include "host/createdatabase.h"
 #include "host/hostconnection.h"
-#include "module/data/dbroutines.h"
 #include "module/exports/lifecycle.h"
 #include "module/forms/preview.h"
-#include "module/manifest/instrucoes.h"
 #include "module/manifest/relexpedicao.h"
 #include "platform/report/pdfexport.h"
 #include "platform/report/runreport.h"
@@ -44,6 +41,8 @@ using bench::cpuSeconds;
 using bench::exec;
 using bench::peakMemoryMb;
 using bench::resetPeakMemory;
+using bench::statusMemoryMb;
+using bench::StatementReplay;
 
 constexpr int kLoads = 100;
 constexpr int kItemCopies = 11;  // the demo's loads hold about 9 items each
@@ -154,70 +153,6 @@ void previewRun(module::TF_Rel_Expedicao& form, const module::ImpressaoRomaneios
   application.setDialogs(&others);
 }
 
-void readAllRows(db::Query& q) {
-  for (q.first(); !q.eof(); q.next())
-    for (int i = 0; i < q.fieldCount(); ++i) benchmark::DoNotOptimize(q.field(i).value());
-}
-
-double count(const QString& statement, const QString& param = {}, double value = 0) {
-  db::Query q;
-  q.setSql(module::Instrucao(statement));
-  if (!param.isEmpty()) q.paramByName(param).setAsFloat(value);
-  q.open();
-  return q.field(0).asFloat();
-}
-
-// The statements of the run through the query component, every field of every row
-// read, nothing laid out. The selected loads are already in the key list.
-void statementsAlone(const module::ImpressaoRomaneios& impressao) {
-  db::Query estoque;
-  estoque.setSql(module::Instrucao(QStringLiteral("shipping_stock_allocation")));
-  estoque.paramByName(QStringLiteral("P_CODIGO_EMPRESA")).setAsFloat(impressao.empresa);
-  estoque.paramByName(QStringLiteral("P_DATA_INICIAL")).setAsDateTime(impressao.dataInicial);
-  estoque.paramByName(QStringLiteral("P_DATA_FINAL")).setAsDateTime(impressao.dataFinal);
-  estoque.paramByName(QStringLiteral("P_SEQUENCIAL_PEDIDO")).setAsFloat(0);
-  estoque.paramByName(QStringLiteral("P_SEQUENCIAL_PRODUTO")).setAsFloat(0);
-  estoque.execSql();
-
-  db::Query relatorio;
-  relatorio.setSql(module::Instrucao(QStringLiteral("manifest_report")) + module::LinhasOrdemRelatorio());
-  relatorio.open();
-  const double peps = count(QStringLiteral("fifo_lines_count"));
-  const double expedido = count(QStringLiteral("load_lot_rows_count"), QStringLiteral("SEQUENCIAL_ROMANEIO"),
-                                relatorio.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat());
-  readAllRows(relatorio);
-
-  db::Query resumo;
-  resumo.setSql(module::Instrucao(peps >= 1 && expedido == 0 ? QStringLiteral("production_date_summary")
-                                                             : QStringLiteral("place_summary")));
-  db::Query abate;
-  abate.setSql(module::Instrucao(QStringLiteral("slaughter_lots")));
-  QString grupo, carga;
-  for (relatorio.first(); !relatorio.eof(); relatorio.next()) {
-    const double romaneio = relatorio.fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat();
-    const double local = relatorio.fieldByName(QStringLiteral("LOCAL_EMBARQUE")).asFloat();
-    const QString embalagem = relatorio.fieldByName(QStringLiteral("TIPO_EMBALAGEM")).asString();
-    const QString chave = QStringLiteral("%1/%2/%3").arg(romaneio).arg(local).arg(embalagem);
-    if (chave == grupo) continue;
-    grupo = chave;
-    resumo.close();
-    resumo.paramByName(QStringLiteral("LOCAL_EMBARQUE")).setAsFloat(local);
-    resumo.paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(romaneio);
-    resumo.paramByName(QStringLiteral("TIPO_EMBALAGEM")).setAsString(embalagem);
-    resumo.paramByName(QStringLiteral("ORDENAR_CODIGO")).setAsFloat(0);
-    resumo.open();
-    readAllRows(resumo);
-    abate.close();
-    abate.paramByName(QStringLiteral("seq_romaneio")).setAsFloat(romaneio);
-    abate.open();
-    readAllRows(abate);
-    if (QString::number(romaneio) != carga) {
-      carga = QString::number(romaneio);
-      benchmark::DoNotOptimize(module::ValorConfiguracao(QStringLiteral("codigo_pais_empresa")));
-    }
-  }
-}
-
 void loadingSheet(benchmark::State& state) {
   SheetData data;
   module::loadLibrary();
@@ -230,6 +165,9 @@ void loadingSheet(benchmark::State& state) {
   size_t pages = 0, rows = 0;
   {
     module::TF_Rel_Expedicao form(*module::moduleApplication(), [] { return kToday; });
+    StatementReplay statements(data.connection->handle(), [&] {
+      form.ImprimeRomaneios(data.impressao, [](report::Report& relatorio) { report::runReport(relatorio); });
+    });
     for (auto _ : state) {
       report::Document doc;
       resetPeakMemory();
@@ -240,7 +178,7 @@ void loadingSheet(benchmark::State& state) {
       });
       const double ran = cpuSeconds();
       runPeakMb = std::max(runPeakMb, peakMemoryMb());
-      statementsAlone(data.impressao);
+      statements.replay();
       const double queried = cpuSeconds();
       QBuffer pdf;
       pdf.open(QIODevice::WriteOnly);
@@ -280,6 +218,45 @@ void loadingSheet(benchmark::State& state) {
   state.counters["peak_MB"] = peakMemoryMb();
 }
 BENCHMARK(loadingSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The dot-matrix loading sheet of the same loads as ESC/P bytes to a file, beside the
+// statements it sent, replayed alone; memory as in the invoice-mirror benchmark.
+void dotMatrixSheet(benchmark::State& state) {
+  SheetData data;
+  module::loadLibrary();
+  module::bindToHost(data.connection->handle());
+  AcceptingDialogs dialogs;
+  module::moduleApplication()->setDialogs(&dialogs);
+  double statementsSeconds = 0, runSeconds = 0, runMb = 0;
+  size_t sent = 0;
+  {
+    module::TF_Rel_Expedicao form(*module::moduleApplication(), [] { return kToday; });
+    form.RDprint1.redirect = dotmatrix::Destination::escpFile(data.dir.filePath(QStringLiteral("job.prn")));
+    const auto run = [&] { form.ImprimeRomaneiosMatricial(data.impressao); };
+    StatementReplay statements(data.connection->handle(), run);
+    sent = statements.size();
+    for (auto _ : state) {
+      const double start = cpuSeconds();
+      statements.replay();
+      const double middle = cpuSeconds();
+      resetPeakMemory();
+      const double resident = statusMemoryMb("VmRSS:");
+      run();
+      runSeconds += cpuSeconds() - middle;
+      statementsSeconds += middle - start;
+      runMb = std::max(runMb, peakMemoryMb() - resident);
+    }
+  }
+  module::releaseModule();
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["loads"] = static_cast<double>(data.impressao.romaneios.size());
+  state.counters["statements_sent"] = static_cast<double>(sent);
+  state.counters["statements_cpu_ms"] = statementsSeconds * 1000 / iterations;
+  state.counters["run_cpu_ms"] = runSeconds * 1000 / iterations;
+  state.counters["run_per_statements"] = runSeconds / statementsSeconds;
+  state.counters["run_MB"] = runMb;
+}
+BENCHMARK(dotMatrixSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

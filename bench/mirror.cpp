@@ -1,12 +1,12 @@
 // Cost of the invoice-mirror run: invoices of 20 items each printed as ESC/P bytes to a
-// file through the run, with a layout that opens each invoice's items and places their
-// fields as the layouts do, next to the same statements run through the query
-// component alone (the invoices, then each invoice's items, every field read). Both are
-// timed in the same iteration in processor time, so the ratio holds on a busy machine.
+// file through the run with each installation's layout, next to the statements that run
+// sent, replayed alone through the query component (statementreplay.h). Both are timed
+// in the same iteration in processor time, so the ratio holds on a busy machine.
 // The database holds 1,000 such invoices and a run prints 250 or all of them, so
 // whether the memory grows with the invoices printed shows apart from the database's
 // size: peak_MB is the process's peak over the iterations (the database and the
-// window made before), run_MB the most one run added to what was resident before it.
+// window made before), run_MB the most one run added to what was resident before it;
+// statements_per_invoice is what the run sent divided by the invoices.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -15,13 +15,13 @@
 #include <ctime>
 
 #include "benchsupport.h"
+#include "statementreplay.h"
 #include "host/createdatabase.h"
 #include "host/hostconnection.h"
 #include "host/invoicewindow/espelhonotasaida.h"
 #include "module/mirror/impressaoespelho.h"
-#include "module/text/textroutines.h"
+#include "module/mirror/layouts.h"
 #include "platform/db/database.h"
-#include "platform/report/displayformat.h"
 #include "platform/ui/dialogs.h"
 
 namespace {
@@ -30,6 +30,7 @@ using namespace norda;
 using bench::AcceptingDialogs;
 using bench::cpuSeconds;
 using bench::exec;
+using bench::StatementReplay;
 using bench::peakMemoryMb;
 using bench::resetPeakMemory;
 using bench::statusMemoryMb;
@@ -69,62 +70,20 @@ void addInvoices(sqlite3* handle, int count, int selected) {
           .arg(selected));
 }
 
-// What a layout does with an invoice's items: opens them and places their fields.
-void ImprimeItens(module::ImpressaoEspelho& impressao) {
-  auto& janela = impressao.Janela();
-  db::Query& nota = janela.Q_Imprime_Nota;
-  janela.RDprint.Imp(
-      5, 148, report::formatNumber(QStringLiteral("000000"), nota.fieldByName(QStringLiteral("NOTA_SAIDA")).asFloat()));
-  janela.RDprint.Imp(13, 5, nota.fieldByName(QStringLiteral("NOME_CLIENTE")).asString());
-  janela.RDprint.Imp(15, 5, nota.fieldByName(QStringLiteral("ENDERECO_CLIENTE")).asString());
-  impressao.AbreItensNota();
-  db::Query& itens = janela.Q_Item_Nota;
-  for (int linha = 21; !itens.eof(); ++linha, itens.next()) {
-    const QString money = QStringLiteral("###,###,##0.00");
-    janela.RDprint.Imp(
-        linha, 5,
-        module::PreencheEsquerda(report::formatNumber(QStringLiteral("#######"),
-                                                      itens.fieldByName(QStringLiteral("CODIGO_PRODUTO")).asFloat()),
-                                 7));
-    janela.RDprint.Imp(linha, 15, itens.fieldByName(QStringLiteral("DESCRICAO")).asString().left(40));
-    janela.RDprint.Imp(
-        linha, 113,
-        module::PreencheEsquerda(
-            report::formatNumber(money, itens.fieldByName(QStringLiteral("VALOR_UNITARIO")).asFloat()), 10));
-    janela.RDprint.Imp(linha, 135,
-                       module::PreencheEsquerda(
-                           report::formatNumber(money, itens.fieldByName(QStringLiteral("TOTAL_ITEM")).asFloat()), 10));
-  }
-}
-const module::LayoutEspelho kItens{nullptr, ImprimeItens, false};
-
-// The same statements through the query component, every field read, nothing printed.
-double databaseAlone(host::EspelhoNotaSaida& janela) {
-  double sum = 0;
-  db::Query& notas = janela.Q_Imprime_Nota;
-  notas.close();
-  notas.setUniDirectional(true);  // as the run reads them
-  notas.setSql(janela.SQLBaseImprimeNota.split(QLatin1Char('\n')) +
-               QStringList{QStringLiteral(" AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA IN"
-                                          " (SELECT NUMERO FROM NORDA.CLAUSULA_IN WHERE CHAVE = 1)"),
-                           QStringLiteral(" ORDER BY NOTA_SAIDA.NOTA_SAIDA")});
-  notas.open();
-  for (notas.first(); !notas.eof(); notas.next()) {
-    db::Query& itens = janela.Q_Item_Nota;
-    itens.close();
-    itens.setSql(janela.Q_Item_Nota_MetodoC.sql());
-    itens.paramByName(QStringLiteral("sequencial_nota_saida"))
-        .setAsFloat(notas.fieldByName(QStringLiteral("sequencial_nota_saida")).asFloat());
-    itens.open();
-    for (itens.first(); !itens.eof(); itens.next())
-      for (int i = 0; i < itens.fieldCount(); ++i) sum += itens.field(i).asString().size();
-  }
-  notas.close();
-  return sum;
-}
+struct Layout {
+  const char* name;
+  const module::LayoutEspelho& layout;
+};
+const Layout kLayouts[] = {{"dovesca", module::LayoutDovesca},
+                           {"lastroviva", module::LayoutLastroviva},
+                           {"pinel", module::LayoutPinel},
+                           {"bruncato", module::LayoutBruncato},
+                           {"colmeda", module::LayoutColmeda}};
 
 void mirrorRun(benchmark::State& state) {
-  const int invoices = static_cast<int>(state.range(0));
+  const Layout& layout = kLayouts[state.range(0)];
+  const int invoices = static_cast<int>(state.range(1));
+  state.SetLabel(layout.name);
   QTemporaryDir dir;
   host::CreateOptions create;
   create.directory = dir.filePath(QStringLiteral("db"));
@@ -139,8 +98,13 @@ void mirrorRun(benchmark::State& state) {
   AcceptingDialogs dialogs;
   host::EspelhoNotaSaida janela(connection.handle(), dialogs);
   janela.RDprint.destination = dotmatrix::Destination::escpFile(dir.filePath(QStringLiteral("job.prn")));
+  janela.LocalizaNota(1000001);  // the first invoice selected, as the print verb stands on it
+  janela.CarregaNotaAtual();
+  janela.PreparaInstalacao(QString::fromLatin1(layout.name));
   hostcontract::TF_Espelho_Nota_Saida* variavel = &janela;
-  resetPeakMemory();  // the database's making is not measured
+  const auto run = [&] { module::ImpressaoEspelho(&variavel, layout.layout).Executa(); };
+  StatementReplay statements(connection.handle(), run);
+  resetPeakMemory();  // the database's making and the recording are not measured
 
   double databaseSeconds = 0;
   double runSeconds = 0;
@@ -148,12 +112,12 @@ void mirrorRun(benchmark::State& state) {
   double runMb = 0;
   for (auto _ : state) {
     const double start = cpuSeconds();
-    benchmark::DoNotOptimize(databaseAlone(janela));
+    statements.replay();
     const double middle = cpuSeconds();
     peakMb = std::max(peakMb, peakMemoryMb());
     resetPeakMemory();
     const double resident = statusMemoryMb("VmRSS:");
-    module::ImpressaoEspelho(&variavel, kItens).Executa();
+    run();
     runSeconds += cpuSeconds() - middle;
     databaseSeconds += middle - start;
     runMb = std::max(runMb, peakMemoryMb() - resident);
@@ -162,10 +126,15 @@ void mirrorRun(benchmark::State& state) {
   state.counters["db_cpu_ms"] = databaseSeconds * 1000 / static_cast<double>(state.iterations());
   state.counters["run_cpu_ms"] = runSeconds * 1000 / static_cast<double>(state.iterations());
   state.counters["run_per_db"] = runSeconds / databaseSeconds;
+  state.counters["statements_per_invoice"] = static_cast<double>(statements.size()) / invoices;
   state.counters["peak_MB"] = std::max(peakMb, peakMemoryMb());
   state.counters["run_MB"] = runMb;
 }
-BENCHMARK(mirrorRun)->Arg(250)->Arg(kInvoices)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(mirrorRun)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {250, kInvoices}})
+    ->ArgNames({"layout", "invoices"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

@@ -53,9 +53,10 @@ std::vector<StatementCase> moduleStatementCases(sqlite3* handle) {
              " JOIN NORDA_FIN.CLIENTE C USING (CODIGO_CLIENTE) JOIN NORDA_FIN.CEP"
              " USING (CEP) JOIN NORDA_PEC.PRECO_FRETE P ON P.ID_CIDADE_DESTINO ="
              " CEP.CODIGO_CIDADE AND P.CODIGO_EMPRESA = N.CODIGO_EMPRESA AND P.TIPO_FRETE = 1");
-  const double guidelineProduct = number(handle,
-                                         "SELECT MIN(SEQUENCIAL_PRODUTO) FROM NORDA_VEN.ITEM_PRECO"
-                                         " WHERE SEQUENCIAL_TABELA_PRECO = 2 AND PRECO > 0");
+  const double guidelineInvoice = number(handle,
+                                         "SELECT MIN(S.SEQUENCIAL_NOTA_SAIDA) FROM NORDA_VEN.ITEM_SAIDA_PRODUTO S"
+                                         " JOIN NORDA_VEN.ITEM_PRECO I ON I.SEQUENCIAL_PRODUTO = S.SEQUENCIAL_PRODUTO"
+                                         " WHERE I.SEQUENCIAL_TABELA_PRECO = 2 AND I.PRECO > 0");
   const std::vector<Bind> todayOfCompanyOne{
       {"CODIGO_EMPRESA", num(1)}, {"DATA_INICIAL", kToday}, {"DATA_FINAL", kToday}};
   const std::string waiting = std::to_string(demoload::kWaiting);
@@ -76,7 +77,6 @@ std::vector<StatementCase> moduleStatementCases(sqlite3* handle) {
       {"session_parameters_delete", {}, false},
       {"configuration_calculo_faturamento", {}, true, "CALCULO_FATURAMENTO", "METODO_C"},
       {"configuration_codigo_pais_empresa", {}, true, "CODIGO_PAIS_EMPRESA", "1058"},
-      {"guideline_price_table", {}, true, "TABELA_PAUTA", "2"},
       {"error_message",
        {{"1", txt("ORA-01476: divisor is equal to zero")}},
        true,
@@ -130,7 +130,7 @@ std::vector<StatementCase> moduleStatementCases(sqlite3* handle) {
       {"billing_parameters", {{"codigo_empresa", num(1)}}, true},
       {"freight_row", {{"SEQUENCIAL_NOTA_SAIDA", num(freightInvoice)}, {"tipo_frete", num(1)}}, true},
       {"classification_legend", {{"SEQ_NOTA", num(itemInvoice)}}, true},
-      {"guideline_price", {{"sequencial_produto", num(guidelineProduct)}, {"sequencial_tabela_preco", num(2)}}, true},
+      {"guideline_prices", {{"sequencial_nota_saida", num(guidelineInvoice)}}, true},
       {"lookup_grid_search_contains", {}, false},  // no company is named so
       {"lookup_grid_search_operator", {}, true, "CODIGO_EMPRESA", "3"},
       {"lookup_search_word", {{"WordSearch", txt("%CARNES%")}}, true, "CODIGO_EMPRESA", "3"},

@@ -17,6 +17,7 @@
 #include "module/mirror/layouts.h"
 #include "platform/db/database.h"
 #include "platform/db/dberror.h"
+#include "platform/db/statementfault.h"
 #include "support/scripteddialogs.h"
 
 namespace norda::module {
@@ -270,6 +271,43 @@ TEST_F(MirrorRun, TextWithLineBreaksTakesOneRowPerLine) {
   EXPECT_EQ(page.value(29), QStringLiteral("                     sem quebra"));
   EXPECT_EQ(page.value(32), QStringLiteral("        so"));
   EXPECT_EQ(page.value(33), QStringLiteral("        retorno"));
+}
+
+// Each layout sends the same statements for an invoice whatever its items: nothing is
+// read once per item (the guideline prices included: every item is priced below its
+// guideline, so the list is printed).
+TEST_F(MirrorRun, EveryLayoutSendsAsManyStatementsWhateverTheItems) {
+  const std::pair<const char*, const LayoutEspelho*> layouts[] = {{"dovesca", &LayoutDovesca},
+                                                                  {"lastroviva", &LayoutLastroviva},
+                                                                  {"pinel", &LayoutPinel},
+                                                                  {"bruncato", &LayoutBruncato},
+                                                                  {"colmeda", &LayoutColmeda}};
+  const double invoice = invoiceOf("NOTA_SAIDA = 30015");
+  run(handle, QStringLiteral("INSERT INTO NORDA_VEN.ITEM_PRECO (SEQUENCIAL_TABELA_PRECO, SEQUENCIAL_PRODUTO, PRECO)"
+                             " SELECT DISTINCT (SELECT TABELA_PAUTA FROM NORDA.CONFIG_NORDA), SEQUENCIAL_PRODUTO, 99999"
+                             " FROM NORDA_VEN.ITEM_SAIDA_PRODUTO WHERE SEQUENCIAL_NOTA_SAIDA = %1"
+                             " ON CONFLICT DO UPDATE SET PRECO = 99999")
+                  .arg(invoice));
+  window.LocalizaNota(invoice);  // the user stands on it, as the real layouts need
+  window.CarregaNotaAtual();
+  const auto statementsSent = [&](const char* name, const LayoutEspelho& layout) {
+    window.PreparaInstalacao(QString::fromLatin1(name));
+    db::StatementFault recorder(handle, 0);
+    dialogs.printAnswers.push_back({true});
+    print({invoice}, layout);
+    return recorder.count();
+  };
+  std::vector<int> before;
+  for (const auto& [name, layout] : layouts) before.push_back(statementsSent(name, *layout));
+  run(handle, QStringLiteral("INSERT INTO NORDA_VEN.ITEM_SAIDA_PRODUTO SELECT SEQUENCIAL_ITEM_SAIDA + 1000000,"
+                             " SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, SEQUENCIAL_ITEM_PEDIDO, QUANTIDADE,"
+                             " PESO_LIQUIDO, VALOR_UNITARIO, PERCENTUAL_DESCONTO, CODIGO_UNIDADE_MEDIDA,"
+                             " CODIGO_SITUACAO_TRIBUTARIA, CODIGO_NATUREZA_OPERACAO, ALIQUOTA_ICMS, ALIQUOTA_IPI,"
+                             " VALOR_IPI, ID_CLASSIFICACAO_FISCAL FROM NORDA_VEN.ITEM_SAIDA_PRODUTO"
+                             " WHERE SEQUENCIAL_NOTA_SAIDA = %1 ORDER BY SEQUENCIAL_ITEM_SAIDA LIMIT 2")
+                  .arg(invoice));
+  for (size_t i = 0; i < std::size(layouts); ++i)
+    EXPECT_EQ(statementsSent(layouts[i].first, *layouts[i].second), before[i]) << layouts[i].first;
 }
 
 }  // namespace

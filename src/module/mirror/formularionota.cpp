@@ -1,6 +1,7 @@
 #include "module/mirror/formularionota.h"
 
 #include <algorithm>
+#include <map>
 
 #include "module/data/dbroutines.h"
 #include "module/mirror/valoresnota.h"
@@ -160,7 +161,8 @@ class NotaFormulario {
   }
 
   // The items sold below their tax guideline price, in up to three columns of four
-  // on the left half, each column under its own heading.
+  // on the left half, each column under its own heading. The guideline prices of the
+  // invoice's products are read at once, from the price table the configuration names.
   void PrecosPauta() {
     const int cabecalho = formulario_.linhaResumo;
     const int ultimaLinha = cabecalho + 4;
@@ -169,19 +171,11 @@ class NotaFormulario {
     bool tituloImpresso = false;
     int colunaProduto = 10;
     int colunaPreco = 19;
-    const double tabela = TabelaPauta();
-    db::Query preco(QStringLiteral("Data_Base"));
-    preco.sql() << QStringLiteral(" SELECT /*PRG#4492*/ I.preco ") << QStringLiteral("   FROM norda_ven.item_preco I ")
-                << QStringLiteral("  WHERE I.sequencial_produto      = :sequencial_produto ")
-                << QStringLiteral("    AND I.sequencial_tabela_preco = :sequencial_tabela_preco ")
-                << QStringLiteral("    AND I.preco                   > 0 ");
+    const std::map<double, double> pautas = PautasDaNota();
     db::Query& itens = Janela().Q_Item_Nota;
     for (itens.first(); !itens.eof(); itens.next()) {
-      preco.close();
-      preco.paramByName(QStringLiteral("sequencial_produto")).setAsFloat(Valor(itens, "Sequencial_Produto"));
-      preco.paramByName(QStringLiteral("sequencial_tabela_preco")).setAsFloat(tabela);
-      preco.open();
-      if (preco.isEmpty() || Valor(preco, "PRECO") <= Valor(itens, "VALOR_UNITARIO")) continue;
+      const auto pauta = pautas.find(Valor(itens, "Sequencial_Produto"));
+      if (pauta == pautas.end() || pauta->second <= Valor(itens, "VALOR_UNITARIO")) continue;
       ++encontrados;
       if (linha_ >= ultimaLinha || encontrados > kMaximoPautas) continue;
       ++linha_;
@@ -191,7 +185,7 @@ class NotaFormulario {
         Rdprint().Imp(cabecalho, colunaProduto, QStringLiteral("Produto   Valor Pauta"));
       }
       Rdprint().Imp(linha_, colunaProduto, AlinhaDireita(Texto(itens, "CODIGO_PRODUTO"), 7));
-      Rdprint().Imp(linha_, colunaPreco, AlinhaDireita(Mascara("#,###,##0.00", Valor(preco, "PRECO")), 12));
+      Rdprint().Imp(linha_, colunaPreco, AlinhaDireita(Mascara("#,###,##0.00", pauta->second), 12));
       if (linha_ + 1 > ultimaLinha) {
         linha_ = cabecalho;
         colunaProduto += 24;
@@ -200,13 +194,22 @@ class NotaFormulario {
     }
   }
 
-  // The price table holding the guideline prices; 0 when the configuration has none.
-  static double TabelaPauta() {
-    db::Query configuracao(QStringLiteral("Data_Base"));
-    configuracao.sql() << QStringLiteral("SELECT /*PRG#7780*/ C.tabela_pauta  ")
-                       << QStringLiteral("  FROM norda.config_norda C");
-    configuracao.open();
-    return Valor(configuracao, "tabela_pauta");
+  // The guideline price of each product of the invoice that has one above zero.
+  std::map<double, double> PautasDaNota() const {
+    db::Query precos(QStringLiteral("Data_Base"));
+    precos.sql() << QStringLiteral(" SELECT /*PRG#4492*/ I.sequencial_produto, I.preco ")
+                 << QStringLiteral("   FROM norda_ven.item_preco I, norda.config_norda C ")
+                 << QStringLiteral("  WHERE I.sequencial_tabela_preco = C.tabela_pauta ")
+                 << QStringLiteral("    AND I.preco                   > 0 ")
+                 << QStringLiteral("    AND I.sequencial_produto IN (SELECT S.sequencial_produto ")
+                 << QStringLiteral("                                   FROM norda_ven.item_saida_produto S ")
+                 << QStringLiteral("                                  WHERE S.sequencial_nota_saida = :sequencial_nota_saida)")
+                 << QStringLiteral("  ORDER BY I.sequencial_produto");
+    precos.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(Valor(Nota(), "sequencial_nota_saida"));
+    precos.open();
+    std::map<double, double> pautas;
+    for (; !precos.eof(); precos.next()) pautas.emplace(Valor(precos, "sequencial_produto"), Valor(precos, "preco"));
+    return pautas;
   }
 
   // The host's window is reached through its variable at every use.

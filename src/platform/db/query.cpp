@@ -137,7 +137,7 @@ void Query::run(Mode mode) {
   database.open();  // a component that is neither attached nor open connects by itself
   Connection& connection = database.connection();
   syncTranslation();
-  StatementFault::beforeStatement(connection.nativeHandle(), sql_);
+  StatementFault::beforeStatement(connection.nativeHandle(), *this, mode == Mode::Read);
   const std::vector<NativeStatement> statements = nativeStatements(connection.engine(), *translation_, text());
   const Binder bind = [this](const QString& name) -> const Variant& { return boundValue(name); };
   const UndeclaredDates undeclaredDates = [this, db = database.handle()](size_t count) {

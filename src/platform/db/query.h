@@ -95,6 +95,7 @@ class Query {
   // the names that remain. Throws DatabaseError naming an unknown parameter.
   Param& paramByName(const QString& name);
   int paramCount();
+  const std::vector<std::unique_ptr<Param>>& params() const { return params_; }  // as of the last run
 
   // Forward-only (UniDirectional): open reads only the first row and next steps the
   // running statement, so a result of any size takes the memory of one row, and the
@@ -102,6 +103,7 @@ class Query {
   // recordCount and first past the first row are refused with a DatabaseError. Change
   // it only while closed.
   void setUniDirectional(bool on);
+  bool uniDirectional() const { return uniDirectional_; }
 
   void open();     // runs the statement and reads every row (forward-only: the first)
   void execSql();  // runs the statement (or block) for its effect

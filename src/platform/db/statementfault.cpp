@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/db/dberror.h"
+#include "platform/db/query.h"
 
 namespace norda::db {
 
@@ -18,10 +19,21 @@ StatementFault::StatementFault(const void* connection, int failAt) : connection_
 
 StatementFault::~StatementFault() { active_ = nullptr; }
 
-void StatementFault::count(const void* connection, const QStringList& lines) {
+QStringList StatementFault::statements() const {
+  QStringList texts;
+  for (const RanStatement& statement : ran_) texts << statement.lines.join(QLatin1Char('\n'));
+  return texts;
+}
+
+void StatementFault::record(const void* connection, const Query& query, bool readsRows) {
   if (connection != connection_) return;
-  statements_ << lines.join(QLatin1Char('\n'));
-  if (statements_.size() == failAt_) throw DatabaseError(kMessage, statements_.constLast());
+  RanStatement& statement = ran_.emplace_back();
+  statement.databaseName = query.databaseName();
+  statement.lines = query.sql();
+  for (const auto& param : query.params()) statement.values.emplace_back(param->name(), param->value());
+  statement.readsRows = readsRows;
+  statement.forwardOnly = query.uniDirectional();
+  if (count() == failAt_) throw DatabaseError(kMessage, query.text());
 }
 
 }  // namespace norda::db

@@ -1,16 +1,32 @@
 // A test hook that makes one statement on a connection fail with a database error, to
 // prove what a run does when the database fails at any of its statements. While one
-// lives, it counts the statements run on its connection (each query open and each
-// execution is one statement), from the moment it was made; the statement it was told
-// to fail throws, from inside the query component, the DatabaseError the engine's own
-// refusal would give. The product never makes one: unused, it costs one pointer check
-// per statement.
+// lives, it records the statements run on its connection (each query open and each
+// execution is one statement) with their bound values, from the moment it was made;
+// the statement it was told to fail throws, from inside the query component, the
+// DatabaseError the engine's own refusal would give. The benchmarks replay the record
+// to time a run's statements alone. The product never makes one: unused, it costs one
+// pointer check per statement.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
+
+#include "platform/db/variant.h"
 
 namespace norda::db {
+
+class Query;
+
+// One statement as a query ran it.
+struct RanStatement {
+  QString databaseName;
+  QStringList lines;
+  std::vector<std::pair<QString, Variant>> values;  // each parameter's name and bound value
+  bool readsRows = false;                            // opened, not executed
+  bool forwardOnly = false;
+};
 
 class StatementFault {
  public:
@@ -21,24 +37,25 @@ class StatementFault {
   StatementFault(const StatementFault&) = delete;
   StatementFault& operator=(const StatementFault&) = delete;
 
-  int count() const { return statements_.size(); }
-  const QStringList& statements() const { return statements_; }  // their texts, in order
+  int count() const { return static_cast<int>(ran_.size()); }
+  const std::vector<RanStatement>& ran() const { return ran_; }  // in order
+  QStringList statements() const;                                // their texts, in order
 
   // The message of the failing statement's error.
   static const QString kMessage;
 
   // Called by the query component before each statement runs.
-  static void beforeStatement(const void* connection, const QStringList& lines) {
-    if (active_) active_->count(connection, lines);
+  static void beforeStatement(const void* connection, const Query& query, bool readsRows) {
+    if (active_) active_->record(connection, query, readsRows);
   }
 
  private:
-  void count(const void* connection, const QStringList& lines);
+  void record(const void* connection, const Query& query, bool readsRows);
 
   static StatementFault* active_;
   const void* connection_;
   int failAt_;
-  QStringList statements_;
+  std::vector<RanStatement> ran_;
 };
 
 }  // namespace norda::db
