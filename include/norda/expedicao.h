@@ -101,7 +101,7 @@ void NORDA_EXPORT_CALL ex_impressao_nota_espelho_colmeda(void* invoiceWindow);
  * dates are day counts from 30/12/1899 (the fraction is the time of day). They
  * overwrite key list 0. */
 typedef struct NordaImpressaoRomaneio {
-  double empresa; /* CODIGO_EMPRESA; one of the companies the user may see */
+  double empresa;     /* CODIGO_EMPRESA; one of the companies the user may see */
   double dataInicial; /* the period of the stock calculation */
   double dataFinal;
   const double* romaneios; /* load sequence numbers */
@@ -146,6 +146,7 @@ typedef enum NordaDestinoMatricial {
   NORDA_DESTINO_ESCP = 1,  /* alvo: a file (or printer port) for the printer's ESC/P bytes */
   NORDA_DESTINO_TEXTO = 2, /* alvo: a file for the pages' text grid */
   NORDA_DESTINO_PDF = 3,   /* alvo: a PDF file of the pages as the preview draws them */
+  NORDA_DESTINO_LISTA = 4, /* alvo: a file listing every text printed, whole, with its place and pitch */
 } NordaDestinoMatricial;
 
 /* The dot-matrix loading sheet of the loads (the "Matricial" button's run; arquivoPdf

@@ -268,8 +268,9 @@ TEST_F(PrintSheet, ALoadWithoutRowsIsNamedOnStandardError) {
 }
 
 // print manifest: the dot-matrix sheet through the same run as the window's button,
-// to the text grid and to PDF (kept in the test output for a person to look at), with
-// the job's warnings on standard error.
+// to the text grid, to the listing and to PDF (kept in the test output for a person to
+// look at), with the job's warnings on standard error: the grid's cuts, which the
+// listing does not have.
 TEST_F(PrintSheet, ManifestGoesToTheDestinationGiven) {
   const QString folder = QStringLiteral(NORDA_TEST_OUTPUT "/cli");
   QDir().mkpath(folder);
@@ -297,6 +298,19 @@ TEST_F(PrintSheet, ManifestGoesToTheDestinationGiven) {
   const QString cut = QStringLiteral("texto cortado na última coluna da grade de texto");
   EXPECT_TRUE(run.errors.contains(cut)) << run.errors.toStdString();
 
+  const QString listing = folder + QStringLiteral("/manifest.tsv");
+  QFile::remove(listing);
+  run = printManifest({QStringLiteral("--list"), listing});
+  ASSERT_EQ(run.status, 0) << run.errors.toStdString();
+  EXPECT_FALSE(run.errors.contains(cut)) << run.errors.toStdString();
+  QFile texts(listing);
+  ASSERT_TRUE(texts.open(QIODevice::ReadOnly));
+  const QString listed = QString::fromUtf8(texts.readAll());
+  EXPECT_TRUE(listed.startsWith(QStringLiteral("página\tlinha\tcoluna\tcpp\tatributos\tcor\ttexto\n")));
+  for (int page = 1; page <= 4; ++page)
+    EXPECT_TRUE(listed.contains(QStringLiteral("\n%1\t63\t74\t12\t\t\tPag: %1\n").arg(page)))
+        << page;
+
   run = printManifest({QStringLiteral("--ordenar-codigo"), QStringLiteral("--pdf"), pdf});
   ASSERT_EQ(run.status, 0) << run.errors.toStdString();
   EXPECT_FALSE(run.errors.contains(cut)) << run.errors.toStdString();
@@ -309,6 +323,7 @@ TEST_F(PrintSheet, ManifestGoesToTheDestinationGiven) {
   const QStringList bad[] = {
       {},                                                                   // no destination
       {QStringLiteral("--text"), untouched, QStringLiteral("--pdf"), pdf},  // two destinations
+      {QStringLiteral("--list"), untouched, QStringLiteral("--escp"), pdf},
   };
   for (const QStringList& options : bad) {
     run = printManifest(options);
@@ -351,6 +366,16 @@ TEST_F(PrintSheet, MirrorWritesTheWholeJobOrLeavesTheTargetAsItWas) {
   QFile document(pdf);
   ASSERT_TRUE(document.open(QIODevice::ReadOnly));
   EXPECT_EQ(pdfPages(document.readAll()), pages.count('\f'));  // the same pages as the text grid
+
+  const QString listing = out.filePath(QStringLiteral("espelho.tsv"));
+  const Outcome listed = printMirror("1,2", {QStringLiteral("--list"), listing});
+  ASSERT_EQ(listed.status, 0) << listed.errors.toStdString();
+  QFile texts(listing);
+  ASSERT_TRUE(texts.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = texts.readAll().split('\n');
+  ASSERT_GE(lines.size(), 3);
+  EXPECT_EQ(lines[lines.size() - 2].split('\t').value(0).toInt(), pages.count('\f'));  // its last text's page
+  texts.remove();
 
   const struct {
     const char* invoices;

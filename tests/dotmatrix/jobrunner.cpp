@@ -40,13 +40,14 @@ JobOutputs runJob(const PageSetup& setup, const PrintCalls& calls) {
   };
   outputs.warnings = run(Destination::escpFile(dir.filePath("job.prn")));
   outputs.gridWarnings = run(Destination::textFile(dir.filePath("job.txt")));
+  EXPECT_EQ(run(Destination::listFile(dir.filePath("job.tsv"))), outputs.warnings);  // it shows every placed text
   outputs.escp = readAll(dir.filePath("job.prn"));
   outputs.grid = readAll(dir.filePath("job.txt"));
+  outputs.listing = readAll(dir.filePath("job.tsv"));
   return outputs;
 }
 
-void printSample(TRDprint& printer) {
-  printer.Abrir();
+void printSamplePages(TRDprint& printer) {
   printer.ImpF(3, 25, QString::fromUtf8("Expedição - Romaneio: 1042"), expandido);
   printer.ImpF(4, 2, "Empresa: 1 - Frigorifico Norda", normal);
   printer.ImpF(5, 2, "Romaneio: 1042", normal);
@@ -75,6 +76,11 @@ void printSample(TRDprint& printer) {
   printer.ImpF(63, 74, "Pag: 1", comp12);
   printer.Novapagina();
   printer.ImpF(3, 25, QString::fromUtf8("Expedição - Romaneio: 1043"), expandido);
+}
+
+void printSample(TRDprint& printer) {
+  printer.Abrir();
+  printSamplePages(printer);
   printer.Fechar();
 }
 

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "dotmatrix/escpdecoder.h"
+#include "dotmatrix/listingreader.h"
 #include "host/hostfixture.h"
 #include "manifest/manifestfixture.h"
 #include "module/exports/lifecycle.h"
@@ -103,22 +104,33 @@ TEST_F(DotMatrixSheet, PlacesAndLoadBoundaries) {
 // The weights of the place summaries start at column 74 in condensed print, ten
 // characters of 1/17 inch: they reach past the 80th cell but not past the line, so the
 // printer gets them whole while the text grid, which has only 80 cells, cuts them and
-// says so.
+// says so. The job's listing holds each whole, at the page, row and column the printer
+// puts it. The summary's heading "Total(Unidades)" (elite, from column 56) runs into
+// "Total(Quilos)" at column 70: the grid, one character per cell, shows
+// "Total(UnidadesTotal(Quilo"; the listing holds both headings whole.
 TEST_F(DotMatrixSheet, CondensedWeightsAtTheRightEdgePrintWhole) {
-  EXPECT_TRUE(print({demoload::kExport, demoload::kPartlyExpedited},
-                    dotmatrix::Destination::escpFile(directory.filePath(QStringLiteral("sheet.prn"))))
-                  .isEmpty());
+  const std::vector<double> loads{demoload::kExport, demoload::kPartlyExpedited};
+  EXPECT_TRUE(
+      print(loads, dotmatrix::Destination::escpFile(directory.filePath(QStringLiteral("sheet.prn")))).isEmpty());
   const QStringList gridWarnings =
-      print({demoload::kExport, demoload::kPartlyExpedited},
-            dotmatrix::Destination::textFile(directory.filePath(QStringLiteral("sheet.txt"))));
+      print(loads, dotmatrix::Destination::textFile(directory.filePath(QStringLiteral("sheet.txt"))));
+  EXPECT_TRUE(
+      print(loads, dotmatrix::Destination::listFile(directory.filePath(QStringLiteral("sheet.tsv")))).isEmpty());
+  const std::vector<norda::test::ListedText> listed = norda::test::readListing(read(QStringLiteral("sheet.tsv")));
+  const auto listedAt = [&](int page, int row, int column) {
+    std::vector<norda::test::ListedText> found;
+    for (const norda::test::ListedText& text : listed)
+      if (text.page == page && text.row == row && text.column == column) found.push_back(text);
+    return found;
+  };
   const int columnWidth = dotmatrix::defaultPitch(dotmatrix::S10cpp).widthUnits();
   const norda::test::DecodedJob job = norda::test::decodeEscp(read(QStringLiteral("sheet.prn")), 66, 80, columnWidth);
   ASSERT_TRUE(job.error.isEmpty()) << job.error.toStdString();
 
   const QRegularExpression wholeWeight(QStringLiteral("^ *\\d{1,3}(\\.\\d{3})*,\\d{3}$"));
   int weights = 0;
-  for (const norda::test::DecodedPage& page : job.pages)
-    for (const norda::test::PrintedRun& run : page.runs) {
+  for (size_t pageIndex = 0; pageIndex < job.pages.size(); ++pageIndex)
+    for (const norda::test::PrintedRun& run : job.pages[pageIndex].runs) {
       EXPECT_LE(run.startUnits + run.text.size() * run.charWidthUnits, 80 * columnWidth) << run.text.toStdString();
       // At that place in that pitch, a text with a comma is a weight (the others are kinds of shipping).
       if (run.startUnits != 73 * columnWidth || run.charWidthUnits != 7 || !run.text.contains(QLatin1Char(',')))
@@ -126,6 +138,11 @@ TEST_F(DotMatrixSheet, CondensedWeightsAtTheRightEdgePrintWhole) {
       ++weights;
       EXPECT_TRUE(wholeWeight.match(run.text).hasMatch()) << run.text.toStdString();
       EXPECT_EQ(run.text.size(), 10);
+      const auto inListing = listedAt(static_cast<int>(pageIndex) + 1, run.row, 74);
+      ASSERT_EQ(inListing.size(), 1u) << run.text.toStdString();
+      EXPECT_EQ(inListing[0].text, run.text);
+      EXPECT_EQ(inListing[0].cpp, QStringLiteral("17"));
+      EXPECT_EQ(inListing[0].attributes, QStringLiteral("condensado"));
     }
   EXPECT_GT(weights, 4);
   // The grid, with 7 cells for each weight, names each weight it cuts.
@@ -134,6 +151,21 @@ TEST_F(DotMatrixSheet, CondensedWeightsAtTheRightEdgePrintWhole) {
   const auto weightCuts = std::count_if(gridWarnings.cbegin(), gridWarnings.cend(),
                                         [&](const QString& warning) { return weightCut.match(warning).hasMatch(); });
   EXPECT_EQ(weightCuts, weights);
+
+  const QString grid = QString::fromUtf8(read(QStringLiteral("sheet.txt")));
+  const int mergedInGrid = static_cast<int>(grid.count(QStringLiteral("Total(UnidadesTotal(Quilo\n")));
+  EXPECT_GT(mergedInGrid, 0);
+  int headings = 0;
+  for (const norda::test::ListedText& text : listed) {
+    if (text.text != QStringLiteral("Total(Unidades)")) continue;
+    ++headings;
+    EXPECT_EQ(text.column, 56);
+    EXPECT_EQ(text.cpp, QStringLiteral("12"));
+    const auto beside = listedAt(text.page, text.row, 70);
+    ASSERT_EQ(beside.size(), 1u);
+    EXPECT_EQ(beside[0].text, QStringLiteral("Total(Quilos)"));
+  }
+  EXPECT_EQ(headings, mergedInGrid);
 }
 
 // Through the "Matricial" button: nothing selected is refused before any job opens; a

@@ -1,5 +1,5 @@
 // norda-host print manifest --db DIR --loads 53,49 [--ordenar-codigo] [--module PATH]
-//     (--escp FILE | --text FILE | --pdf FILE | --printer QUEUE)
+//     (--escp FILE | --text FILE | --list FILE | --pdf FILE | --printer QUEUE)
 // The dot-matrix loading sheet of the loads, made by the module's own "Matricial" run
 // (its batch export) and sent to the destination instead of the printer. The header's
 // company is the first load's. The dot-matrix component writes a file only when the
@@ -45,6 +45,7 @@ int printManifestVerb(const QStringList& arguments) {
       {dotmatrix::Destination::Kind::Queue, NORDA_DESTINO_FILA},
       {dotmatrix::Destination::Kind::EscpFile, NORDA_DESTINO_ESCP},
       {dotmatrix::Destination::Kind::TextFile, NORDA_DESTINO_TEXTO},
+      {dotmatrix::Destination::Kind::ListFile, NORDA_DESTINO_LISTA},
       {dotmatrix::Destination::Kind::PdfFile, NORDA_DESTINO_PDF}};
   const QByteArray target = destination.target.toUtf8();
   if (const char* refusal = print(&job, kinds.at(destination.kind), target.constData()))

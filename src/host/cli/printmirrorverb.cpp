@@ -1,5 +1,6 @@
 // norda-host print mirror --db DIR --layout NAME --invoices 95,120
-//                         (--escp FILE | --text FILE | --pdf FILE | --printer QUEUE) [--module PATH]
+//                         (--escp FILE | --text FILE | --list FILE | --pdf FILE | --printer QUEUE)
+//                         [--module PATH]
 // Prints invoice mirrors without a window, through the module's export: the invoice
 // window's components are set up as the window does (hidden), the invoices (internal
 // numbers) are written as key 1, and the job goes to the destination instead of the

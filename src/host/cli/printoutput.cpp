@@ -24,7 +24,8 @@ std::vector<double> parseNumbers(const QString& option, const QString& text) {
 }
 
 QSet<QString> dotMatrixOptions() {
-  return {QStringLiteral("--escp"), QStringLiteral("--text"), QStringLiteral("--pdf"), QStringLiteral("--printer")};
+  return {QStringLiteral("--escp"), QStringLiteral("--text"), QStringLiteral("--list"), QStringLiteral("--pdf"),
+          QStringLiteral("--printer")};
 }
 
 dotmatrix::Destination dotMatrixDestination(const Arguments& args) {
@@ -33,11 +34,12 @@ dotmatrix::Destination dotMatrixDestination(const Arguments& args) {
   for (const auto& [option, make] : std::initializer_list<std::pair<QString, Destination (*)(const QString&)>>{
            {QStringLiteral("--escp"), Destination::escpFile},
            {QStringLiteral("--text"), Destination::textFile},
+           {QStringLiteral("--list"), Destination::listFile},
            {QStringLiteral("--pdf"), Destination::pdfFile},
            {QStringLiteral("--printer"), Destination::queue}})
     if (!args.value(option).isEmpty()) given.push_back(make(args.value(option)));
   if (given.size() != 1)
-    throw UsageError(QStringLiteral("informe exatamente um de --escp, --text, --pdf ou --printer"));
+    throw UsageError(QStringLiteral("informe exatamente um de --escp, --text, --list, --pdf ou --printer"));
   return given.front();
 }
 

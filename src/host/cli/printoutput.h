@@ -17,7 +17,8 @@ class Arguments;
 // empty list, a number that is not a positive whole number, or one given twice.
 std::vector<double> parseNumbers(const QString& option, const QString& text);
 
-// --escp FILE, --text FILE, --pdf FILE and --printer QUEUE: where a dot-matrix job goes.
+// --escp FILE, --text FILE, --list FILE, --pdf FILE and --printer QUEUE: where a
+// dot-matrix job goes.
 QSet<QString> dotMatrixOptions();
 // The one destination given; throws UsageError unless exactly one is.
 dotmatrix::Destination dotMatrixDestination(const Arguments& args);

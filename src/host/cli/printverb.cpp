@@ -31,17 +31,25 @@ const VerbHelp kPrintSummaryHelp{
 
 const VerbHelp kPrintManifestHelp{
     "norda-host print manifest --db DIR --loads N,N... [--ordenar-codigo] [--module PATH]\n"
-    "                  (--escp FILE | --text FILE | --pdf FILE | --printer QUEUE)",
+    "                  (--escp FILE | --text FILE | --list FILE | --pdf FILE | --printer QUEUE)",
     "The dot-matrix loading sheet of the loads (the manifest window's Matricial), as ESC/P\n"
-    "bytes, the text page grid, PDF, or a raw job to a printer queue.\n"};
+    "bytes, the text page grid, the listing of its texts, PDF, or a raw job to a printer queue.\n"
+    "The grid (--text) is a picture of each page at the default pitch: a condensed text with\n"
+    "more characters than cells is cut at the last cell, and a warning says so. The listing\n"
+    "(--list) holds every text whole, one tab-separated line each under a header line:\n"
+    "page, row, column, pitch (cpp), attributes, colour and the text.\n"};
 
 const VerbHelp kPrintMirrorHelp{
     "norda-host print mirror --db DIR --layout NAME --invoices N,N... [--module PATH]\n"
-    "                  (--escp FILE | --text FILE | --pdf FILE | --printer QUEUE)",
+    "                  (--escp FILE | --text FILE | --list FILE | --pdf FILE | --printer QUEUE)",
     "The invoice mirrors of the invoices with one installation's layout (dovesca, lastroviva,\n"
     "pinel, bruncato, colmeda), in invoice-number order, as ESC/P bytes, the text page grid,\n"
-    "PDF, or a raw job to a printer queue. --invoices takes the invoices' internal numbers\n"
-    "(the \"Interno\" column of the invoice window), not the printed ones.\n"};
+    "the listing of their texts, PDF, or a raw job to a printer queue. --invoices takes the\n"
+    "invoices' internal numbers (the \"Interno\" column of the invoice window), not the\n"
+    "printed ones. The grid (--text) is a picture of each page at the default pitch: a\n"
+    "condensed text with more characters than cells is cut at the last cell, and a warning\n"
+    "says so. The listing (--list) holds every text whole, one tab-separated line each under\n"
+    "a header line: page, row, column, pitch (cpp), attributes, colour and the text.\n"};
 
 namespace {
 

@@ -107,6 +107,9 @@ ex_imprime_romaneio_matricial(const NordaImpressaoRomaneio* pedido, int32_t dest
     case NORDA_DESTINO_PDF:
       saida = Destination::pdfFile(texto);
       break;
+    case NORDA_DESTINO_LISTA:
+      saida = Destination::listFile(texto);
+      break;
     default:
       return "destino desconhecido";
   }

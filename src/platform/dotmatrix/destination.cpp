@@ -28,6 +28,7 @@ QString describe(const Delivery& delivery) {
           .arg(pages, one ? QStringLiteral("enviada") : QStringLiteral("enviadas"), delivery.target);
     case Destination::Kind::EscpFile:
     case Destination::Kind::TextFile:
+    case Destination::Kind::ListFile:
     case Destination::Kind::PdfFile:
       return QStringLiteral("%1 %2 em \"%3\".")
           .arg(pages, one ? QStringLiteral("gravada") : QStringLiteral("gravadas"), delivery.target);

@@ -1,8 +1,9 @@
 // Where a finished dot-matrix job goes: printer bytes (ESC/P) to a file or device, the
-// text grid to a file, a PDF of the pages to a file, a printer queue as a raw job, or
-// the preview window. Files are written under a temporary name and renamed when
-// complete, so a failed run leaves no half-written file. A queue that is missing or
-// stopped is an error that names it; the job is then kept in a file the error names.
+// text grid or the listing of its texts to a file, a PDF of the pages to a file, a
+// printer queue as a raw job, or the preview window. Files are written under a
+// temporary name and renamed when complete, so a failed run leaves no half-written
+// file. A queue that is missing or stopped is an error that names it; the job is then
+// kept in a file the error names.
 #pragma once
 
 #include <QString>
@@ -18,7 +19,7 @@ class Dialogs;
 namespace norda::dotmatrix {
 
 struct Destination {
-  enum class Kind { Queue, EscpFile, TextFile, PdfFile, Preview };
+  enum class Kind { Queue, EscpFile, TextFile, ListFile, PdfFile, Preview };
 
   Kind kind = Kind::Queue;
   QString target;         // the file's path, or the queue's name (empty: the system's default queue)
@@ -27,13 +28,12 @@ struct Destination {
   int toPage = 0;         // 0: to the last
   int copies = 1;         // asked of the queue; a file holds one copy
 
-  bool printsPage(int pageNumber) const {
-    return pageNumber >= fromPage && (toPage == 0 || pageNumber <= toPage);
-  }
+  bool printsPage(int pageNumber) const { return pageNumber >= fromPage && (toPage == 0 || pageNumber <= toPage); }
 
   static Destination queue(const QString& name = {}) { return {Kind::Queue, name, {}}; }
   static Destination escpFile(const QString& path) { return {Kind::EscpFile, path, {}}; }
   static Destination textFile(const QString& path) { return {Kind::TextFile, path, {}}; }
+  static Destination listFile(const QString& path) { return {Kind::ListFile, path, {}}; }
   static Destination pdfFile(const QString& path) { return {Kind::PdfFile, path, {}}; }
   static Destination preview() { return {Kind::Preview, {}, {}}; }
 };

@@ -1,13 +1,12 @@
 // ESC/P encoding.
 #include "platform/dotmatrix/escpencoder.h"
 
-#include <algorithm>
 #include <initializer_list>
-#include <numeric>
 
 #include "platform/dotmatrix/accents.h"
 #include "platform/dotmatrix/pitch.h"
 #include "platform/dotmatrix/printerror.h"
+#include "platform/dotmatrix/printorder.h"
 
 namespace norda::dotmatrix {
 
@@ -76,17 +75,11 @@ QByteArray EscpEncoder::jobStart() const {
 }
 
 QByteArray EscpEncoder::page(const Page& page) const {
-  // Rows top to bottom; within a row, texts in the order placed.
-  std::vector<size_t> order(page.texts.size());
-  std::iota(order.begin(), order.end(), size_t{0});
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return page.texts[a].row < page.texts[b].row; });
-
   const int columnWidth = defaultPitch(setup_.pitch).widthUnits();
   QByteArray out;
   int row = 1;
-  for (size_t index : order) {
-    const PlacedText& text = page.texts[index];
+  for (const PlacedText* placed : printOrder(page)) {
+    const PlacedText& text = *placed;
     if (text.row > row) {
       out += '\r';
       out += QByteArray(text.row - row, '\n');

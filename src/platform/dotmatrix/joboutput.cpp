@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/dotmatrix/escpencoder.h"
+#include "platform/dotmatrix/joblisting.h"
 #include "platform/dotmatrix/jobpicture.h"
 #include "platform/dotmatrix/printerqueue.h"
 #include "platform/dotmatrix/printerror.h"
@@ -24,7 +25,7 @@ namespace {
 
 const QString kJobTitle = QStringLiteral("Norda - impressão matricial");
 
-// ESC/P bytes or the text grid, page by page.
+// ESC/P bytes, the text grid or the listing, page by page.
 class ByteFileOutput : public JobOutput {
  public:
   using PageBytes = std::function<QByteArray(const Page&, int pageNumber, QStringList& warnings)>;
@@ -190,6 +191,10 @@ std::unique_ptr<JobOutput> openOutput(const Destination& destination, const Page
                                               [setup](const Page& page, int pageNumber, QStringList& warnings) {
                                                 return textGridPage(page, pageNumber, setup, warnings);
                                               });
+    case Destination::Kind::ListFile:
+      return std::make_unique<ByteFileOutput>(
+          destination.target, listingHeader(),
+          [setup](const Page& page, int pageNumber, QStringList&) { return listingPage(page, pageNumber, setup); });
     case Destination::Kind::PdfFile:
       return std::make_unique<PdfOutput>(destination.target, setup);
     case Destination::Kind::Preview:

@@ -2,8 +2,9 @@
 // has, each text written at its row and column one character per cell in the order
 // placed (a later text overwrites the cells it covers), trailing blanks trimmed, the
 // texts as placed (not transliterated), in UTF-8; the page is followed by a line that
-// holds only a form feed. A condensed text that fits on paper may still have more
-// characters than cells left: the grid cuts it at the last cell and adds a warning.
+// holds only a form feed. The grid is the page's picture at the default pitch: a
+// condensed text that fits on paper may still have more characters than cells left, so
+// the grid cuts it at the last cell and adds a warning (the job's listing holds it whole).
 #pragma once
 
 #include <QByteArray>
