@@ -183,6 +183,80 @@ TEST_F(PaginationTest, GroupKeptTogetherMovesWholeToTheNextPage) {
   expectNothingOverFooter(doc);
 }
 
+// A heading does not end a page alone: a group header that fits at the foot of a page
+// where its first row does not goes to the next page with that row. Groups of 9 rows
+// of 5 mm under an 8 mm header: the first group ends at 73 mm, 7 mm above the footer,
+// where the second group's 6 mm header would fit and its first row would not.
+TEST_F(PaginationTest, GroupHeaderGoesToTheNextPageWithItsFirstRow) {
+  QStringList selects;
+  for (int i = 0; i < 9; ++i) selects << QStringLiteral("SELECT 'A' g, 'a%1' n").arg(i);
+  for (int i = 0; i < 3; ++i) selects << QStringLiteral("SELECT 'B', 'b%1'").arg(i);
+  auto& data = rows(selects.join(QStringLiteral(" UNION ALL ")));
+  smallPages(data);
+  Group& group = report.addGroup(QStringLiteral("g"));
+  group.header().setHeightMm(8);
+  group.header().add<DataField>(RectMm{0, 0, 20, 6}, data, QStringLiteral("g"));
+  report.detail().setHeightMm(5);
+  report.detail().add<DataField>(RectMm{30, 0, 20, 5}, data, QStringLiteral("n"));
+  // The second group's header is 2 mm shorter than the first's.
+  group.header().beforePrint = [&] {
+    group.header().setHeightMm(data.value(QStringLiteral("g")).toText() == QLatin1String("B") ? 6 : 8);
+  };
+
+  const Document doc = runReport(report);
+
+  ASSERT_EQ(doc.pages.size(), 2u);
+  EXPECT_EQ(findText(doc, "a8").page, 1);
+  EXPECT_DOUBLE_EQ(findText(doc, "a8").item->box.topMm, kBodyTopMm + 8 + 8 * 5);
+  const Found header = findText(doc, "B");
+  EXPECT_EQ(header.page, 2);
+  EXPECT_DOUBLE_EQ(header.item->box.topMm, kBodyTopMm);
+  const Found first = findText(doc, "b0");
+  EXPECT_EQ(first.page, 2);
+  EXPECT_DOUBLE_EQ(first.item->box.topMm, kBodyTopMm + 6);
+  expectNothingOverFooter(doc);
+}
+
+// The summary's sub-report of the loading sheet: its title and its first group's
+// header fit below the master rows, its first row does not; both headings go to the
+// next page with it. Where the row fits too, they stay.
+TEST_F(PaginationTest, SubReportTitleAndGroupHeaderStayWithTheFirstRow) {
+  for (const auto& [masterRows, titlePage] : {std::pair{9, 2}, std::pair{8, 1}}) {
+    SCOPED_TRACE(masterRows);
+    Report sheet;
+    auto& master = numbers(masterRows, QStringLiteral("master"));
+    auto& lines = rows(QStringLiteral("SELECT 'kind' k, 'line 1' t UNION ALL SELECT 'kind', 'line 2'"));
+    sheet.page().paperHeightMm = 100;
+    sheet.setPipeline(&master);
+    sheet.pageHeader().setHeightMm(10);
+    sheet.pageFooter().setHeightMm(10);
+    sheet.detail().setHeightMm(5);
+    sheet.detail().add<DataField>(RectMm{0, 0, 20, 5}, master, QStringLiteral("n"));
+    Band& summary = sheet.summary();
+    summary.setHeightMm(2);
+    SubReport& sub = summary.addSubReport(RectMm{0, 0, 190, 2});
+    sub.report().setPipeline(&lines);
+    sub.report().title().setHeightMm(6);
+    sub.report().title().add<Label>(RectMm{0, 0, 80, 6}, QStringLiteral("Resumo por Produto"));
+    Group& kind = sub.report().addGroup(QStringLiteral("k"));
+    kind.header().setHeightMm(6);
+    kind.header().add<DataField>(RectMm{0, 0, 20, 6}, lines, QStringLiteral("k"));
+    sub.report().detail().setHeightMm(5);
+    sub.report().detail().add<DataField>(RectMm{0, 0, 20, 5}, lines, QStringLiteral("t"));
+
+    const Document doc = runReport(sheet);
+
+    // 9 rows end at 65 mm: 15 mm left for 6 + 6 + 5 mm; 8 rows leave 20 mm.
+    const Found title = findText(doc, "Resumo por Produto");
+    EXPECT_EQ(title.page, titlePage);
+    EXPECT_EQ(findText(doc, "kind").page, titlePage);
+    const Found first = findText(doc, "line 1");
+    EXPECT_EQ(first.page, titlePage);
+    EXPECT_DOUBLE_EQ(first.item->box.topMm, title.item->box.topMm + 12);
+    EXPECT_DOUBLE_EQ(title.item->box.topMm, titlePage == 2 ? kBodyTopMm : kBodyTopMm + masterRows * 5);
+  }
+}
+
 TEST_F(PaginationTest, RegionGrowsAndPushesWhatLiesBelow) {
   auto& data = rows(QStringLiteral("SELECT 'one two three four five six seven eight nine ten' obs"));
   report.setPipeline(&data);

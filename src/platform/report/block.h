@@ -22,6 +22,7 @@ struct Block {
   double heightMm = 0;
   std::vector<Item> items;
   bool newPageBefore = false;  // a group that starts a new page
+  bool keepWithNext = false;   // a heading: it goes to the page of the block after it
   std::vector<PageSumShare> pageSums;
 };
 

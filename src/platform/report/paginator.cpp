@@ -71,6 +71,31 @@ void Paginator::endPage() {
 }
 
 void Paginator::place(Block block) {
+  if (block.keepWithNext) {
+    if (!open_) startPage();  // the page bands see the data the heading saw
+    headingsMm_ += block.heightMm;
+    headings_.push_back(std::move(block));
+    return;
+  }
+  placeHeadings(block);
+  placeNow(std::move(block));
+}
+
+// The headings go where the block after them goes: they start a new page when they
+// and that block do not fit on the rest of this one but do on an empty page, and when
+// any of them or that block asks for a new page (a group kept together that moves).
+void Paginator::placeHeadings(Block& next) {
+  if (headings_.empty()) return;
+  std::vector<Block> headings = std::exchange(headings_, {});
+  const double neededMm = std::exchange(headingsMm_, 0) + next.heightMm;
+  bool newPage = std::exchange(next.newPageBefore, false) ||
+                 (neededMm > remainingMm() + kToleranceMm && neededMm <= bodyHeightMm() + kToleranceMm);
+  for (Block& heading : headings) newPage = std::exchange(heading.newPageBefore, false) || newPage;
+  headings.front().newPageBefore = newPage;
+  for (Block& heading : headings) placeNow(std::move(heading));
+}
+
+void Paginator::placeNow(Block block) {
   if (!open_) startPage();
   if ((block.newPageBefore || block.heightMm > remainingMm() + kToleranceMm) && pageHasBody()) {
     endPage();
@@ -103,6 +128,8 @@ void Paginator::appendAtCursor(std::vector<Item>& items, double heightMm) {
 }
 
 void Paginator::finish() {
+  Block end;  // nothing follows the last headings
+  placeHeadings(end);
   if (open_) endPage();
 }
 

@@ -1,6 +1,9 @@
 // The page flow: places blocks one below the other between the page header and the
 // page footer, starting a new page when a block does not fit on the rest of the
-// current one (or asks for a new page). Nothing is ever placed over the footer: a
+// current one (or asks for a new page). A heading (a title or a group header) waits
+// for the block after it, its first row, and goes to the next page with it when the
+// two do not fit on the rest of the page, so no heading ends a page alone. Nothing is
+// ever placed over the footer: a
 // block taller than the rest of a page (a long memo) continues on the next pages
 // below their headers, each item whole on one page; only a single item taller than
 // a whole page is cut at the footer. The page bands are laid out through PageBands
@@ -31,11 +34,14 @@ class Paginator : public BlockSink {
   void finish();  // ends the open page
 
   bool pageHasBody() const { return open_ && cursorMm_ > bodyTopMm_ + kToleranceMm; }
-  double remainingMm() const { return open_ ? bodyBottomMm_ - cursorMm_ : bodyHeightMm(); }
+  // The room left on the current page, less the headings that wait for their first row.
+  double remainingMm() const { return (open_ ? bodyBottomMm_ - cursorMm_ : bodyHeightMm()) - headingsMm_; }
   double bodyHeightMm() const;  // the room of a page without body
 
  private:
   static constexpr double kToleranceMm = 0.001;
+  void placeHeadings(Block& next);
+  void placeNow(Block block);
   void startPage();
   void endPage();
   void appendAtCursor(std::vector<Item>& items, double heightMm);
@@ -49,6 +55,8 @@ class Paginator : public BlockSink {
   double bodyBottomMm_ = 0;
   double cursorMm_ = 0;
   double lastHeaderMm_ = 0;
+  std::vector<Block> headings_;  // waiting for the block after them
+  double headingsMm_ = 0;        // their height
 };
 
 }  // namespace norda::report

@@ -17,7 +17,7 @@ void SectionRun::execute() {
   if (rows->eof()) return;
   if (report_.beforePrint) report_.beforePrint();
   for (SumField* sum : run_.sums.resetByReport(&report_)) sum->reset();
-  printBand(report_.title());
+  printBand(report_.title(), Heading);
   printRows(*rows);
   printBand(report_.summary());
   if (report_.afterPrint) report_.afterPrint();
@@ -63,7 +63,7 @@ void SectionRun::openGroups(DataPipeline& rows, size_t from, bool onBreak) {
       keepOwner_ = i;
       run_.keepingTogether = true;
     }
-    printBand(group.header());
+    printBand(group.header(), Heading);
   }
 }
 
@@ -83,7 +83,7 @@ void SectionRun::printSubDetail(SubDetail& sub) {
   DataPipeline& rows = sub.pipeline();
   rows.first();
   if (rows.eof()) return;
-  printBand(sub.header());
+  printBand(sub.header(), Heading);
   for (; !rows.eof(); rows.next()) {
     countRow(rows);
     printBand(sub.detail());
@@ -104,8 +104,10 @@ void SectionRun::countRow(const DataPipeline& rows) {
 
 // A band prints as parts separated by its visible sub-reports: the elements above a
 // sub-report, the sub-report's own bands, then the elements below it, which keep
-// their distance to the sub-report's design bottom.
-void SectionRun::printBand(Band& band) {
+// their distance to the sub-report's design bottom. The parts of a heading, and of the
+// bands hung below it, keep with the block after them; a sub-report's own bands are
+// headings or rows by its own design.
+void SectionRun::printBand(Band& band, BandRole role) {
   if (band.beforePrint) band.beforePrint();
   if (!band.visible()) return;
   std::vector<SubReport*> subReports;
@@ -115,18 +117,22 @@ void SectionRun::printBand(Band& band) {
   }
   std::stable_sort(subReports.begin(), subReports.end(),
                    [](const SubReport* a, const SubReport* b) { return a->rect().topMm < b->rect().topMm; });
+  const auto placePart = [&](Block part) {
+    part.keepWithNext = role == Heading;
+    place(std::move(part));
+  };
   double partTopMm = 0;  // design position where the current part starts
   double fromMm = TopRange().fromMm;
   for (SubReport* sub : subReports) {
-    place(layoutPart(band, {fromMm, sub->rect().topMm}, -partTopMm, sub->rect().topMm - partTopMm));
+    placePart(layoutPart(band, {fromMm, sub->rect().topMm}, -partTopMm, sub->rect().topMm - partTopMm));
     SectionRun(run_, sub->report(), sub->rect().leftMm, *this).execute();
     partTopMm = sub->rect().bottomMm();
     fromMm = sub->rect().topMm;
   }
-  place(layoutPart(band, {fromMm, TopRange().toMm}, -partTopMm, band.heightMm() - partTopMm));
+  placePart(layoutPart(band, {fromMm, TopRange().toMm}, -partTopMm, band.heightMm() - partTopMm));
   if (band.afterPrint) band.afterPrint();
   for (Band& child : report_.childBands())
-    if (child.parentBand() == &band) printBand(child);
+    if (child.parentBand() == &band) printBand(child, role);
 }
 
 Block SectionRun::layoutPart(Band& band, TopRange range, double shiftMm, double minHeightMm) {

@@ -40,7 +40,9 @@ class SectionRun : public BlockSink {
   void closeGroups(size_t from);
   void printSubDetail(SubDetail& sub);
   void countRow(const DataPipeline& rows);
-  void printBand(Band& band);
+  // A heading (title, group or sub-detail header) keeps with the first row after it.
+  enum BandRole { Row, Heading };
+  void printBand(Band& band, BandRole role = Row);
   Block layoutPart(Band& band, TopRange range, double shiftMm, double minHeightMm);
 
   RunState& run_;
