@@ -308,8 +308,7 @@ TEST_F(PrintSheet, ManifestGoesToTheDestinationGiven) {
   const QString listed = QString::fromUtf8(texts.readAll());
   EXPECT_TRUE(listed.startsWith(QStringLiteral("página\tlinha\tcoluna\tcpp\tatributos\tcor\ttexto\n")));
   for (int page = 1; page <= 4; ++page)
-    EXPECT_TRUE(listed.contains(QStringLiteral("\n%1\t63\t74\t12\t\t\tPag: %1\n").arg(page)))
-        << page;
+    EXPECT_TRUE(listed.contains(QStringLiteral("\n%1\t63\t74\t12\t\t\tPag: %1\n").arg(page))) << page;
 
   run = printManifest({QStringLiteral("--ordenar-codigo"), QStringLiteral("--pdf"), pdf});
   ASSERT_EQ(run.status, 0) << run.errors.toStdString();
