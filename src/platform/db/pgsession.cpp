@@ -4,6 +4,7 @@
 
 #include "platform/db/pgerror.h"
 #include "platform/db/pgruntime.h"
+#include "platform/db/pgsessiontables.h"
 
 namespace norda::db::pg {
 
@@ -29,6 +30,7 @@ Session::Session(ServerAddress address) : address_(std::move(address)) {
     // Date-times are read in the ISO form whatever the server's settings.
     command("SET DateStyle = 'ISO, YMD'", {});
     installRuntime(*this);
+    createSessionTables(*this);
   } catch (const DatabaseError& e) {
     PQfinish(connection_);
     throw DatabaseError(QStringLiteral("Não foi possível preparar o servidor PostgreSQL %1 para o dialeto Oracle: %2")
