@@ -22,16 +22,19 @@
 #include <ctime>
 
 #include "benchsupport.h"
-#include "statementreplay.h"
 #include "host/createdatabase.h"
 #include "host/hostconnection.h"
+#include "host/serverdatabase.h"
 #include "module/exports/lifecycle.h"
 #include "module/forms/preview.h"
 #include "module/manifest/relexpedicao.h"
+#include "platform/db/database.h"
+#include "platform/db/pgsession.h"
 #include "platform/report/pdfexport.h"
 #include "platform/report/runreport.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/moduleapplication.h"
+#include "statementreplay.h"
 
 namespace {
 
@@ -48,18 +51,13 @@ constexpr int kLoads = 100;
 constexpr int kItemCopies = 11;  // the demo's loads hold about 9 items each
 const db::DateTime kToday = db::encodeDate(2024, 3, 15);
 
-// A demo database whose first 100 printable loads of company 1 hold about 100 items
-// each: every item of theirs (and its lots) copied ten times under new keys.
-struct SheetData {
-  SheetData() {
-    host::CreateOptions create;
-    create.directory = dir.filePath(QStringLiteral("db"));
-    create.demo.size = 70;
-    create.demo.today = kToday;
-    host::createHostDatabase(create);
-    connection = std::make_unique<host::HostConnection>(create.directory);
-    exec(connection->handle(),
-         QStringLiteral(
+constexpr int kDemoSize = 70;
+
+// Copies every item of the first 100 printable loads of company 1 (and its lots) ten
+// times under new keys, so that each of these loads holds about 100 items; the loads
+// stay in the temporary table CARGAS. Plain SQL that both engines run as it is.
+QString copyItemsSql() {
+  return QStringLiteral(
              "BEGIN;"
              "CREATE TEMP TABLE CARGAS AS SELECT R.SEQUENCIAL_ROMANEIO, R.DATA FROM NORDA_VEN.ROMANEIO R"
              " WHERE R.CODIGO_EMPRESA = 1 AND EXISTS (SELECT 1 FROM NORDA_VEN.PEDIDO P"
@@ -79,8 +77,21 @@ struct SheetData {
              " FROM NORDA_VEN.ITEM_PEDIDO_LOTE L, COPIAS C"
              " WHERE L.SEQUENCIAL_ITEM_PEDIDO IN (SELECT SEQUENCIAL_ITEM_PEDIDO FROM ITENS);"
              "COMMIT;")
-             .arg(kLoads)
-             .arg(kItemCopies - 1));
+      .arg(kLoads)
+      .arg(kItemCopies - 1);
+}
+
+// The demo database of size 70, its items copied (copyItemsSql), and the run that
+// prints its 100 loads.
+struct SheetData {
+  SheetData() {
+    host::CreateOptions create;
+    create.directory = dir.filePath(QStringLiteral("db"));
+    create.demo.size = kDemoSize;
+    create.demo.today = kToday;
+    host::createHostDatabase(create);
+    connection = std::make_unique<host::HostConnection>(create.directory);
+    exec(connection->handle(), copyItemsSql());
     sqlite3_stmt* stmt = nullptr;
     sqlite3_prepare_v2(connection->handle(), "SELECT SEQUENCIAL_ROMANEIO, DATA FROM CARGAS", -1, &stmt, nullptr);
     impressao.empresa = 1;
@@ -257,6 +268,74 @@ void dotMatrixSheet(benchmark::State& state) {
   state.counters["run_MB"] = runMb;
 }
 BENCHMARK(dotMatrixSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The loading sheet's statements on both engines: those the run sent on the embedded
+// demo, replayed there and on a PostgreSQL server holding the same host database (built
+// as norda-host init --server builds it, its items copied as above, then analysed),
+// over the server's local socket. In wall time, since the server does its share in a
+// process of its own; each side replayed once before the timing, so that both keep
+// their statements prepared as a run does. The server is the empty database the libpq
+// connection string NORDA_BENCH_SERVER names (scripts/bench starts a private one).
+void sheetStatementsOnBothEngines(benchmark::State& state) {
+  const QString address = qEnvironmentVariable("NORDA_BENCH_SERVER");
+  if (address.isEmpty()) {
+    state.SkipWithError("NORDA_BENCH_SERVER names no server (scripts/bench starts one)");
+    return;
+  }
+  SheetData data;
+  db::Database server;
+  try {
+    host::ServerCreateOptions create;
+    create.server = address;
+    create.demo.size = kDemoSize;
+    create.demo.today = kToday;
+    host::createServerDatabase(create);
+    db::pg::Session session(db::ServerAddress(address, QString(), QString()));
+    session.command(copyItemsSql().toStdString(), QStringLiteral("copy the items"));
+    session.command("ANALYZE", QStringLiteral("ANALYZE"));
+    server.setDatabaseName(QStringLiteral("Server_Base"));
+    server.setParams({QStringLiteral("SERVER NAME=%1 options='-cnorda.login=%2'")
+                          .arg(address, data.connection->session().settings.login)});
+    server.open();
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  module::loadLibrary();
+  module::bindToHost(data.connection->handle());
+  AcceptingDialogs dialogs;
+  module::moduleApplication()->setDialogs(&dialogs);
+  double embeddedSeconds = 0, serverSeconds = 0;
+  size_t sent = 0, embeddedRows = 0, serverRows = 0;
+  {
+    module::TF_Rel_Expedicao form(*module::moduleApplication(), [] { return kToday; });
+    StatementReplay statements(data.connection->handle(), [&] {
+      form.ImprimeRomaneios(data.impressao, [](report::Report& relatorio) { report::runReport(relatorio); });
+    });
+    sent = statements.size();
+    statements.replay();
+    statements.replay(server.databaseName());
+    for (auto _ : state) {
+      QElapsedTimer timer;
+      timer.start();
+      embeddedRows = statements.replay();
+      const qint64 embeddedNs = timer.nsecsElapsed();
+      serverRows = statements.replay(server.databaseName());
+      serverSeconds += static_cast<double>(timer.nsecsElapsed() - embeddedNs) / 1e9;
+      embeddedSeconds += static_cast<double>(embeddedNs) / 1e9;
+    }
+  }
+  module::releaseModule();
+  if (serverRows != embeddedRows) state.SkipWithError("the server read other rows than the embedded engine");
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["loads"] = static_cast<double>(data.impressao.romaneios.size());
+  state.counters["statements_sent"] = static_cast<double>(sent);
+  state.counters["rows"] = static_cast<double>(embeddedRows);
+  state.counters["sqlite_wall_ms"] = embeddedSeconds * 1000 / iterations;
+  state.counters["server_wall_ms"] = serverSeconds * 1000 / iterations;
+  state.counters["server_per_sqlite"] = serverSeconds / embeddedSeconds;
+}
+BENCHMARK(sheetStatementsOnBothEngines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -30,26 +30,31 @@ class StatementReplay {
 
   size_t size() const { return statements_.size(); }
 
-  void replay() {
+  // Sends them again: on the database they ran on, or on the one of the alias given (the
+  // same statements on another engine). Gives the number of rows read.
+  size_t replay(const QString& databaseName = {}) {
+    size_t rows = 0;
     for (const db::RanStatement& statement : statements_) {
-      db::Query& query = queryFor(statement);
+      db::Query& query = queryFor(statement, databaseName.isEmpty() ? statement.databaseName : databaseName);
       for (const auto& [name, value] : statement.values) query.paramByName(name).setValue(value);
       if (!statement.readsRows) {
         query.execSql();
         continue;
       }
       query.open();
-      for (; !query.eof(); query.next())
+      for (; !query.eof(); query.next(), ++rows)
         for (int column = 0; column < query.fieldCount(); ++column) benchmark::DoNotOptimize(&query.cell(column));
       query.close();
     }
+    return rows;
   }
 
  private:
-  db::Query& queryFor(const db::RanStatement& statement) {
-    std::unique_ptr<db::Query>& query = queries_[{statement.databaseName + QLatin1Char('\n') + statement.lines.join(QLatin1Char('\n')), statement.forwardOnly}];
+  db::Query& queryFor(const db::RanStatement& statement, const QString& databaseName) {
+    std::unique_ptr<db::Query>& query =
+        queries_[{databaseName + QLatin1Char('\n') + statement.lines.join(QLatin1Char('\n')), statement.forwardOnly}];
     if (!query) {
-      query = std::make_unique<db::Query>(statement.databaseName);
+      query = std::make_unique<db::Query>(databaseName);
       query->setSql(statement.lines);
       query->setUniDirectional(statement.forwardOnly);
     }

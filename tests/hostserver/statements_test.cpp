@@ -2,6 +2,7 @@
 // host database made by norda-host init --server the rows they give on the embedded
 // demo database of the same size and day: every row, every column, in the same order.
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include <QDateTime>
 #include <QProcess>
@@ -71,14 +72,6 @@ bool sameNames(const QStringList& embedded, const QStringList& server) {
   return true;
 }
 
-// Statements whose rows differ on the server, and why. Each must still differ there:
-// one that comes to agree is taken off this list.
-const std::map<std::string, const char*> kDifferOnServer = {
-    {"key_list_insert_date",
-     "the key list converts a date bound as dd/mm/yyyy text by a trigger on the embedded engine; the server's "
-     "NORDA.CLAUSULA_IN has no such conversion and refuses the text"},
-};
-
 // Statements that read the clock: the two engines run them a moment apart, so their
 // one row is compared as times at most a few seconds apart.
 const std::map<std::string, int> kReadTheClock = {{"server_date", 5}};
@@ -95,7 +88,7 @@ class ModuleStatementsOnServer : public ::testing::Test {
  protected:
   void SetUp() override {
     NORDA_REQUIRE_PGSERVER();
-    const QString conninfo = norda::test::freshPgDatabase(QStringLiteral("norda_statements"));
+    conninfo = norda::test::freshPgDatabase(QStringLiteral("norda_statements"));
     QProcess init;
     init.start(QStringLiteral(NORDA_HOST_PROGRAM),
                {QStringLiteral("init"), QStringLiteral("--server"), conninfo, QStringLiteral("--size"),
@@ -108,13 +101,7 @@ class ModuleStatementsOnServer : public ::testing::Test {
     embedded.attach(connection.handle());
     ASSERT_EQ(test::run(connection.handle(), "BEGIN"), "");
     server.setDatabaseName(QStringLiteral("Server_Base"));
-    // USER as the embedded connection of the tests answers it. A server connection makes
-    // no temporary tables of its own yet, so the session's tables (hand-over rows, key
-    // lists, the stock calculation's work tables), which the statements name without
-    // their schema, are reached in their schemas by the search path: this database has
-    // no other connection to share them with.
-    server.setParams({QStringLiteral("SERVER NAME=") + conninfo +
-                      QStringLiteral(" options='-cnorda.login=NORDA -csearch_path=norda,norda_ven'")});
+    server.setParams(serverParams());
     server.open();
   }
   void TearDown() override {
@@ -124,6 +111,12 @@ class ModuleStatementsOnServer : public ::testing::Test {
     }
   }
 
+  // USER as the embedded connection of the tests answers it.
+  QStringList serverParams() const {
+    return {QStringLiteral("SERVER NAME=") + conninfo + QStringLiteral(" options='-cnorda.login=NORDA'")};
+  }
+
+  QString conninfo;
   HostConnection connection{test::demoDirectory(), test::testSettings()};
   db::Database embedded;
   db::Database server;
@@ -142,27 +135,128 @@ TEST_F(ModuleStatementsOnServer, EveryStatementGivesTheEmbeddedRows) {
     ASSERT_EQ(expected.error.toStdString(), "");
     const Outcome got = run(c, server.databaseName());
     const auto clock = kReadTheClock.find(c.name);
-    const bool sameRows = clock == kReadTheClock.end() ? got.rows == expected.rows
-                                                       : withinSeconds(got.rows, expected.rows, clock->second);
-    const bool same = got.error == expected.error && sameNames(expected.names, got.names) && sameRows;
-    const auto differs = kDifferOnServer.find(c.name);
-    if (differs != kDifferOnServer.end()) {
-      EXPECT_FALSE(same) << "gives the embedded rows now: take it off the list (" << differs->second << ")";
-      continue;
-    }
     EXPECT_EQ(got.error.toStdString(), "");
     EXPECT_TRUE(sameNames(expected.names, got.names))
         << expected.names.join(QLatin1Char('|')).toStdString() << "\n" << got.names.join(QLatin1Char('|')).toStdString();
     if (clock == kReadTheClock.end())
       EXPECT_EQ(got.rows, expected.rows);
     else
-      EXPECT_TRUE(sameRows) << expected.rows.front() << " / " << (got.rows.empty() ? "" : got.rows.front());
+      EXPECT_TRUE(withinSeconds(got.rows, expected.rows, clock->second))
+          << expected.rows.front() << " / " << (got.rows.empty() ? "" : got.rows.front());
     if (c.rows) {
       EXPECT_FALSE(expected.rows.empty());
     }
     ++compared;
   }
   EXPECT_GT(compared, 40);
+}
+
+// The module binds every key-list value as text in its own form; both engines store it
+// in the column's type and refuse the same texts.
+TEST_F(ModuleStatementsOnServer, KeyListReadsTextValuesAsTheEmbeddedOne) {
+  const auto store = [](db::Database& database, const char* statement, const char* value) {
+    test::prepareStatement(QStringLiteral("key_list_clear"), {{"Chave", Variant::fromInt(9)}}, {},
+                           database.databaseName())
+        ->execSql();
+    test::prepareStatement(QString::fromUtf8(statement),
+                           {{"CHAVE", Variant::fromInt(9)}, {"DADOS", Variant::fromString(QString::fromUtf8(value))}},
+                           {}, database.databaseName())
+        ->execSql();
+    db::Query query(database.databaseName());
+    query.setSql({QStringLiteral("SELECT NUMERO, DATA, CARACTER FROM NORDA.CLAUSULA_IN WHERE CHAVE = 9")});
+    query.open();
+    QStringList cells;
+    for (int column = 0; column < query.fieldCount(); ++column) cells << cellText(query.field(column));
+    return cells.join(QLatin1Char('|')).toStdString();
+  };
+  const struct {
+    const char* statement;
+    const char* value;
+    const char* stored;  // NUMERO|DATA|CARACTER
+  } cases[] = {
+      {"key_list_insert_number", "120", "120|<null>|<null>"},
+      {"key_list_insert_number", "120,5", "120.5|<null>|<null>"},
+      {"key_list_insert_number", "-0.25", "-0.25|<null>|<null>"},
+      {"key_list_insert_date", "15/03/2024", "<null>|2024-03-15 00:00:00|<null>"},
+      {"key_list_insert_date", "15/03/2024 18:00:00", "<null>|2024-03-15 18:00:00|<null>"},
+      {"key_list_insert_text", "120,5", "<null>|<null>|120,5"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(store(embedded, c.statement, c.value), c.stored);
+    EXPECT_EQ(store(server, c.statement, c.value), c.stored);
+  }
+  const struct {
+    const char* statement;
+    const char* value;
+    const char* error;
+  } refused[] = {{"key_list_insert_number", "12a", "ORA-01722"},
+                 {"key_list_insert_number", "abc", "ORA-01722"},
+                 {"key_list_insert_date", "2024-03-15", "ORA-01861"},
+                 {"key_list_insert_date", "31/02/2024", "ORA-01861"},
+                 {"key_list_insert_date", "15/03/2024 25:00:00", "ORA-01861"}};
+  for (const auto& r : refused) {
+    SCOPED_TRACE(r.value);
+    for (db::Database* database : {&embedded, &server}) {
+      try {
+        store(*database, r.statement, r.value);
+        ADD_FAILURE() << database->databaseName().toStdString() << " accepted it";
+      } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find(r.error), std::string::npos) << e.what();
+      }
+    }
+  }
+}
+
+// Each server connection has the session's tables to itself, reached by the names the
+// statements give them: what one writes the other neither sees nor collides with, and
+// the shared table stays empty.
+TEST_F(ModuleStatementsOnServer, EachConnectionHasTheSessionTablesToItself) {
+  db::Database other;
+  other.setDatabaseName(QStringLiteral("Other_Base"));
+  other.setParams(serverParams());
+  other.open();
+  const auto exec = [](db::Database& database, const QString& sql) {
+    db::Query query(database.databaseName());
+    query.setSql({sql});
+    query.execSql();
+  };
+  const auto count = [](db::Database& database, const QString& table) {
+    db::Query query(database.databaseName());
+    query.setSql({QStringLiteral("SELECT COUNT(*) N FROM %1").arg(table)});
+    query.open();
+    return query.fieldByName(QStringLiteral("N")).asFloat();
+  };
+  PGconn* shared = PQconnectdb(conninfo.toUtf8().constData());
+  ASSERT_EQ(PQstatus(shared), CONNECTION_OK) << PQerrorMessage(shared);
+  const struct {
+    const char* table;
+    const char* columns;
+    const char* values;  // %1: the row's key
+  } tables[] = {
+      {"NORDA.NORDA_SESSION", "NAME, N_VALUE", "'K', %1"},
+      {"NORDA.CLAUSULA_IN", "CHAVE, NUMERO", "3, %1"},
+      {"NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP", "ID_EMBARQUE_PEDIDOS_REST, SEQUENCIAL_PEDIDO", "%1, 7"},
+      {"NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP", "ID_ESTOQUE_PRODUTO_PEDIDO, SEQUENCIAL_PRODUTO", "%1, 7"},
+      {"NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP",
+       "ID_EMBARQUE_PEDIDOS_REST, ID_ESTOQUE_PRODUTO_PEDIDO, QUANTIDADE_ALOCADA", "%1, 1, 1"},
+  };
+  for (const auto& t : tables) {
+    SCOPED_TRACE(t.table);
+    const QString table = QString::fromLatin1(t.table);
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, QLatin1String(t.columns), QLatin1String(t.values));
+    exec(server, insert.arg(1));
+    exec(server, insert.arg(2));
+    exec(other, insert.arg(1));
+    EXPECT_EQ(count(server, table), 2);
+    EXPECT_EQ(count(other, table), 1);
+    PGresult* rows = PQexec(shared, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table).toUtf8().constData());
+    ASSERT_EQ(PQresultStatus(rows), PGRES_TUPLES_OK) << PQerrorMessage(shared);
+    EXPECT_STREQ(PQgetvalue(rows, 0, 0), "0");
+    PQclear(rows);
+  }
+  PQfinish(shared);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/db/pgerror.h"
 #include "platform/db/pgruntime.h"
+#include "platform/db/pgsessiontables.h"
 
 namespace norda::db::pg {
 
@@ -29,6 +30,7 @@ Session::Session(ServerAddress address) : address_(std::move(address)) {
     // Date-times are read in the ISO form whatever the server's settings.
     command("SET DateStyle = 'ISO, YMD'", {});
     installRuntime(*this);
+    createSessionTables(*this);
   } catch (const DatabaseError& e) {
     PQfinish(connection_);
     throw DatabaseError(QStringLiteral("Não foi possível preparar o servidor PostgreSQL %1 para o dialeto Oracle: %2")
@@ -50,8 +52,8 @@ Result Session::check(PGresult* raw, const QString& statement) {
   return result;
 }
 
-const std::string& Session::prepared(const std::string& sql, const std::vector<Param>& params,
-                                     const QString& statement) {
+const Session::Prepared& Session::prepared(const std::string& sql, const std::vector<Param>& params,
+                                           const QString& statement) {
   std::string key = sql;
   std::vector<Oid> types;
   for (const Param& param : params) {
@@ -60,7 +62,7 @@ const std::string& Session::prepared(const std::string& sql, const std::vector<P
   }
   if (const auto found = prepared_.find(key); found != prepared_.end()) {
     found->second.lastUse = ++uses_;
-    return found->second.name;
+    return found->second;
   }
   if (prepared_.size() >= kCapacity) {
     const auto oldest = std::min_element(prepared_.begin(), prepared_.end(), [](const auto& a, const auto& b) {
@@ -70,15 +72,16 @@ const std::string& Session::prepared(const std::string& sql, const std::vector<P
     prepared_.erase(oldest);
   }
   const std::string name = "norda_" + std::to_string(++names_);
-  prepare(name, sql, std::move(types), statement);
-  return prepared_.emplace(std::move(key), Prepared{name, ++uses_}).first->second.name;
+  std::vector<Oid> expected = prepare(name, sql, std::move(types), statement);
+  return prepared_.emplace(std::move(key), Prepared{name, ++uses_, std::move(expected)}).first->second;
 }
 
 // Prepares the text; a parameter of no type that the server cannot find one for is
 // given text and the text prepared again. Inside a transaction each try runs under a
-// savepoint, since a failed try would otherwise end the caller's transaction.
-void Session::prepare(const std::string& name, const std::string& sql, std::vector<Oid> types,
-                      const QString& statement) {
+// savepoint, since a failed try would otherwise end the caller's transaction. Gives the
+// types the server chose for the parameters of no type (none when every one has one).
+std::vector<Oid> Session::prepare(const std::string& name, const std::string& sql, std::vector<Oid> types,
+                                  const QString& statement) {
   const bool guarded = inTransaction() && std::find(types.begin(), types.end(), kUnknown) != types.end();
   for (;;) {
     if (guarded) command("SAVEPOINT norda_prepare", statement);
@@ -88,25 +91,33 @@ void Session::prepare(const std::string& name, const std::string& sql, std::vect
       command(prepared ? "RELEASE SAVEPOINT norda_prepare"
                        : "ROLLBACK TO SAVEPOINT norda_prepare; RELEASE SAVEPOINT norda_prepare",
               statement);
-    if (prepared) return;
+    if (prepared) break;
     const std::size_t untyped = untypedParameter(result.get());
     if (untyped == 0 || untyped > types.size() || types[untyped - 1] != kUnknown)
       throw serverError(connection_, result.get(), address_, statement);
     types[untyped - 1] = kText;
   }
+  if (std::find(types.begin(), types.end(), kUnknown) == types.end()) return {};
+  const Result description = check(PQdescribePrepared(connection_, name.c_str()), statement);
+  std::vector<Oid> expected;
+  for (int i = 0; i < PQnparams(description.get()); ++i) expected.push_back(PQparamtype(description.get(), i));
+  return expected;
 }
 
 Result Session::run(const std::string& sql, const std::vector<Param>& params, const QString& statement) {
-  const std::string& name = prepared(sql, params, statement);
+  const Prepared& statementPrepared = prepared(sql, params, statement);
+  std::vector<Param> sent = params;
   std::vector<const char*> values;
   std::vector<int> lengths;
   std::vector<int> formats;
-  for (const Param& param : params) {
+  for (std::size_t i = 0; i < sent.size(); ++i) {
+    Param& param = sent[i];
+    if (i < statementPrepared.expected.size()) readTextAs(param, statementPrepared.expected[i], statement);
     values.push_back(param.null ? nullptr : param.value.constData());
     lengths.push_back(static_cast<int>(param.value.size()));
     formats.push_back(param.binary ? 1 : 0);
   }
-  return check(PQexecPrepared(connection_, name.c_str(), static_cast<int>(params.size()), values.data(),
+  return check(PQexecPrepared(connection_, statementPrepared.name.c_str(), static_cast<int>(sent.size()), values.data(),
                               lengths.data(), formats.data(), 0),
                statement);
 }

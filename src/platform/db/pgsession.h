@@ -1,10 +1,12 @@
 // One libpq connection to a PostgreSQL server and what lives on it: the statements
 // prepared on the server, each once per text (and parameter types) for as long as the
 // session lasts, at most kCapacity of them (past that the longest unused is
-// deallocated), and the names of the cursors that forward-only reads hold open.
+// deallocated), the names of the cursors that forward-only reads hold open, and the
+// session's own tables (pgsessiontables.h).
 // A text goes with no type, so that the server reads it as the type the statement
-// expects (Oracle's implicit conversion); where the statement gives it none (a text only
-// tested for NULL, as DECODE(:p, '', ...) does) it goes as text, Oracle's type of a text.
+// expects (Oracle's implicit conversion, in the module's forms: readTextAs); where the
+// statement gives it none (a text only tested for NULL, as DECODE(:p, '', ...) does) it
+// goes as text, Oracle's type of a text.
 // A statement that fails because the connection was lost is not tried again: the
 // session is lost from then on and the server has rolled back its open transaction.
 #pragma once
@@ -58,9 +60,11 @@ class Session {
   struct Prepared {
     std::string name;
     std::uint64_t lastUse;
+    std::vector<Oid> expected;  // the type the server gives each parameter sent without one
   };
-  const std::string& prepared(const std::string& sql, const std::vector<Param>& params, const QString& statement);
-  void prepare(const std::string& name, const std::string& sql, std::vector<Oid> types, const QString& statement);
+  const Prepared& prepared(const std::string& sql, const std::vector<Param>& params, const QString& statement);
+  std::vector<Oid> prepare(const std::string& name, const std::string& sql, std::vector<Oid> types,
+                           const QString& statement);
   Result check(PGresult* result, const QString& statement);
 
   ServerAddress address_;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/db/datetime.h"
+#include "platform/db/dberror.h"
 #include "platform/db/rowcells.h"
 
 namespace norda::db::pg {
@@ -41,6 +42,10 @@ DateTime timestampValue(const char* text, int length) {
 }
 
 bool isDateType(Oid type) { return type == kDate || type == kTimestamp || type == kTimestampTz; }
+
+bool isNumberType(Oid type) {
+  return type == kNumeric || type == kInt2 || type == kInt4 || type == kInt8 || type == kFloat4 || type == kFloat8;
+}
 
 void appendCell(std::deque<Variant>& cells, std::size_t columnCount, const char* text, int length, Oid type) {
   switch (type) {
@@ -107,6 +112,22 @@ Param toParam(const Variant& value) {
       break;
   }
   return param;
+}
+
+void readTextAs(Param& param, Oid expected, const QString& statement) {
+  if (param.type != kUnknown || param.null) return;
+  if (isDateType(expected)) {
+    DateTime value = 0;
+    if (!parseDateTime(QString::fromUtf8(param.value), value))
+      throw DatabaseError(QStringLiteral("ORA-01861: literal does not match format string"), statement);
+    param.value = timestampText(value);
+  } else if (isNumberType(expected)) {
+    const QByteArray number = param.value.trimmed().replace(',', '.');
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) throw DatabaseError(QStringLiteral("ORA-01722: invalid number"), statement);
+    param.value = number;
+  }
 }
 
 std::vector<Column> resultColumns(const PGresult* result) {

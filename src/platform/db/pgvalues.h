@@ -8,6 +8,7 @@
 #include <libpq-fe.h>
 
 #include <QByteArray>
+#include <QString>
 #include <deque>
 #include <vector>
 
@@ -42,6 +43,14 @@ struct Param {
 };
 
 Param toParam(const Variant& value);
+
+// A text (a parameter of no type) where the statement expects a date or a number, read
+// as Oracle reads it under the module's formats, which is how the module writes
+// them: a date as dd/mm/yyyy with an optional hh:nn[:ss], a number with a decimal
+// comma or point. Throws DatabaseError ORA-01861 or ORA-01722, naming the statement,
+// for a text that is no such date or number. A text where the statement expects another
+// type goes as it is.
+void readTextAs(Param& param, Oid expected, const QString& statement);
 
 // The columns of a result (in text form), and the cells of one of its rows, each read
 // as its column's type gives it: numbers as doubles, dates and timestamps as
