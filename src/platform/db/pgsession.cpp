@@ -1,11 +1,39 @@
 #include "platform/db/pgsession.h"
 
+#include <QStringList>
 #include <algorithm>
+#include <atomic>
 
+#include "platform/db/dberror.h"
 #include "platform/db/pgerror.h"
 #include "platform/db/pgruntime.h"
 
 namespace norda::db::pg {
+
+namespace {
+
+// Where a connection opened elsewhere is, for messages: never its password.
+ServerAddress addressOf(PGconn* connection) {
+  QStringList parts;
+  const auto add = [&parts](const char* key, const char* value) {
+    if (!value || !*value) return;
+    QString quoted = QString::fromUtf8(value);
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+    parts << QStringLiteral("%1='%2'").arg(QLatin1String(key), quoted);
+  };
+  add("host", PQhost(connection));
+  add("port", PQport(connection));
+  add("dbname", PQdb(connection));
+  add("user", PQuser(connection));
+  return ServerAddress(parts.join(QLatin1Char(' ')), QString(), QString());
+}
+
+}  // namespace
+
+std::uint64_t Session::nextNumber() {
+  static std::atomic<std::uint64_t> sessions{0};
+  return ++sessions;
+}
 
 Session::Session(ServerAddress address) : address_(std::move(address)) {
   std::vector<const char*> keys;
@@ -26,21 +54,43 @@ Session::Session(ServerAddress address) : address_(std::move(address)) {
   // The server's notices ("schema already exists, skipping") are not the user's.
   PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
   try {
-    // Date-times are read in the ISO form whatever the server's settings.
-    command("SET DateStyle = 'ISO, YMD'", {});
-    installRuntime(*this);
-  } catch (const DatabaseError& e) {
-    PQfinish(connection_);
-    throw DatabaseError(QStringLiteral("Não foi possível preparar o servidor PostgreSQL %1 para o dialeto Oracle: %2")
-                            .arg(address_.name(), e.message()),
-                        e.statement());
+    prepareConnection();
   } catch (...) {
     PQfinish(connection_);
     throw;
   }
 }
 
-Session::~Session() { PQfinish(connection_); }
+Session::Session(PGconn* borrowed) : address_(addressOf(borrowed)), connection_(borrowed), owned_(false) {
+  if (PQstatus(connection_) != CONNECTION_OK)
+    throw DatabaseError(QStringLiteral("A conexão com o servidor PostgreSQL %1 não está aberta").arg(address_.name()));
+  if (PQsetClientEncoding(connection_, "UTF8") != 0)
+    throw serverError(connection_, nullptr, address_, QStringLiteral("SET client_encoding = 'UTF8'"));
+  prepareConnection();
+}
+
+void Session::prepareConnection() {
+  try {
+    // Date-times are read in the ISO form whatever the server's settings.
+    command("SET DateStyle = 'ISO, YMD'", {});
+    installRuntime(*this);
+  } catch (const DatabaseError& e) {
+    throw DatabaseError(QStringLiteral("Não foi possível preparar o servidor PostgreSQL %1 para o dialeto Oracle: %2")
+                            .arg(address_.name(), e.message()),
+                        e.statement());
+  }
+}
+
+// A borrowed connection goes on serving its owner: the statements prepared on it are
+// taken back (a failure here has no one to tell, and the owner's connection stays).
+Session::~Session() {
+  if (owned_) {
+    PQfinish(connection_);
+    return;
+  }
+  if (lost()) return;
+  for (const auto& [text, prepared] : prepared_) PQclear(PQexec(connection_, ("DEALLOCATE " + prepared.name).c_str()));
+}
 
 Result Session::check(PGresult* raw, const QString& statement) {
   Result result(raw);
@@ -69,7 +119,7 @@ const std::string& Session::prepared(const std::string& sql, const std::vector<P
     command("DEALLOCATE " + oldest->second.name, statement);
     prepared_.erase(oldest);
   }
-  const std::string name = "norda_" + std::to_string(++names_);
+  const std::string name = "norda_" + std::to_string(number_) + "_" + std::to_string(++names_);
   prepare(name, sql, std::move(types), statement);
   return prepared_.emplace(std::move(key), Prepared{name, ++uses_}).first->second.name;
 }
@@ -106,8 +156,8 @@ Result Session::run(const std::string& sql, const std::vector<Param>& params, co
     lengths.push_back(static_cast<int>(param.value.size()));
     formats.push_back(param.binary ? 1 : 0);
   }
-  return check(PQexecPrepared(connection_, name.c_str(), static_cast<int>(params.size()), values.data(),
-                              lengths.data(), formats.data(), 0),
+  return check(PQexecPrepared(connection_, name.c_str(), static_cast<int>(params.size()), values.data(), lengths.data(),
+                              formats.data(), 0),
                statement);
 }
 
@@ -119,7 +169,7 @@ std::string Session::takeCursorName() {
   int number = 0;
   while (cursors_.contains(number)) ++number;
   cursors_.insert(number);
-  return "norda_cursor_" + std::to_string(number);
+  return "norda_cursor_" + std::to_string(number_) + "_" + std::to_string(number);
 }
 
 void Session::giveBackCursorName(const std::string& name) {
