@@ -83,7 +83,10 @@ typedef enum NordaBanco {
  * rows, language) over conexao, which stays the host's. A PostgreSQL connection must be
  * open on the database that holds the host's schemas as schemas of the same names
  * (norda, norda_ven, ...) and the host's routines as the server's functions, as
- * "norda-host init --server" makes it. On such a connection the module sets the session's
+ * "norda-host init --server" makes it, and the host gives it the hand-over rows, key lists
+ * and stock work tables as temporary tables of the bare names (CREATE TEMP TABLE
+ * norda_session (LIKE norda.norda_session INCLUDING ALL), and so on), as norda-host's
+ * connections make them: the module reaches them by those names. On such a connection the module sets the session's
  * DateStyle to ISO and its client encoding to UTF8, creates (or brings up to date) the
  * schema norda_rt of Oracle's functions when the database lacks it, and prepares its
  * statements under names that begin with "norda_"; at the next bind and at LibExit it

@@ -2,6 +2,7 @@
 // host database made by norda-host init --server the rows they give on the embedded
 // demo database of the same size and day: every row, every column, in the same order.
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include <QDateTime>
 #include <QProcess>
@@ -95,7 +96,7 @@ class ModuleStatementsOnServer : public ::testing::Test {
  protected:
   void SetUp() override {
     NORDA_REQUIRE_PGSERVER();
-    const QString conninfo = norda::test::freshPgDatabase(QStringLiteral("norda_statements"));
+    conninfo = norda::test::freshPgDatabase(QStringLiteral("norda_statements"));
     QProcess init;
     init.start(QStringLiteral(NORDA_HOST_PROGRAM),
                {QStringLiteral("init"), QStringLiteral("--server"), conninfo, QStringLiteral("--size"),
@@ -108,13 +109,7 @@ class ModuleStatementsOnServer : public ::testing::Test {
     embedded.attach(connection.handle());
     ASSERT_EQ(test::run(connection.handle(), "BEGIN"), "");
     server.setDatabaseName(QStringLiteral("Server_Base"));
-    // USER as the embedded connection of the tests answers it. A server connection makes
-    // no temporary tables of its own yet, so the session's tables (hand-over rows, key
-    // lists, the stock calculation's work tables), which the statements name without
-    // their schema, are reached in their schemas by the search path: this database has
-    // no other connection to share them with.
-    server.setParams({QStringLiteral("SERVER NAME=") + conninfo +
-                      QStringLiteral(" options='-cnorda.login=NORDA -csearch_path=norda,norda_ven'")});
+    server.setParams(serverParams());
     server.open();
   }
   void TearDown() override {
@@ -124,6 +119,12 @@ class ModuleStatementsOnServer : public ::testing::Test {
     }
   }
 
+  // USER as the embedded connection of the tests answers it.
+  QStringList serverParams() const {
+    return {QStringLiteral("SERVER NAME=") + conninfo + QStringLiteral(" options='-cnorda.login=NORDA'")};
+  }
+
+  QString conninfo;
   HostConnection connection{test::demoDirectory(), test::testSettings()};
   db::Database embedded;
   db::Database server;
@@ -163,6 +164,57 @@ TEST_F(ModuleStatementsOnServer, EveryStatementGivesTheEmbeddedRows) {
     ++compared;
   }
   EXPECT_GT(compared, 40);
+}
+
+// Each server connection has the session's tables to itself, reached by the names the
+// statements give them: what one writes the other neither sees nor collides with, and
+// the shared table stays empty.
+TEST_F(ModuleStatementsOnServer, EachConnectionHasTheSessionTablesToItself) {
+  db::Database other;
+  other.setDatabaseName(QStringLiteral("Other_Base"));
+  other.setParams(serverParams());
+  other.open();
+  const auto exec = [](db::Database& database, const QString& sql) {
+    db::Query query(database.databaseName());
+    query.setSql({sql});
+    query.execSql();
+  };
+  const auto count = [](db::Database& database, const QString& table) {
+    db::Query query(database.databaseName());
+    query.setSql({QStringLiteral("SELECT COUNT(*) N FROM %1").arg(table)});
+    query.open();
+    return query.fieldByName(QStringLiteral("N")).asFloat();
+  };
+  PGconn* shared = PQconnectdb(conninfo.toUtf8().constData());
+  ASSERT_EQ(PQstatus(shared), CONNECTION_OK) << PQerrorMessage(shared);
+  const struct {
+    const char* table;
+    const char* columns;
+    const char* values;  // %1: the row's key
+  } tables[] = {
+      {"NORDA.NORDA_SESSION", "NAME, N_VALUE", "'K', %1"},
+      {"NORDA.CLAUSULA_IN", "CHAVE, NUMERO", "3, %1"},
+      {"NORDA_VEN.EMBARQUE_PEDIDOS_RESTRICAO_TMP", "ID_EMBARQUE_PEDIDOS_REST, SEQUENCIAL_PEDIDO", "%1, 7"},
+      {"NORDA_VEN.ESTOQUE_PRODUTO_PEDIDO_TMP", "ID_ESTOQUE_PRODUTO_PEDIDO, SEQUENCIAL_PRODUTO", "%1, 7"},
+      {"NORDA_VEN.ESTOQUE_ALOCADO_EMBARQUE_TMP",
+       "ID_EMBARQUE_PEDIDOS_REST, ID_ESTOQUE_PRODUTO_PEDIDO, QUANTIDADE_ALOCADA", "%1, 1, 1"},
+  };
+  for (const auto& t : tables) {
+    SCOPED_TRACE(t.table);
+    const QString table = QString::fromLatin1(t.table);
+    const QString insert =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, QLatin1String(t.columns), QLatin1String(t.values));
+    exec(server, insert.arg(1));
+    exec(server, insert.arg(2));
+    exec(other, insert.arg(1));
+    EXPECT_EQ(count(server, table), 2);
+    EXPECT_EQ(count(other, table), 1);
+    PGresult* rows = PQexec(shared, QStringLiteral("SELECT COUNT(*) FROM %1").arg(table).toUtf8().constData());
+    ASSERT_EQ(PQresultStatus(rows), PGRES_TUPLES_OK) << PQerrorMessage(shared);
+    EXPECT_STREQ(PQgetvalue(rows, 0, 0), "0");
+    PQclear(rows);
+  }
+  PQfinish(shared);
 }
 
 }  // namespace

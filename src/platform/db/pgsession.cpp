@@ -7,6 +7,7 @@
 #include "platform/db/dberror.h"
 #include "platform/db/pgerror.h"
 #include "platform/db/pgruntime.h"
+#include "platform/db/pgsessiontables.h"
 
 namespace norda::db::pg {
 
@@ -74,6 +75,9 @@ void Session::prepareConnection() {
     // Date-times are read in the ISO form whatever the server's settings.
     command("SET DateStyle = 'ISO, YMD'", {});
     installRuntime(*this);
+    // A borrowed connection has its owner's tables already: the host wrote its
+    // hand-over rows into them before it handed the connection over.
+    if (owned_) createSessionTables(*this);
   } catch (const DatabaseError& e) {
     throw DatabaseError(QStringLiteral("Não foi possível preparar o servidor PostgreSQL %1 para o dialeto Oracle: %2")
                             .arg(address_.name(), e.message()),

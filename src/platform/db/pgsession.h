@@ -1,7 +1,8 @@
 // One libpq connection to a PostgreSQL server and what lives on it: the statements
 // prepared on the server, each once per text (and parameter types) for as long as the
 // session lasts, at most kCapacity of them (past that the longest unused is
-// deallocated), and the names of the cursors that forward-only reads hold open.
+// deallocated), the names of the cursors that forward-only reads hold open, and the
+// session's own tables (pgsessiontables.h).
 // A text goes with no type, so that the server reads it as the type the statement
 // expects (Oracle's implicit conversion); where the statement gives it none (a text only
 // tested for NULL, as DECODE(:p, '', ...) does) it goes as text, Oracle's type of a text.

@@ -27,11 +27,6 @@ QString schemaFile(const QString& directory, const QString& schema) {
 
 namespace {
 
-struct SessionTable {
-  const char* schema;
-  const char* table;
-};
-
 constexpr SessionTable kSessionTables[] = {
     {"NORDA", "NORDA_SESSION"},
     {"NORDA", "CLAUSULA_IN"},
@@ -86,6 +81,8 @@ bool isSessionTable(std::string_view schema, std::string_view table) {
   return std::any_of(std::begin(kSessionTables), std::end(kSessionTables),
                      [&](const SessionTable& t) { return sameWord(schema, t.schema) && sameWord(table, t.table); });
 }
+
+std::span<const SessionTable> sessionTables() { return kSessionTables; }
 
 void createSessionTables(sqlite3* handle) {
   for (const SessionTable& t : kSessionTables) {

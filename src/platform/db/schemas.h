@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
 #include <string_view>
 
 struct sqlite3;
@@ -25,6 +26,12 @@ QString schemaFile(const QString& directory, const QString& schema);
 // without their schema and the dialect translator drops it. Two runs at once on one
 // database thus never see each other's lists, and a run writes no shared file.
 bool isSessionTable(std::string_view schema, std::string_view table);  // without regard to case
+
+struct SessionTable {
+  const char* schema;  // upper case, as the statements name it
+  const char* table;
+};
+std::span<const SessionTable> sessionTables();
 
 // Creates the connection's own tables from the shared definitions of the attached
 // schemas; a schema that lacks one (a database being created) is skipped.
