@@ -28,6 +28,7 @@
 #include <QToolBar>
 
 #include "host/createdatabase.h"
+#include "host/hostconnection.h"
 #include "platform/db/datetime.h"
 #include "platform/dotmatrix/printerqueue.h"
 #include "support/scripteddialogs.h"
