@@ -167,7 +167,7 @@ void previewRun(module::TF_Rel_Expedicao& form, const module::ImpressaoRomaneios
 void loadingSheet(benchmark::State& state) {
   SheetData data;
   module::loadLibrary();
-  module::bindToHost(data.connection->handle());
+  module::bindToHost(db::Engine::SQLite, data.connection->handle());
   AcceptingDialogs dialogs;
   module::moduleApplication()->setDialogs(&dialogs);
   resetPeakMemory();
@@ -235,7 +235,7 @@ BENCHMARK(loadingSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 void dotMatrixSheet(benchmark::State& state) {
   SheetData data;
   module::loadLibrary();
-  module::bindToHost(data.connection->handle());
+  module::bindToHost(db::Engine::SQLite, data.connection->handle());
   AcceptingDialogs dialogs;
   module::moduleApplication()->setDialogs(&dialogs);
   double statementsSeconds = 0, runSeconds = 0, runMb = 0;

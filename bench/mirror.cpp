@@ -96,7 +96,7 @@ void mirrorRun(benchmark::State& state) {
   module.setDatabaseName(QStringLiteral("Data_Base"));
   module.attach(connection.handle());
   AcceptingDialogs dialogs;
-  host::EspelhoNotaSaida janela(connection.handle(), dialogs);
+  host::EspelhoNotaSaida janela(db::Engine::SQLite, connection.handle(), dialogs);
   janela.RDprint.destination = dotmatrix::Destination::escpFile(dir.filePath(QStringLiteral("job.prn")));
   janela.LocalizaNota(1000001);  // the first invoice selected, as the print verb stands on it
   janela.CarregaNotaAtual();

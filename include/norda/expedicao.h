@@ -13,7 +13,8 @@
  *   1. dlopen the library. Loading creates the module's hidden windows and its data
  *      module; it makes no connection. Without a display the load still succeeds and
  *      the first export reports why it cannot run.
- *   2. Write the hand-over rows (below), then call DBSync with the open connection.
+ *   2. Write the hand-over rows (below), then call DBSync with the open connection
+ *      (or ex_vincula_banco, which names the connection's engine).
  *   3. Call ex_rel_expedicao, the invoice-mirror and the batch exports as often as
  *      needed.
  *   4. Call LibExit (a second call is harmless), then dlclose. Nothing may be called
@@ -67,9 +68,34 @@ extern "C" {
 
 /* Binds the module to the host's open connection (a sqlite3* whose schema files are
  * attached under their schema names: NORDA, NORDA_VEN, ...), takes over the hand-over
- * rows and the language. The first and third arguments are accepted and not used. */
+ * rows and the language. The first and third arguments are accepted and not used.
+ * A host on a PostgreSQL server binds with ex_vincula_banco instead. */
 typedef void(NORDA_EXPORT_CALL* DBSyncFunction)(int32_t ignored1, void* connection, int32_t ignored3);
 void NORDA_EXPORT_CALL DBSync(int32_t ignored1, void* connection, int32_t ignored3);
+
+/* The engines of the connection a host hands to ex_vincula_banco. */
+typedef enum NordaBanco {
+  NORDA_BANCO_SQLITE = 0,     /* a sqlite3*, as DBSync takes it */
+  NORDA_BANCO_POSTGRESQL = 1, /* a libpq PGconn* */
+} NordaBanco;
+
+/* DBSync for a connection of the engine banco names: does what DBSync does (hand-over
+ * rows, language) over conexao, which stays the host's. A PostgreSQL connection must be
+ * open on the database that holds the host's schemas as schemas of the same names
+ * (norda, norda_ven, ...) and the host's routines as the server's functions, as
+ * "norda-host init --server" makes it, and the host gives it the hand-over rows, key lists
+ * and stock work tables as temporary tables of the bare names (CREATE TEMP TABLE
+ * norda_session (LIKE norda.norda_session INCLUDING ALL), and so on), as norda-host's
+ * connections make them: the module reaches them by those names. On such a connection the module sets the session's
+ * DateStyle to ISO and its client encoding to UTF8, creates (or brings up to date) the
+ * schema norda_rt of Oracle's functions when the database lacks it, and prepares its
+ * statements under names that begin with "norda_"; at the next bind and at LibExit it
+ * deallocates them, and leaves the connection open. It never commits nor rolls back.
+ * Returns NULL when bound, else why not (an unknown engine, no connection, a connection
+ * that is not open, a login that may not create norda_rt, ...), valid until the next
+ * call. DBSync(0, c, 0) and ex_vincula_banco(NORDA_BANCO_SQLITE, c) do the same. */
+typedef const char*(NORDA_EXPORT_CALL* ExVinculaBancoFunction)(int32_t banco, void* conexao);
+const char* NORDA_EXPORT_CALL ex_vincula_banco(int32_t banco, void* conexao);
 
 /* Closes the module's windows still open and frees what it created at load. */
 typedef void(NORDA_EXPORT_CALL* LibExitFunction)(void);

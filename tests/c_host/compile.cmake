@@ -4,7 +4,7 @@
 #   cmake -DCOMPILER=cc -DFLAGS="..." -DSTAGE=DIR -DLIBDIR=lib/... -DSOURCE=host.c -DOUTPUT=FILE -P compile.cmake
 set(ENV{PKG_CONFIG_PATH} ${STAGE}/${LIBDIR}/pkgconfig)
 execute_process(
-  COMMAND pkg-config --cflags --libs expedicao sqlite3
+  COMMAND pkg-config --cflags --libs expedicao sqlite3 libpq
   OUTPUT_VARIABLE pkg_flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 separate_arguments(pkg_flags UNIX_COMMAND "${pkg_flags}")
 separate_arguments(extra_flags UNIX_COMMAND "${FLAGS}")

@@ -78,10 +78,10 @@ TEST_F(CommandLine, HelpArgumentsAndMessages) {
       {"version", {"--version"}, {}, 0, "norda-host 0.1.0", ""},
       {"help", {"--help"}, {}, 0, "norda-host plays the host application", ""},
       {"help of a verb", {"query", "--help"}, {}, 0, "uso:   norda-host query (--db DIR | --server ADDRESS)", ""},
-      {"help of a window verb", {"run", "--help"}, {}, 0, "uso:   norda-host run --db DIR", ""},
+      {"help of a window verb", {"run", "--help"}, {}, 0, "uso:   norda-host run (--db DIR | --server URL)", ""},
       {"no verb", {}, {}, 2, "", "uso:   norda-host demo"},
       {"unknown verb", {"serve"}, {}, 2, "", "norda-host serve: verbo desconhecido: serve\n"},
-      {"window verb without --db", {"run"}, {}, 2, "", "norda-host run: --db é obrigatório\n"},
+      {"window verb without --db", {"run"}, {}, 2, "", "norda-host run: informe --db ou --server, um só\n"},
       {"window verb, bad option",
        {"run", "--db", "DB", "--language", "4"},
        {},
@@ -126,7 +126,7 @@ TEST_F(CommandLine, EachPrintDocumentHasItsOwnHelp) {
     SCOPED_TRACE(document.toStdString());
     const Outcome run = runHost({QStringLiteral("print"), document, QStringLiteral("--help")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.out.startsWith(QStringLiteral("uso:   norda-host print %1 --db DIR").arg(document)))
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("uso:   norda-host print %1 (--db DIR | --server URL)").arg(document)))
         << run.out.toStdString();
     for (const QString& other : documents)
       if (other != document) {

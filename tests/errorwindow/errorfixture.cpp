@@ -43,7 +43,7 @@ void ErrorWindowTest::SetUp() {
   exec(QStringLiteral("BEGIN"));
   module::loadLibrary();
   module::moduleApplication()->setDialogs(&dialogs);
-  module::bindToHost(handle());
+  module::bindToHost(db::Engine::SQLite, handle());
 }
 
 void ErrorWindowTest::TearDown() {

@@ -155,7 +155,7 @@ class PrintRunFaults : public norda::test::ModuleOverDemo {
     };
     form = std::make_unique<TF_Rel_Expedicao>(*moduleApplication(), [] { return kDemoToday; });
     norda::test::showActive(*form);
-    invoiceWindow = std::make_unique<host::EspelhoNotaSaida>(handle(), dialogs);
+    invoiceWindow = std::make_unique<host::EspelhoNotaSaida>(db::Engine::SQLite, handle(), dialogs);
     invoiceWindow->RDprint.OpcoesPreview.Preview = false;
     invoiceWindow->RDprint.destination = dotmatrix::Destination::textFile(directory.filePath("mirror.txt"));
     form->RDprint1.redirect = dotmatrix::Destination::textFile(directory.filePath("sheet.txt"));
@@ -421,12 +421,11 @@ TEST_F(PrintRunFaults, EveryStatementOfEveryPrintRunFailsSoundly) {
 // on every row once per distinct argument. (The statements' writes of the stock
 // calculation's work rows are rows by nature, and are not counted.)
 TEST_F(PrintRunFaults, EveryStatementOfTheManifestRunsOncePerWhatItDependsOn) {
-  const QString loadsOfTheRuns = QStringLiteral("(%1, %2)")
-                                     .arg(host::test::demoload::kWaiting)
-                                     .arg(host::test::demoload::kDistribution);
+  const QString loadsOfTheRuns =
+      QStringLiteral("(%1, %2)").arg(host::test::demoload::kWaiting).arg(host::test::demoload::kDistribution);
   const auto count = [this](const QString& sql) { return static_cast<int>(host::test::number(handle(), sql)); };
-  const int orders = count(QStringLiteral("SELECT COUNT(*) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IN ") +
-                           loadsOfTheRuns);
+  const int orders =
+      count(QStringLiteral("SELECT COUNT(*) FROM NORDA_VEN.PEDIDO WHERE SEQUENCIAL_ROMANEIO IN ") + loadsOfTheRuns);
   const int items = count(QStringLiteral("SELECT COUNT(*) FROM NORDA_VEN.ITEM_PEDIDO I JOIN NORDA_VEN.PEDIDO P"
                                          " ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO"
                                          " WHERE P.SEQUENCIAL_ROMANEIO IN ") +

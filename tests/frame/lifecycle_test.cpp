@@ -50,7 +50,7 @@ TEST_F(Lifecycle, LoadCreatesTheErrorWindowAndTheDataModuleUnconnected) {
 
 TEST_F(Lifecycle, BindingTakesOverTheHandOverRows) {
   handOver("('*BDE*USER NAME', 2, 'ana'), ('*BDE*LANGUAGE', 1, '3'), ('*BDE*X*BDE*Y', 3, 'z'), ('OUTRA', 4, 'fica')");
-  bindToHost(host.handle());
+  bindToHost(norda::db::Engine::SQLite, host.handle());
   const norda::db::Database& db = DataModule_Library->Database1;
   EXPECT_EQ(db.params(), (QStringList{"LANGUAGE=3", "USER NAME=ana", "XY=z"}));
   EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), 3);
@@ -60,7 +60,7 @@ TEST_F(Lifecycle, BindingTakesOverTheHandOverRows) {
   EXPECT_EQ(host.currentCompany(), 0);  // attaching never runs the connect statements
 
   // A second binding finds no rows: empty parameters, language 1.
-  bindToHost(host.handle());
+  bindToHost(norda::db::Engine::SQLite, host.handle());
   EXPECT_TRUE(DataModule_Library->Database1.params().isEmpty());
   EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), 1);
 }
@@ -76,7 +76,7 @@ TEST_F(Lifecycle, LanguageFallsBackToPortuguese) {
   };
   for (const Case& c : cases) {
     handOver(c.rows);
-    bindToHost(host.handle());
+    bindToHost(norda::db::Engine::SQLite, host.handle());
     EXPECT_EQ(DataModule_Library->siLangDispatcher_Main.activeLanguage(), c.language) << c.rows;
   }
 }
@@ -125,7 +125,7 @@ TEST_F(Lifecycle, AfterConnectSetsRoleLanguageAndCompany) {
 
 TEST_F(Lifecycle, ReleaseClearsTheReferencesAndKeepsTheConnection) {
   handOver("('*BDE*LANGUAGE', 1, '2')");
-  bindToHost(host.handle());
+  bindToHost(norda::db::Engine::SQLite, host.handle());
   releaseModule();
   EXPECT_EQ(F_Erro, nullptr);
   EXPECT_EQ(DataModule_Library, nullptr);

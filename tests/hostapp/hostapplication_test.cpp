@@ -28,6 +28,7 @@
 #include <QToolBar>
 
 #include "host/createdatabase.h"
+#include "host/hostconnection.h"
 #include "platform/db/datetime.h"
 #include "platform/dotmatrix/printerqueue.h"
 #include "support/scripteddialogs.h"
@@ -38,8 +39,7 @@ namespace {
 
 int handOverRows(sqlite3* connection) {
   sqlite3_stmt* stmt = nullptr;
-  sqlite3_prepare_v2(connection, "SELECT COUNT(*) FROM NORDA_SESSION WHERE NAME LIKE '*BDE*%'", -1, &stmt,
-                     nullptr);
+  sqlite3_prepare_v2(connection, "SELECT COUNT(*) FROM NORDA_SESSION WHERE NAME LIKE '*BDE*%'", -1, &stmt, nullptr);
   const int n = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
   sqlite3_finalize(stmt);
   return n;
@@ -57,7 +57,7 @@ void createDemo(const QTemporaryDir& dir) {
 
 HostRunOptions optionsFor(const QTemporaryDir& dir) {
   HostRunOptions options;
-  options.databaseDirectory = dir.path();
+  options.database.directory = dir.path();
   options.modulePath = QStringLiteral(NORDA_MODULE_PATH);
   return options;
 }
@@ -87,7 +87,7 @@ TEST(HostApplication, BindsTheModuleShowsErrorsOfCallsAndOpensTheManifest) {
     HostApplication host(optionsFor(dir), dialogs);
     EXPECT_EQ(host.window().log().size(), 1);
     EXPECT_TRUE(host.window().log().first().endsWith(QStringLiteral("DBSync: ok")));
-    EXPECT_EQ(handOverRows(host.connection().handle()), 0);  // consumed by the module
+    EXPECT_EQ(handOverRows(static_cast<sqlite3*>(host.database().handle())), 0);  // consumed by the module
 
     // At the window's own size every button is in sight, none behind an overflow arrow.
     host.window().show();
@@ -100,7 +100,7 @@ TEST(HostApplication, BindsTheModuleShowsErrorsOfCallsAndOpensTheManifest) {
 
     // The hand-over table disappears: the next DBSync fails inside the module.
     // (the connection's own table, and the shared one that the bare name would reach next)
-    sqlite3_exec(host.connection().handle(),
+    sqlite3_exec(static_cast<sqlite3*>(host.database().handle()),
                  "ALTER TABLE temp.NORDA_SESSION RENAME TO SESSAO_PROPRIA;"
                  "ALTER TABLE NORDA.NORDA_SESSION RENAME TO SESSAO_ANTIGA",
                  nullptr, nullptr, nullptr);
@@ -110,7 +110,7 @@ TEST(HostApplication, BindsTheModuleShowsErrorsOfCallsAndOpensTheManifest) {
         << dialogs.messages[0].text.toStdString();
 
     // Put back, the same action works again.
-    sqlite3_exec(host.connection().handle(),
+    sqlite3_exec(static_cast<sqlite3*>(host.database().handle()),
                  "ALTER TABLE temp.SESSAO_PROPRIA RENAME TO NORDA_SESSION;"
                  "ALTER TABLE NORDA.SESSAO_ANTIGA RENAME TO NORDA_SESSION",
                  nullptr, nullptr, nullptr);
@@ -174,13 +174,13 @@ TEST(HostApplication, BindsTheModuleShowsErrorsOfCallsAndOpensTheManifest) {
 
     // An error of the run is shown and the window stays usable.
     const qsizetype messagesBefore = dialogs.messages.size();
-    sqlite3_exec(host.connection().handle(), "ALTER TABLE NORDA_MAT.NOTA_SAIDA RENAME TO NOTA_ANTIGA", nullptr, nullptr,
-                 nullptr);
+    sqlite3_exec(static_cast<sqlite3*>(host.database().handle()),
+                 "ALTER TABLE NORDA_MAT.NOTA_SAIDA RENAME TO NOTA_ANTIGA", nullptr, nullptr, nullptr);
     EXPECT_FALSE(invoices.ImprimeEspelho(QStringLiteral("colmeda")));
     EXPECT_EQ(dialogs.messages.size(), messagesBefore + 1);
     EXPECT_FALSE(invoices.RDprint.isOpen());
-    sqlite3_exec(host.connection().handle(), "ALTER TABLE NORDA_MAT.NOTA_ANTIGA RENAME TO NOTA_SAIDA", nullptr, nullptr,
-                 nullptr);
+    sqlite3_exec(static_cast<sqlite3*>(host.database().handle()),
+                 "ALTER TABLE NORDA_MAT.NOTA_ANTIGA RENAME TO NOTA_SAIDA", nullptr, nullptr, nullptr);
     EXPECT_TRUE(invoices.ImprimeEspelho(QStringLiteral("colmeda")));
     invoices.grab().save(QStringLiteral(NORDA_TEST_OUTPUT "/invoice-window.png"));
   }

@@ -71,7 +71,7 @@ TEST(HostLookups, EachButtonOpensItsDialogOverTheDemoData) {
 
   norda::test::ScriptedDialogs dialogs;
   HostRunOptions options;
-  options.databaseDirectory = dir.path();
+  options.database.directory = dir.path();
   options.modulePath = QStringLiteral(NORDA_MODULE_PATH);
   HostApplication host(options, dialogs);
 

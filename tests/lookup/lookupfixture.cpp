@@ -15,7 +15,7 @@ void LookupTest::SetUp() {
       " (3, '50% DESCONTO', 'RECIFE', 0), (4, '5000 CAIXAS', 'NATAL', 1), (5, 'BRUNO_X', 'NATAL', 0),"
       " (6, ''' OR 1=1 --', 'SALVADOR', 1), (7, 'bruno', 'recife', 1);");
   module::loadLibrary();
-  module::bindToHost(host.handle());
+  module::bindToHost(db::Engine::SQLite, host.handle());
   ui::ModuleApplication& application = *module::moduleApplication();
   application.setDialogs(&dialogs);
   application.setExceptionHandler([this](const std::exception& e) { errors << QString::fromUtf8(e.what()); });

@@ -12,7 +12,7 @@ void ModuleOverDemo::SetUp() {
   connection = std::make_unique<host::HostConnection>(host::test::demoDirectory(), host::test::testSettings());
   exec(QStringLiteral("BEGIN"));
   module::loadLibrary();
-  module::bindToHost(handle());
+  module::bindToHost(db::Engine::SQLite, handle());
   ui::ModuleApplication& application = *module::moduleApplication();
   application.setDialogs(&dialogs);
   application.setExceptionHandler([this](const std::exception& e) { errors << QString::fromUtf8(e.what()); });

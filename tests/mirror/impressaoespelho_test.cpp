@@ -86,7 +86,7 @@ class MirrorRun : public ::testing::Test {
   sqlite3* handle = connection.handle();
   db::Database database;  // the module's alias on the host's connection
   test::ScriptedDialogs dialogs;
-  host::EspelhoNotaSaida window{handle, dialogs};
+  host::EspelhoNotaSaida window{db::Engine::SQLite, handle, dialogs};
   hostcontract::TF_Espelho_Nota_Saida* variable = &window;
   QTemporaryDir directory;
   QString output = directory.filePath(QStringLiteral("job.txt"));

@@ -55,7 +55,7 @@ class LayoutFixture : public ::testing::Test {
   sqlite3* handle = connection.handle();
   db::Database database;
   norda::test::ScriptedDialogs dialogs;
-  host::EspelhoNotaSaida window{handle, dialogs};
+  host::EspelhoNotaSaida window{db::Engine::SQLite, handle, dialogs};
   hostcontract::TF_Espelho_Nota_Saida* variable = &window;
   QTemporaryDir directory;
   QString output = directory.filePath(QStringLiteral("job.txt"));

@@ -3,8 +3,8 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -17,10 +17,10 @@
 
 namespace norda::host {
 
-EspelhoNotaSaidaWindow::EspelhoNotaSaidaWindow(sqlite3* connection, ui::Dialogs& dialogs, ModuleLoader& module,
-                                               HostWindow& host, QWidget* parent)
+EspelhoNotaSaidaWindow::EspelhoNotaSaidaWindow(db::Engine engine, void* connection, ui::Dialogs& dialogs,
+                                               ModuleLoader& module, HostWindow& host, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      EspelhoNotaSaida(connection, dialogs),
+      EspelhoNotaSaida(engine, connection, dialogs),
       DBGrid1(new QTableView),
       CB_Visualizar(new QCheckBox(QStringLiteral("Visualizar antes de imprimir"))),
       L_Status(new QLabel),
@@ -100,7 +100,7 @@ bool EspelhoNotaSaidaWindow::ImprimeEspelho(const QString& layout) {
     GravaSelecao(NotasSelecionadas());
     PreparaInstalacao(layout);
     RDprint.destination = dotmatrix::Destination::queue();  // the print dialog chooses the printer
-    RDprint.forgetDelivery();  // a cancelled print dialog sends nothing
+    RDprint.forgetDelivery();                               // a cancelled print dialog sends nothing
     callMirrorExport(module_, layout, &F_Espelho_Nota_Saida);
     L_Status->setText(dotmatrix::describe(RDprint.lastDelivery()));
   });

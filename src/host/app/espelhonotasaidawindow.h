@@ -27,8 +27,8 @@ class EspelhoNotaSaidaWindow : public QWidget, public EspelhoNotaSaida {
   Q_OBJECT
  public:
   // Everything passed in must outlive the window; host shows and logs the calls.
-  EspelhoNotaSaidaWindow(sqlite3* connection, ui::Dialogs& dialogs, ModuleLoader& module, HostWindow& host,
-                         QWidget* parent = nullptr);
+  EspelhoNotaSaidaWindow(db::Engine engine, void* connection, ui::Dialogs& dialogs, ModuleLoader& module,
+                         HostWindow& host, QWidget* parent = nullptr);
   ~EspelhoNotaSaidaWindow() override;
 
   QTableView* DBGrid1;

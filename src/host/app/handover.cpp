@@ -1,27 +1,9 @@
 #include "host/app/handover.h"
 
-#include <sqlite3.h>
-
-#include "platform/db/dberror.h"
+#include "host/hostdatabase.h"
+#include "platform/db/query.h"
 
 namespace norda::host {
-namespace {
-
-void run(sqlite3* connection, const char* sql, const QString& name = {}, int order = 0, const QString& value = {}) {
-  sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(connection, sql, -1, &stmt, nullptr);
-  if (rc == SQLITE_OK && sqlite3_bind_parameter_count(stmt) == 3) {
-    const QByteArray n = name.toUtf8(), v = value.toUtf8();
-    sqlite3_bind_text(stmt, 1, n.constData(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(stmt, 2, order);
-    sqlite3_bind_text(stmt, 3, v.constData(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-  }
-  if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-  sqlite3_finalize(stmt);
-  if (rc != SQLITE_DONE) throw db::DatabaseError(QString::fromUtf8(sqlite3_errmsg(connection)), QString::fromUtf8(sql));
-}
-
-}  // namespace
 
 HandOver sessionHandOver(int language, double company, const QString& login) {
   return {{QStringLiteral("LANGUAGE"), QString::number(language)},
@@ -29,13 +11,20 @@ HandOver sessionHandOver(int language, double company, const QString& login) {
           {QStringLiteral("USER NAME"), login}};
 }
 
-// The rows go to the connection's own table, named without its schema (db/schemas.h).
-void writeHandOver(sqlite3* connection, const HandOver& parameters) {
-  run(connection, "DELETE FROM NORDA_SESSION WHERE NAME LIKE '*BDE*%'");
+// The rows go to the connection's own table (db/schemas.h).
+void writeHandOver(HostDatabase& database, const HandOver& parameters) {
+  db::Query write(HostDatabase::kAlias);
+  write.sql() << QStringLiteral("DELETE FROM NORDA.NORDA_SESSION WHERE NAME LIKE '*BDE*%'");
+  write.execSql();
+  write.sql() = QStringList{QStringLiteral("INSERT INTO NORDA.NORDA_SESSION (NAME, N_VALUE, C_VALUE)"),
+                            QStringLiteral("VALUES (:NAME, :N_VALUE, :C_VALUE)")};
   int order = 0;
-  for (const auto& [key, value] : parameters)
-    run(connection, "INSERT INTO NORDA_SESSION (NAME, N_VALUE, C_VALUE) VALUES (?1, ?2, ?3)",
-        QStringLiteral("*BDE*") + key, ++order, value);
+  for (const auto& [key, value] : parameters) {
+    write.paramByName(QStringLiteral("NAME")).setAsString(QStringLiteral("*BDE*") + key);
+    write.paramByName(QStringLiteral("N_VALUE")).setAsInteger(++order);
+    write.paramByName(QStringLiteral("C_VALUE")).setAsString(value);
+    write.execSql();
+  }
 }
 
 }  // namespace norda::host

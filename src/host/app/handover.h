@@ -7,9 +7,9 @@
 #include <QPair>
 #include <QString>
 
-struct sqlite3;
-
 namespace norda::host {
+
+class HostDatabase;
 
 using HandOver = QList<QPair<QString, QString>>;  // key, value
 
@@ -17,6 +17,6 @@ using HandOver = QList<QPair<QString, QString>>;  // key, value
 HandOver sessionHandOver(int language, double company, const QString& login);
 
 // Replaces the host's hand-over rows with these. Throws DatabaseError.
-void writeHandOver(sqlite3* connection, const HandOver& parameters);
+void writeHandOver(HostDatabase& database, const HandOver& parameters);
 
 }  // namespace norda::host

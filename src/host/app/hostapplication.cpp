@@ -12,12 +12,12 @@
 namespace norda::host {
 
 HostApplication::HostApplication(const HostRunOptions& options, ui::Dialogs& dialogs)
-    : options_(options), dialogs_(dialogs), connection_(std::make_unique<HostConnection>(options.databaseDirectory)) {
+    : options_(options), dialogs_(dialogs), database_(std::make_unique<HostDatabase>(options.database)) {
   module_ = std::make_unique<ModuleLoader>(options.modulePath.isEmpty() ? ModuleLoader::defaultLibraryPath()
                                                                         : options.modulePath);
-  const HostSettings& settings = connection_->session().settings;
+  const HostSettings& settings = database_->session().settings;
   window_ = std::make_unique<HostWindow>(
-      QStringLiteral("Banco: %1\nUsuário: %2").arg(options.databaseDirectory, settings.login), dialogs);
+      QStringLiteral("Banco: %1\nUsuário: %2").arg(database_->description(), settings.login), dialogs);
   window_->addModuleAction(QStringLiteral("Sincronizar (DBSync)"), [this] { bind(); });
   window_->addModuleAction(QStringLiteral("Romaneio para Carregamento"), [this] { openManifest(true); });
   window_->addModuleAction(QStringLiteral("Romaneio para Carregamento (não modal)"), [this] { openManifest(false); });
@@ -43,14 +43,15 @@ HostApplication::~HostApplication() {
   invoiceWindow_.reset();
   window_.reset();
   module_.reset();  // LibExit, then unload, while the connection is still open
-  connection_.reset();
+  database_.reset();
 }
 
-void HostApplication::bind() { bindModule(*module_, *connection_, options_.language); }
+void HostApplication::bind() { bindModule(*module_, *database_, options_.language); }
 
 EspelhoNotaSaidaWindow& HostApplication::openInvoiceWindow() {
   if (!invoiceWindow_)
-    invoiceWindow_ = std::make_unique<EspelhoNotaSaidaWindow>(connection_->handle(), dialogs_, *module_, *window_);
+    invoiceWindow_ = std::make_unique<EspelhoNotaSaidaWindow>(database_->engine(), database_->handle(), dialogs_,
+                                                              *module_, *window_);
   invoiceWindow_->show();
   invoiceWindow_->raise();
   return *invoiceWindow_;
@@ -61,7 +62,7 @@ EspelhoNotaSaidaWindow& HostApplication::openInvoiceWindow() {
 // window opens modally, so the module frees it when the user closes it; a failure the
 // window did not reach (the clocks disagreed) does not wait for the next window.
 void HostApplication::failNextLoadList(const std::string& message) {
-  PlannedFailure& planned = connection_->session().plannedFailure;
+  PlannedFailure& planned = database_->session().plannedFailure;
   planned = {routineName({"NORDA_VEN", "PKG_ROMANEIO", "CONCATENA_AGENTE"}), message};
   const auto forget = qScopeGuard([&planned] { planned = {}; });
   openManifest(true);

@@ -9,13 +9,13 @@
 #include "host/app/espelhonotasaidawindow.h"
 #include "host/app/hostwindow.h"
 #include "host/app/moduleloader.h"
-#include "host/hostconnection.h"
+#include "host/hostdatabase.h"
 #include "platform/ui/portuguesetoolkit.h"
 
 namespace norda::host {
 
 struct HostRunOptions {
-  QString databaseDirectory;
+  HostLocation database;
   QString modulePath;  // empty: ModuleLoader::defaultLibraryPath()
   int language = 1;
 };
@@ -26,7 +26,7 @@ class HostApplication {
   HostApplication(const HostRunOptions& options, ui::Dialogs& dialogs);
   ~HostApplication();
 
-  HostConnection& connection() { return *connection_; }
+  HostDatabase& database() { return *database_; }
   ModuleLoader& module() { return *module_; }
   HostWindow& window() { return *window_; }
 
@@ -47,7 +47,7 @@ class HostApplication {
   ui::PortugueseToolkit portuguese_;
   HostRunOptions options_;
   ui::Dialogs& dialogs_;
-  std::unique_ptr<HostConnection> connection_;
+  std::unique_ptr<HostDatabase> database_;
   std::unique_ptr<ModuleLoader> module_;
   std::unique_ptr<HostWindow> window_;
   std::unique_ptr<EspelhoNotaSaidaWindow> invoiceWindow_;

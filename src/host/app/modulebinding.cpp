@@ -2,14 +2,14 @@
 
 #include "host/app/handover.h"
 #include "host/app/moduleloader.h"
-#include "host/hostconnection.h"
+#include "host/hostdatabase.h"
 
 namespace norda::host {
 
-void bindModule(ModuleLoader& module, HostConnection& connection, int language) {
-  const HostSession& session = connection.session();
-  writeHandOver(connection.handle(), sessionHandOver(language, session.company, session.settings.login));
-  module.dbSync(connection.handle());
+void bindModule(ModuleLoader& module, HostDatabase& database, int language) {
+  const HostSession& session = database.session();
+  writeHandOver(database, sessionHandOver(language, session.company, session.settings.login));
+  module.bind(database.engine(), database.handle());
 }
 
 }  // namespace norda::host

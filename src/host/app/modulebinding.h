@@ -1,12 +1,12 @@
 // Binding a loaded module to the host's connection as the host does: fresh hand-over
-// rows for the session, then DBSync.
+// rows for the session, then the module's bind export.
 #pragma once
 
 namespace norda::host {
 
-class HostConnection;
+class HostDatabase;
 class ModuleLoader;
 
-void bindModule(ModuleLoader& module, HostConnection& connection, int language);
+void bindModule(ModuleLoader& module, HostDatabase& database, int language);
 
 }  // namespace norda::host

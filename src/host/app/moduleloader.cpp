@@ -42,7 +42,11 @@ ModuleLoader::~ModuleLoader() {
   dlclose(library_);
 }
 
-void ModuleLoader::dbSync(sqlite3* connection) { requiredExport<DBSyncFunction>(library_, "DBSync")(0, connection, 0); }
+void ModuleLoader::bind(db::Engine engine, void* connection) {
+  if (engine == db::Engine::SQLite) return requiredExport<DBSyncFunction>(library_, "DBSync")(0, connection, 0);
+  const auto bindEngine = requiredExport<ExVinculaBancoFunction>(library_, "ex_vincula_banco");
+  if (const char* refusal = bindEngine(NORDA_BANCO_POSTGRESQL, connection)) throw std::runtime_error(refusal);
+}
 
 void ModuleLoader::libExit() {
   if (released_) return;

@@ -1,11 +1,11 @@
 // Loads the module library at run time and calls its exports, as the host
-// application does. The library is bound with DBSync right after loading and
+// application does. The library is bound to the connection right after loading and
 // released with LibExit before it is unloaded, whatever happens in between.
 #pragma once
 
 #include <QString>
 
-struct sqlite3;
+#include "platform/db/connection.h"
 
 namespace norda::host {
 
@@ -18,7 +18,9 @@ class ModuleLoader {
   ModuleLoader& operator=(const ModuleLoader&) = delete;
 
   // The exports; an error inside one reaches the caller as an exception.
-  void dbSync(sqlite3* connection);
+  // Binds to the host's connection: DBSync on the embedded engine, as hosts always
+  // have; ex_vincula_banco, which names the engine, on a server.
+  void bind(db::Engine engine, void* connection);
   void libExit();
 
   // Looks up an export by name; nullptr when the module lacks it.

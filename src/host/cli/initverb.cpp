@@ -1,9 +1,9 @@
 // norda-host init --db DIR | --server URL [--size N] [--today dd/mm/yyyy] [--force]
 #include <QElapsedTimer>
-#include <algorithm>
 #include <cstdio>
 
 #include "host/cli/arguments.h"
+#include "host/cli/databaseoption.h"
 #include "host/cli/verbs.h"
 #include "host/createdatabase.h"
 #include "host/serverdatabase.h"
@@ -24,30 +24,11 @@ const VerbHelp kInitHelp{"norda-host init --db DIR | --server URL [--size N] [--
                          "functions, in one transaction. The password is not given on the command line: libpq\n"
                          "reads it from ~/.pgpass or the file PGPASSFILE names.\n"};
 
-namespace {
-
-// A password written into the address would be seen by every user of the machine
-// (the process list) and kept in the shell's history.
-void refusePasswordIn(const QString& server) {
-  const db::ServerAddress address(server, QString(), QString());
-  const auto& keywords = address.keywords();
-  if (std::any_of(keywords.begin(), keywords.end(),
-                  [](const auto& keyword) { return keyword.first == "password" && !keyword.second.empty(); }))
-    throw UsageError(
-        QStringLiteral("--server não pode trazer a senha: ponha-a em ~/.pgpass ou no arquivo que PGPASSFILE indica"));
-}
-
-}  // namespace
-
 int initVerb(const QStringList& arguments) {
-  const Arguments args(
-      arguments,
-      {QStringLiteral("--db"), QStringLiteral("--server"), QStringLiteral("--size"), QStringLiteral("--today")},
-      {QStringLiteral("--force")});
-  const QString directory = args.value(QStringLiteral("--db"));
-  const QString server = args.value(QStringLiteral("--server"));
-  if (directory.isEmpty() == server.isEmpty())
-    throw UsageError(QStringLiteral("informe --db DIR ou --server URL, um só"));
+  const Arguments args(arguments,
+                       databaseOptions() + QSet<QString>{QStringLiteral("--size"), QStringLiteral("--today")},
+                       {QStringLiteral("--force")});
+  const HostLocation location = databaseLocation(args);
   DemoOptions demo;
   demo.size = args.wholeNumber(QStringLiteral("--size"), 10, 1, 1000);
   demo.today = db::today();
@@ -58,13 +39,12 @@ int initVerb(const QStringList& arguments) {
   QElapsedTimer timer;
   timer.start();
   QString where;
-  if (server.isEmpty()) {
-    createHostDatabase({directory, demo, force});
-    where = directory;
+  if (location.server.isEmpty()) {
+    createHostDatabase({location.directory, demo, force});
+    where = location.directory;
   } else {
-    refusePasswordIn(server);
-    createServerDatabase({server, demo, force});
-    where = QStringLiteral("o servidor PostgreSQL %1").arg(db::ServerAddress(server, QString(), QString()).name());
+    createServerDatabase({location.server, demo, force});
+    where = QStringLiteral("o servidor PostgreSQL %1").arg(db::ServerAddress(location.server, {}, {}).name());
   }
   std::printf("Banco do host criado em %s (tamanho %d, hoje %s) em %s s\n", qPrintable(where), demo.size,
               qPrintable(db::formatDateTime(QStringLiteral("dd/mm/yyyy"), demo.today)),

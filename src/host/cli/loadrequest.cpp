@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "host/cli/arguments.h"
-#include "host/routines/sqlstatement.h"
+#include "host/hostdatabase.h"
 #include "platform/db/datetime.h"
+#include "platform/db/query.h"
 
 namespace norda::host::cli {
 namespace {
@@ -17,15 +18,18 @@ struct LoadFacts {
 };
 
 // Throws UsageError naming the first load the database does not hold.
-LoadFacts loadFacts(sqlite3* handle, const std::vector<double>& loads) {
-  SqlStatement read(handle, "SELECT CODIGO_EMPRESA, DATA FROM NORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = ?1");
+LoadFacts loadFacts(const std::vector<double>& loads) {
+  db::Query read(HostDatabase::kAlias);
+  read.sql() << QStringLiteral(
+      "SELECT CODIGO_EMPRESA, DATA FROM NORDA_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = :ROMANEIO");
   LoadFacts facts;
   for (size_t i = 0; i < loads.size(); ++i) {
-    read.reset();
-    read.bind(1, loads[i]);
-    if (!read.next()) throw UsageError(QStringLiteral("romaneio inexistente: %1").arg(loads[i], 0, 'f', 0));
-    const db::DateTime day = std::floor(read.asDouble(1));
-    if (i == 0) facts = {read.asDouble(0), day, day};
+    read.close();
+    read.paramByName(QStringLiteral("ROMANEIO")).setAsFloat(loads[i]);
+    read.open();
+    if (read.eof()) throw UsageError(QStringLiteral("romaneio inexistente: %1").arg(loads[i], 0, 'f', 0));
+    const db::DateTime day = std::floor(read.fieldByName(QStringLiteral("DATA")).asDateTime());
+    if (i == 0) facts = {read.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat(), day, day};
     facts.firstDay = std::min(facts.firstDay, day);
     facts.lastDay = std::max(facts.lastDay, day);
   }
@@ -52,8 +56,8 @@ double companyOption(const Arguments& args, double fallback) {
 
 }  // namespace
 
-NordaImpressaoRomaneio loadPrintRequest(const Arguments& args, sqlite3* handle, const std::vector<double>& loads) {
-  const LoadFacts facts = loadFacts(handle, loads);
+NordaImpressaoRomaneio loadPrintRequest(const Arguments& args, const std::vector<double>& loads) {
+  const LoadFacts facts = loadFacts(loads);
   const db::DateTime from = dateOption(args, QStringLiteral("--from"), facts.firstDay);
   const db::DateTime to = dateOption(args, QStringLiteral("--to"), facts.lastDay);
   if (from > to) throw UsageError(QStringLiteral("--from não pode ser posterior a --to"));

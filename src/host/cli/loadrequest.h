@@ -7,15 +7,14 @@
 
 #include "norda/expedicao.h"
 
-struct sqlite3;
-
 namespace norda::host::cli {
 
 class Arguments;
 
 // `loads` must outlive the request, which points into it; arquivoPdf is left null.
-// Throws UsageError naming the first load the database does not hold, a bad
+// The loads are read on the host's connection (HostDatabase::kAlias). Throws
+// UsageError naming the first load the database does not hold, a bad
 // --company, --from or --to, or a --from after --to.
-NordaImpressaoRomaneio loadPrintRequest(const Arguments& args, sqlite3* handle, const std::vector<double>& loads);
+NordaImpressaoRomaneio loadPrintRequest(const Arguments& args, const std::vector<double>& loads);
 
 }  // namespace norda::host::cli

@@ -7,30 +7,31 @@
 #include "host/app/moduleloader.h"
 #include "host/cli/arguments.h"
 #include "host/cli/batchprogress.h"
+#include "host/cli/databaseoption.h"
 #include "host/cli/loadrequest.h"
 #include "host/cli/printoutput.h"
 #include "host/cli/runtransaction.h"
-#include "host/hostconnection.h"
+#include "host/hostdatabase.h"
 #include "norda/expedicao.h"
 
 namespace norda::host::cli {
 
 int writeLoadsPdf(const Arguments& args, const char* exportName) {
-  const QString directory = args.required(QStringLiteral("--db"));
+  const HostLocation location = databaseLocation(args);
   const std::vector<double> loads = parseNumbers(QStringLiteral("--loads"), args.required(QStringLiteral("--loads")));
   const QString pdf = args.required(QStringLiteral("--pdf"));
 
-  HostConnection connection(directory);
-  RunTransaction run(connection.handle());
+  HostDatabase database(location);
+  RunTransaction run(database.database().connection());
   BatchProgress progress(BatchProgress::Counting::Pages);
-  NordaImpressaoRomaneio job = loadPrintRequest(args, connection.handle(), loads);
+  NordaImpressaoRomaneio job = loadPrintRequest(args, loads);
   job.progresso = BatchProgress::reportTo;
   job.contextoProgresso = &progress;
   job.aviso = BatchProgress::noticeTo;
   ModuleLoader module(args.value(QStringLiteral("--module"), ModuleLoader::defaultLibraryPath()));
   const auto print = reinterpret_cast<ExImprimeRomaneioArquivoFunction>(module.symbol(exportName));
   if (!print) throw UsageError(QStringLiteral("o módulo não exporta %1").arg(QLatin1String(exportName)));
-  bindModule(module, connection, 1);
+  bindModule(module, database, 1);
 
   const QByteArray path = QFile::encodeName(pdf);
   job.arquivoPdf = path.constData();

@@ -1,4 +1,4 @@
-// norda-host print manifest --db DIR --loads 53,49 [--ordenar-codigo] [--module PATH]
+// norda-host print manifest (--db DIR | --server URL) --loads 53,49 [--ordenar-codigo] [--module PATH]
 //     (--escp FILE | --text FILE | --list FILE | --pdf FILE | --printer QUEUE)
 // The dot-matrix loading sheet of the loads, made by the module's own "Matricial" run
 // (its batch export) and sent to the destination instead of the printer. The header's
@@ -10,11 +10,12 @@
 #include "host/app/moduleloader.h"
 #include "host/cli/arguments.h"
 #include "host/cli/batchprogress.h"
+#include "host/cli/databaseoption.h"
 #include "host/cli/loadrequest.h"
 #include "host/cli/printoutput.h"
 #include "host/cli/printverbs.h"
 #include "host/cli/runtransaction.h"
-#include "host/hostconnection.h"
+#include "host/hostdatabase.h"
 #include "norda/expedicao.h"
 
 namespace norda::host::cli {
@@ -22,16 +23,16 @@ namespace norda::host::cli {
 int printManifestVerb(const QStringList& arguments) {
   const Arguments args(
       arguments,
-      QSet<QString>{QStringLiteral("--db"), QStringLiteral("--loads"), QStringLiteral("--module")} + dotMatrixOptions(),
+      databaseOptions() + QSet<QString>{QStringLiteral("--loads"), QStringLiteral("--module")} + dotMatrixOptions(),
       {QStringLiteral("--ordenar-codigo")});
-  const QString directory = args.required(QStringLiteral("--db"));
+  const HostLocation location = databaseLocation(args);
   const std::vector<double> loads = parseNumbers(QStringLiteral("--loads"), args.required(QStringLiteral("--loads")));
   const dotmatrix::Destination destination = dotMatrixDestination(args);
 
-  HostConnection connection(directory);
-  RunTransaction run(connection.handle());
+  HostDatabase database(location);
+  RunTransaction run(database.database().connection());
   BatchProgress progress;
-  NordaImpressaoRomaneio job = loadPrintRequest(args, connection.handle(), loads);
+  NordaImpressaoRomaneio job = loadPrintRequest(args, loads);
   job.progresso = BatchProgress::reportTo;
   job.contextoProgresso = &progress;
   job.aviso = BatchProgress::noticeTo;
@@ -39,7 +40,7 @@ int printManifestVerb(const QStringList& arguments) {
   const auto print =
       reinterpret_cast<ExImprimeRomaneioMatricialFunction>(module.symbol("ex_imprime_romaneio_matricial"));
   if (!print) throw UsageError(QStringLiteral("o módulo não exporta ex_imprime_romaneio_matricial"));
-  bindModule(module, connection, 1);
+  bindModule(module, database, 1);
 
   const std::map<dotmatrix::Destination::Kind, NordaDestinoMatricial> kinds{
       {dotmatrix::Destination::Kind::Queue, NORDA_DESTINO_FILA},

@@ -1,4 +1,4 @@
-// norda-host print mirror --db DIR --layout NAME --invoices 95,120
+// norda-host print mirror (--db DIR | --server URL) --layout NAME --invoices 95,120
 //                         (--escp FILE | --text FILE | --list FILE | --pdf FILE | --printer QUEUE)
 //                         [--module PATH]
 // Prints invoice mirrors without a window, through the module's export: the invoice
@@ -14,13 +14,14 @@
 #include "host/app/moduleloader.h"
 #include "host/cli/arguments.h"
 #include "host/cli/batchprogress.h"
+#include "host/cli/databaseoption.h"
 #include "host/cli/printoutput.h"
 #include "host/cli/printverbs.h"
 #include "host/cli/runtransaction.h"
-#include "host/hostconnection.h"
+#include "host/hostdatabase.h"
 #include "host/invoicewindow/espelhonotasaida.h"
 #include "host/invoicewindow/mirrorexports.h"
-#include "host/routines/sqlstatement.h"
+#include "platform/db/query.h"
 #include "platform/ui/dialogs.h"
 
 namespace norda::host::cli {
@@ -39,28 +40,32 @@ class BatchDialogs final : public ui::Dialogs {
 
 // The invoice window lists only invoices of the companies the user may print; one it
 // does not list is unknown, or of a company the user may not print.
-[[noreturn]] void refuseInvoice(HostConnection& connection, double invoice) {
-  SqlStatement company(connection.handle(),
-                       "SELECT CODIGO_EMPRESA FROM NORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = ?1");
-  company.bind(1, invoice);
-  if (!company.next())  // a clerk knows the printed number; the internal one is wanted
+[[noreturn]] void refuseInvoice(const HostDatabase& database, double invoice) {
+  db::Query company(HostDatabase::kAlias);
+  company.sql() << QStringLiteral(
+      "SELECT CODIGO_EMPRESA FROM NORDA_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = :NOTA");
+  company.paramByName(QStringLiteral("NOTA")).setAsFloat(invoice);
+  company.open();
+  if (company.eof())  // a clerk knows the printed number; the internal one is wanted
     throw UsageError(QStringLiteral("nota fiscal inexistente: %1 (--invoices pede o número interno da nota, a coluna "
                                     "\"Interno\" da janela de notas, não o número impresso)")
                          .arg(invoice, 0, 'f', 0));
   throw UsageError(QStringLiteral("a nota fiscal %1 é da empresa %2, que %3 não pode imprimir")
                        .arg(invoice, 0, 'f', 0)
-                       .arg(company.asInteger(0))
-                       .arg(connection.session().settings.login));
+                       .arg(company.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger())
+                       .arg(database.session().settings.login));
 }
 
 }  // namespace
 
 int printMirrorVerb(const QStringList& arguments) {
-  const Arguments args(arguments,
-                       QSet<QString>{QStringLiteral("--db"), QStringLiteral("--layout"), QStringLiteral("--invoices"),
-                                     QStringLiteral("--module")} +
-                           dotMatrixOptions(),
-                       {});
+  const Arguments args(
+      arguments,
+      databaseOptions() +
+          QSet<QString>{QStringLiteral("--layout"), QStringLiteral("--invoices"), QStringLiteral("--module")} +
+          dotMatrixOptions(),
+      {});
+  const HostLocation location = databaseLocation(args);
   const QString layout = args.required(QStringLiteral("--layout"));
   if (!isMirrorLayout(layout))
     throw UsageError(
@@ -70,19 +75,19 @@ int printMirrorVerb(const QStringList& arguments) {
 
   const dotmatrix::Destination destination = dotMatrixDestination(args);
 
-  HostConnection connection(args.required(QStringLiteral("--db")));
-  RunTransaction run(connection.handle());
+  HostDatabase database(location);
+  RunTransaction run(database.database().connection());
   ModuleLoader module(args.value(QStringLiteral("--module"), ModuleLoader::defaultLibraryPath()));
-  bindModule(module, connection, 1);
+  bindModule(module, database, 1);
 
   BatchDialogs dialogs;
   BatchProgress progress;
-  EspelhoNotaSaida window(connection.handle(), dialogs);
+  EspelhoNotaSaida window(database.engine(), database.handle(), dialogs);
   // Each invoice given prints once, however often it is named.
   const int total = static_cast<int>(std::set<double>(invoices.begin(), invoices.end()).size());
   window.ProgressoImpressao = [&progress, total](int feitas) { progress.report(feitas, total); };
   for (double invoice : invoices)
-    if (!window.LocalizaNota(invoice)) refuseInvoice(connection, invoice);
+    if (!window.LocalizaNota(invoice)) refuseInvoice(database, invoice);
   window.LocalizaNota(invoices.front());
   window.CarregaNotaAtual();
   window.RDprint.redirect = destination;

@@ -11,26 +11,31 @@
 namespace norda::host::cli {
 
 const VerbHelp kPrintHelp{
-    "norda-host print (sheet | summary | manifest | mirror) --db DIR ... (see print DOCUMENT --help)",
+    "norda-host print (sheet | summary | manifest | mirror) (--db DIR | --server URL) ...\n"
+    "                 (see print DOCUMENT --help)",
     "Prints a document of the module without a window, by the same code its buttons run:\n"
     "sheet: the graphic loading sheet; summary: the expedition summary; manifest: the\n"
     "dot-matrix loading sheet; mirror: invoice mirrors.\n"
+    "--db DIR prints from the host database in DIR; --server URL from the PostgreSQL server\n"
+    "URL names (a libpq URI or connection string; the password comes from ~/.pgpass or the\n"
+    "file PGPASSFILE names, never from the command line).\n"
     "norda-host print DOCUMENT --help tells what one document does and takes.\n"};
 
 const VerbHelp kPrintSheetHelp{
-    "norda-host print sheet --db DIR --loads N,N... [--company N] [--from dd/mm/yyyy --to dd/mm/yyyy]\n"
+    "norda-host print sheet (--db DIR | --server URL) --loads N,N... [--company N]\n"
+    "                  [--from dd/mm/yyyy --to dd/mm/yyyy]\n"
     "                  [--resumo-linha] [--ordenar-codigo] [--preferencias] [--obs-pedido] [--module PATH]\n"
     "                  --pdf FILE",
     "The graphic loading sheet of the loads, as PDF. The file is written whole or not at all.\n"
     "With more than one load the expedition summary follows the sheet.\n"};
 
 const VerbHelp kPrintSummaryHelp{
-    "norda-host print summary --db DIR --loads N,N... [--resumo-linha] [--module PATH] --pdf FILE",
+    "norda-host print summary (--db DIR | --server URL) --loads N,N... [--resumo-linha] [--module PATH] --pdf FILE",
     "The expedition summary of the loads alone (one load too), as PDF, with the product-line\n"
     "sections when --resumo-linha is given. Written whole or not at all.\n"};
 
 const VerbHelp kPrintManifestHelp{
-    "norda-host print manifest --db DIR --loads N,N... [--ordenar-codigo] [--module PATH]\n"
+    "norda-host print manifest (--db DIR | --server URL) --loads N,N... [--ordenar-codigo] [--module PATH]\n"
     "                  (--escp FILE | --text FILE | --list FILE | --pdf FILE | --printer QUEUE)",
     "The dot-matrix loading sheet of the loads (the manifest window's Matricial), as ESC/P\n"
     "bytes, the text page grid, the listing of its texts, PDF, or a raw job to a printer queue.\n"
@@ -40,7 +45,7 @@ const VerbHelp kPrintManifestHelp{
     "page, row, column, pitch (cpp), attributes, colour and the text.\n"};
 
 const VerbHelp kPrintMirrorHelp{
-    "norda-host print mirror --db DIR --layout NAME --invoices N,N... [--module PATH]\n"
+    "norda-host print mirror (--db DIR | --server URL) --layout NAME --invoices N,N... [--module PATH]\n"
     "                  (--escp FILE | --text FILE | --list FILE | --pdf FILE | --printer QUEUE)",
     "The invoice mirrors of the invoices with one installation's layout (dovesca, lastroviva,\n"
     "pinel, bruncato, colmeda), in invoice-number order, as ESC/P bytes, the text page grid,\n"

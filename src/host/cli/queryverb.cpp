@@ -10,15 +10,14 @@
 #include <QStringList>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 
 #include "host/cli/arguments.h"
+#include "host/cli/databaseoption.h"
 #include "host/cli/verbs.h"
-#include "host/hostconnection.h"
+#include "host/hostdatabase.h"
 #include "platform/db/database.h"
 #include "platform/db/oracle/translation.h"
 #include "platform/db/query.h"
-#include "platform/db/serveraddress.h"
 
 namespace norda::host::cli {
 
@@ -130,38 +129,15 @@ void printRows(db::Query& query, const std::vector<Heading>& columns) {
   }
 }
 
-// The server's address as the command line gives it: one that carries a password is
-// refused, without repeating it.
-QString serverAddress(const QString& address) {
-  if (!db::isServerAddress(address))
-    throw UsageError(QStringLiteral("--server deve ser um URI ou texto de conexão do PostgreSQL"));
-  if (db::ServerAddress(address, {}, {}).hasPassword())
-    throw UsageError(
-        QStringLiteral("--server não pode trazer a senha: ponha-a em ~/.pgpass ou no arquivo que PGPASSFILE indica"));
-  return address;
-}
-
 }  // namespace
 
 int queryVerb(const QStringList& arguments) {
-  const Arguments args(arguments, {QStringLiteral("--db"), QStringLiteral("--server"), QStringLiteral("--param")}, {});
-  const QString directory = args.value(QStringLiteral("--db"));
-  const QString server = args.value(QStringLiteral("--server"));
-  if (directory.isEmpty() == server.isEmpty()) throw UsageError(QStringLiteral("informe --db ou --server, um só"));
-  const QString address = server.isEmpty() ? QString() : serverAddress(server);
+  const Arguments args(arguments, databaseOptions() + QSet<QString>{QStringLiteral("--param")}, {});
+  const HostLocation location = databaseLocation(args);
   const QString statement = readStatement();
   const QMap<QString, QString> given = parameters(args.values(QStringLiteral("--param")));
-  std::optional<HostConnection> host;
-  db::Database database;
-  database.setDatabaseName(QStringLiteral("Data_Base"));
-  if (address.isEmpty()) {
-    host.emplace(directory);
-    database.attach(host->handle());
-  } else {
-    database.setParams({QStringLiteral("SERVER NAME=") + address});
-    database.open();
-  }
-  db::Query query(QStringLiteral("Data_Base"));
+  HostDatabase host(location);
+  db::Query query(HostDatabase::kAlias);
   query.setSql(statement.split(QLatin1Char('\n')));
   const auto translation = db::oracle::translate(statement.toStdString());
   bindParameters(query, *translation, given);

@@ -1,29 +1,23 @@
 #include "host/cli/runtransaction.h"
 
-#include <sqlite3.h>
-
-#include "platform/db/dberror.h"
-#include "platform/db/schemas.h"
+#include "platform/db/connection.h"
 
 namespace norda::host::cli {
-namespace {
 
-void execute(sqlite3* handle, const char* sql) {
-  const int rc = sqlite3_exec(handle, sql, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) throw db::DatabaseError(db::connectionError(handle, rc), QString::fromUtf8(sql));
-}
+RunTransaction::RunTransaction(db::Connection& connection) : connection_(connection) { connection_.startTransaction(); }
 
-}  // namespace
-
-RunTransaction::RunTransaction(sqlite3* handle) : handle_(handle) { execute(handle_, "BEGIN"); }
-
+// A rollback that fails (a lost connection) has nothing left to undo.
 RunTransaction::~RunTransaction() {
-  if (open_) sqlite3_exec(handle_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (!open_) return;
+  try {
+    connection_.rollback();
+  } catch (...) {
+  }
 }
 
 void RunTransaction::commit() {
   open_ = false;
-  execute(handle_, "COMMIT");
+  connection_.commit();
 }
 
 }  // namespace norda::host::cli

@@ -4,13 +4,15 @@
 // what another connection committed meanwhile. Ended without commit(), it rolls back.
 #pragma once
 
-struct sqlite3;
+namespace norda::db {
+class Connection;
+}
 
 namespace norda::host::cli {
 
 class RunTransaction {
  public:
-  explicit RunTransaction(sqlite3* handle);  // throws DatabaseError
+  explicit RunTransaction(db::Connection& connection);  // throws DatabaseError
   ~RunTransaction();
   RunTransaction(const RunTransaction&) = delete;
   RunTransaction& operator=(const RunTransaction&) = delete;
@@ -18,7 +20,7 @@ class RunTransaction {
   void commit();  // throws DatabaseError
 
  private:
-  sqlite3* handle_;
+  db::Connection& connection_;
   bool open_ = true;
 };
 

@@ -1,8 +1,8 @@
-// norda-host run --db DIR [--module PATH] [--language N]
-// norda-host demo [--db DIR] [--module PATH] [--size N]
+// norda-host run (--db DIR | --server URL) [--module PATH] [--language N]
+// norda-host demo [--db DIR | --server URL] [--module PATH] [--size N]
 // Both open the host window with the module bound; demo first creates the demo
-// database when the folder holds none. Their arguments and the display are checked
-// before the window system starts.
+// database when the folder holds none (a server's database is made by init). Their
+// arguments and the display are checked before the window system starts.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +11,7 @@
 
 #include "host/app/hostapplication.h"
 #include "host/cli/arguments.h"
+#include "host/cli/databaseoption.h"
 #include "host/cli/verbs.h"
 #include "host/createdatabase.h"
 #include "platform/db/datetime.h"
@@ -20,8 +21,10 @@
 
 namespace norda::host::cli {
 
-const VerbHelp kRunHelp{"norda-host run --db DIR [--module PATH] [--language N]",
-                        "Opens the host window over the host database in DIR: writes the hand-over rows,\n"
+const VerbHelp kRunHelp{"norda-host run (--db DIR | --server URL) [--module PATH] [--language N]",
+                        "Opens the host window over the host database in DIR, or on the PostgreSQL server\n"
+                        "URL names (a libpq URI or connection string; the password comes from ~/.pgpass or\n"
+                        "the file PGPASSFILE names, never from the command line): writes the hand-over rows,\n"
                         "loads the module (libexpedicao.so beside this program, in the installed library\n"
                         "folder or in the build tree, or PATH), calls DBSync and offers the module's exports as "
                         "buttons; closing the window\n"
@@ -29,10 +32,11 @@ const VerbHelp kRunHelp{"norda-host run --db DIR [--module PATH] [--language N]"
                         "default 1, Portuguese). Needs a display it can reach (DISPLAY or WAYLAND_DISPLAY;\n"
                         "xvfb-run gives one).\n"};
 
-const VerbHelp kDemoHelp{"norda-host demo [--db DIR] [--module PATH] [--size N]",
+const VerbHelp kDemoHelp{"norda-host demo [--db DIR | --server URL] [--module PATH] [--size N]",
                          "As run, on the demo database in DIR (default ~/.local/share/norda/demo), which is\n"
                          "created first, with --size (1 to 1000, default 10) and today's date, when DIR holds\n"
-                         "none. Needs a display, as run.\n"};
+                         "none; or on the PostgreSQL server URL names, whose database norda-host init --server\n"
+                         "made. Needs a display, as run.\n"};
 
 namespace {
 
@@ -54,9 +58,9 @@ int showHost(const HostRunOptions& options) {
   return QApplication::exec();
 }
 
-HostRunOptions runOptions(const Arguments& args, const QString& directory) {
+HostRunOptions runOptions(const Arguments& args, const HostLocation& database) {
   HostRunOptions options;
-  options.databaseDirectory = directory;
+  options.database = database;
   options.modulePath = args.value(QStringLiteral("--module"));
   options.language = args.wholeNumber(QStringLiteral("--language"), 1, 1, 3);
   return options;
@@ -65,22 +69,24 @@ HostRunOptions runOptions(const Arguments& args, const QString& directory) {
 }  // namespace
 
 int runVerb(const QStringList& arguments) {
-  const Arguments args(arguments, {QStringLiteral("--db"), QStringLiteral("--module"), QStringLiteral("--language")},
-                       {});
-  const HostRunOptions options = runOptions(args, args.required(QStringLiteral("--db")));
+  const Arguments args(arguments,
+                       databaseOptions() + QSet<QString>{QStringLiteral("--module"), QStringLiteral("--language")}, {});
+  const HostRunOptions options = runOptions(args, databaseLocation(args));
   requireDisplay();
   return showHost(options);
 }
 
 int demoVerb(const QStringList& arguments) {
-  const Arguments args(arguments, {QStringLiteral("--db"), QStringLiteral("--module"), QStringLiteral("--size")}, {});
+  const Arguments args(arguments,
+                       databaseOptions() + QSet<QString>{QStringLiteral("--module"), QStringLiteral("--size")}, {});
   const QString defaultDirectory = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
                                        .filePath(QStringLiteral("norda/demo"));
-  const QString directory = args.value(QStringLiteral("--db"), defaultDirectory);
+  const HostLocation database = databaseLocation(args, defaultDirectory);
   const int size = args.wholeNumber(QStringLiteral("--size"), 10, 1, 1000);
-  const HostRunOptions options = runOptions(args, directory);
+  const HostRunOptions options = runOptions(args, database);
   requireDisplay();
-  if (!QFileInfo::exists(db::schemaFile(directory, db::schemaNames().first()))) {
+  const QString& directory = database.directory;
+  if (database.server.isEmpty() && !QFileInfo::exists(db::schemaFile(directory, db::schemaNames().first()))) {
     CreateOptions create;
     create.directory = directory;
     create.demo.size = size;

@@ -11,9 +11,10 @@ const QString kHostAlias = QStringLiteral("Host_Base");
 
 }  // namespace
 
-EspelhoNotaSaida::EspelhoNotaSaida(sqlite3* connection, ui::Dialogs& dialogs) : TF_Espelho_Nota_Saida(dialogs) {
+EspelhoNotaSaida::EspelhoNotaSaida(db::Engine engine, void* connection, ui::Dialogs& dialogs)
+    : TF_Espelho_Nota_Saida(dialogs) {
   database_.setDatabaseName(kHostAlias);
-  database_.attach(connection);
+  database_.attach(engine, connection);
 
   RDprint.TamanhoQteLinhas = 72;
   RDprint.TamanhoQteColunas = 170;

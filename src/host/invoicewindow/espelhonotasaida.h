@@ -10,15 +10,13 @@
 #include "platform/db/database.h"
 #include "platform/hostcontract/espelhonotasaida.h"
 
-struct sqlite3;
-
 namespace norda::host {
 
 class EspelhoNotaSaida : public hostcontract::TF_Espelho_Nota_Saida {
  public:
-  // connection stays the caller's and must outlive the window; dialogs shows the print
-  // dialog and the dot-matrix preview. Throws DatabaseError.
-  EspelhoNotaSaida(sqlite3* connection, ui::Dialogs& dialogs);
+  // connection (a sqlite3* or PGconn*, as engine says) stays the caller's and must outlive the window; dialogs shows
+  // the print dialog and the dot-matrix preview. Throws DatabaseError.
+  EspelhoNotaSaida(db::Engine engine, void* connection, ui::Dialogs& dialogs);
   ~EspelhoNotaSaida() override;
 
   // Writes the internal numbers of the selected invoices as key 1 of NORDA.CLAUSULA_IN.

@@ -64,7 +64,22 @@ extern "C" {
 
 __attribute__((visibility("default"))) void NORDA_EXPORT_CALL DBSync(int32_t, void* connection, int32_t) {
   requireModule();
-  norda::module::bindToHost(static_cast<sqlite3*>(connection));
+  norda::module::bindToHost(norda::db::Engine::SQLite, connection);
+}
+
+__attribute__((visibility("default"))) const char* NORDA_EXPORT_CALL ex_vincula_banco(int32_t banco, void* conexao) {
+  static std::string mensagem;
+  if (banco != NORDA_BANCO_SQLITE && banco != NORDA_BANCO_POSTGRESQL) return "banco desconhecido";
+  if (!conexao) return "nenhuma conexão";
+  try {
+    requireModule();
+    norda::module::bindToHost(banco == NORDA_BANCO_SQLITE ? norda::db::Engine::SQLite : norda::db::Engine::PostgreSQL,
+                              conexao);
+  } catch (const std::exception& error) {
+    mensagem = error.what();
+    return mensagem.c_str();
+  }
+  return nullptr;
 }
 
 __attribute__((visibility("default"))) void NORDA_EXPORT_CALL LibExit(void) { norda::module::releaseModule(); }

@@ -78,15 +78,15 @@ QString LeParametrosSessao() {
   return texto;
 }
 
-void bindToHost(sqlite3* connection) {
+void bindToHost(db::Engine engine, void* connection) {
   g_application->setExceptionHandler([window = F_Erro](const std::exception& error) { window->Translate(error); });
   db::Database& database = DataModule_Library->Database1;
   database.close();
-  database.attach(connection);
+  database.attach(engine, connection);
   const QString texto = LeParametrosSessao();
   database.detach();
   database.setParams(texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
-  database.attach(connection);
+  database.attach(engine, connection);
   DataModule_Library->siLangDispatcher_Main.setActiveLanguage(languageFromParams(database));
 }
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-struct sqlite3;
+#include "platform/db/connection.h"
 
 namespace norda::ui {
 class ModuleApplication;
@@ -32,8 +32,10 @@ ui::ModuleApplication* moduleApplication();
 
 void loadLibrary();  // at library load
 
-void bindToHost(sqlite3* connection);  // DBSync: also installs F_Erro's exception handler
-void releaseModule();                  // LibExit: also ends the application object
+// DBSync: binds to the host's connection (a sqlite3* or a PGconn*, as engine says);
+// also installs F_Erro's exception handler.
+void bindToHost(db::Engine engine, void* connection);
+void releaseModule();  // LibExit: also ends the application object
 
 // Reads the hand-over rows as "key=value" lines, each ended by CR LF, and deletes them.
 QString LeParametrosSessao();

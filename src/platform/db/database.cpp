@@ -74,6 +74,14 @@ void Database::attach(sqlite3* handle) {
   owned_ = false;
 }
 
+void Database::attach(Engine engine, void* handle) {
+  if (engine == Engine::SQLite) return attach(static_cast<sqlite3*>(handle));
+  if (!handle) throw DatabaseError(QStringLiteral("Database '%1': no connection handle to attach").arg(alias_));
+  close();
+  connection_ = PgConnection::attach(static_cast<PGconn*>(handle));
+  owned_ = false;
+}
+
 void Database::detach() {
   if (!owned_) connection_.reset();
 }

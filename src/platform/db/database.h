@@ -1,10 +1,10 @@
-// The database component: a named alias over one connection, which is either an
-// SQLite handle attached from outside (the host's, never closed here) or opened by the
-// component itself from its parameter list: a host database directory of the embedded
-// engine, or a PostgreSQL server. Queries find it by alias, without regard to letter
-// case ("data_base" reaches "Data_Base"). While connected it keeps the connection's
-// prepared statements for reuse, and drops them when it lets the connection go
-// (detach, close or destruction), so that the owner can close it.
+// The database component: a named alias over one connection, which is either attached
+// from outside (the host's SQLite handle or PostgreSQL connection, never closed here)
+// or opened by the component itself from its parameter list: a host database
+// directory of the embedded engine, or a PostgreSQL server. Queries find it by alias,
+// without regard to letter case ("data_base" reaches "Data_Base"). While connected it
+// keeps the connection's prepared statements for reuse, and drops them when it lets the
+// connection go (detach, close or destruction), so that the owner can close it.
 #pragma once
 
 #include <QString>
@@ -40,6 +40,8 @@ class Database {
   // Uses an externally owned connection. Detaching (or destroying the component)
   // never closes it. The after-connect event does not run for an attached handle.
   void attach(sqlite3* handle);
+  // The same for a connection of either engine: a sqlite3* or a libpq PGconn*.
+  void attach(Engine engine, void* handle);
   void detach();
 
   // Opens a connection of its own: runs the before-connect event (which may complete

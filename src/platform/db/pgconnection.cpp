@@ -22,6 +22,10 @@ std::unique_ptr<PgConnection> PgConnection::open(const ServerAddress& address) {
   return std::unique_ptr<PgConnection>(new PgConnection(std::make_shared<pg::Session>(address)));
 }
 
+std::unique_ptr<PgConnection> PgConnection::attach(PGconn* borrowed) {
+  return std::unique_ptr<PgConnection>(new PgConnection(std::make_shared<pg::Session>(borrowed)));
+}
+
 PgConnection::~PgConnection() = default;
 
 const void* PgConnection::nativeHandle() const { return session_->handle(); }

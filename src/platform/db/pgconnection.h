@@ -5,6 +5,8 @@
 // so that a failure, or a connection lost halfway, leaves nothing of them done.
 #pragma once
 
+#include <libpq-fe.h>
+
 #include <memory>
 
 #include "platform/db/connection.h"
@@ -20,6 +22,9 @@ class PgConnection final : public Connection {
  public:
   // Throws DatabaseError naming the server (never the password) when it cannot connect.
   static std::unique_ptr<PgConnection> open(const ServerAddress& address);
+  // Over a connection someone else opened and closes (pg::Session tells what it does
+  // to it). Throws DatabaseError when it is not connected.
+  static std::unique_ptr<PgConnection> attach(PGconn* borrowed);
   ~PgConnection() override;
 
   Engine engine() const override { return Engine::PostgreSQL; }

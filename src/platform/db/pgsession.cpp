@@ -1,12 +1,40 @@
 #include "platform/db/pgsession.h"
 
+#include <QStringList>
 #include <algorithm>
+#include <atomic>
 
+#include "platform/db/dberror.h"
 #include "platform/db/pgerror.h"
 #include "platform/db/pgruntime.h"
 #include "platform/db/pgsessiontables.h"
 
 namespace norda::db::pg {
+
+namespace {
+
+// Where a connection opened elsewhere is, for messages: never its password.
+ServerAddress addressOf(PGconn* connection) {
+  QStringList parts;
+  const auto add = [&parts](const char* key, const char* value) {
+    if (!value || !*value) return;
+    QString quoted = QString::fromUtf8(value);
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+    parts << QStringLiteral("%1='%2'").arg(QLatin1String(key), quoted);
+  };
+  add("host", PQhost(connection));
+  add("port", PQport(connection));
+  add("dbname", PQdb(connection));
+  add("user", PQuser(connection));
+  return ServerAddress(parts.join(QLatin1Char(' ')), QString(), QString());
+}
+
+}  // namespace
+
+std::uint64_t Session::nextNumber() {
+  static std::atomic<std::uint64_t> sessions{0};
+  return ++sessions;
+}
 
 Session::Session(ServerAddress address) : address_(std::move(address)) {
   std::vector<const char*> keys;
@@ -27,22 +55,46 @@ Session::Session(ServerAddress address) : address_(std::move(address)) {
   // The server's notices ("schema already exists, skipping") are not the user's.
   PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
   try {
-    // Date-times are read in the ISO form whatever the server's settings.
-    command("SET DateStyle = 'ISO, YMD'", {});
-    installRuntime(*this);
-    createSessionTables(*this);
-  } catch (const DatabaseError& e) {
-    PQfinish(connection_);
-    throw DatabaseError(QStringLiteral("Não foi possível preparar o servidor PostgreSQL %1 para o dialeto Oracle: %2")
-                            .arg(address_.name(), e.message()),
-                        e.statement());
+    prepareConnection();
   } catch (...) {
     PQfinish(connection_);
     throw;
   }
 }
 
-Session::~Session() { PQfinish(connection_); }
+Session::Session(PGconn* borrowed) : address_(addressOf(borrowed)), connection_(borrowed), owned_(false) {
+  if (PQstatus(connection_) != CONNECTION_OK)
+    throw DatabaseError(QStringLiteral("A conexão com o servidor PostgreSQL %1 não está aberta").arg(address_.name()));
+  if (PQsetClientEncoding(connection_, "UTF8") != 0)
+    throw serverError(connection_, nullptr, address_, QStringLiteral("SET client_encoding = 'UTF8'"));
+  prepareConnection();
+}
+
+void Session::prepareConnection() {
+  try {
+    // Date-times are read in the ISO form whatever the server's settings.
+    command("SET DateStyle = 'ISO, YMD'", {});
+    installRuntime(*this);
+    // A borrowed connection has its owner's tables already: the host wrote its
+    // hand-over rows into them before it handed the connection over.
+    if (owned_) createSessionTables(*this);
+  } catch (const DatabaseError& e) {
+    throw DatabaseError(QStringLiteral("Não foi possível preparar o servidor PostgreSQL %1 para o dialeto Oracle: %2")
+                            .arg(address_.name(), e.message()),
+                        e.statement());
+  }
+}
+
+// A borrowed connection goes on serving its owner: the statements prepared on it are
+// taken back (a failure here has no one to tell, and the owner's connection stays).
+Session::~Session() {
+  if (owned_) {
+    PQfinish(connection_);
+    return;
+  }
+  if (lost()) return;
+  for (const auto& [text, prepared] : prepared_) PQclear(PQexec(connection_, ("DEALLOCATE " + prepared.name).c_str()));
+}
 
 Result Session::check(PGresult* raw, const QString& statement) {
   Result result(raw);
@@ -71,7 +123,7 @@ const Session::Prepared& Session::prepared(const std::string& sql, const std::ve
     command("DEALLOCATE " + oldest->second.name, statement);
     prepared_.erase(oldest);
   }
-  const std::string name = "norda_" + std::to_string(++names_);
+  const std::string name = "norda_" + std::to_string(number_) + "_" + std::to_string(++names_);
   std::vector<Oid> expected = prepare(name, sql, std::move(types), statement);
   return prepared_.emplace(std::move(key), Prepared{name, ++uses_, std::move(expected)}).first->second;
 }
@@ -130,7 +182,7 @@ std::string Session::takeCursorName() {
   int number = 0;
   while (cursors_.contains(number)) ++number;
   cursors_.insert(number);
-  return "norda_cursor_" + std::to_string(number);
+  return "norda_cursor_" + std::to_string(number_) + "_" + std::to_string(number);
 }
 
 void Session::giveBackCursorName(const std::string& name) {

@@ -9,6 +9,10 @@
 // goes as text, Oracle's type of a text.
 // A statement that fails because the connection was lost is not tried again: the
 // session is lost from then on and the server has rolled back its open transaction.
+// A session may also borrow a connection that someone else opened (the host's): it
+// never closes it, and on its end takes back the statements it prepared there. The
+// names of statements and cursors carry the session's number, so that several
+// sessions on one connection never take each other's.
 #pragma once
 
 #include <libpq-fe.h>
@@ -35,6 +39,10 @@ class Session {
  public:
   // Connects; throws DatabaseError naming the server (never the password).
   explicit Session(ServerAddress address);
+  // Uses a connection the caller keeps open for as long as the session lasts and
+  // closes himself; prepares it as a connection of its own (the runtime, ISO dates,
+  // UTF-8 texts). Throws DatabaseError when it is not connected.
+  explicit Session(PGconn* borrowed);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
@@ -66,9 +74,14 @@ class Session {
   std::vector<Oid> prepare(const std::string& name, const std::string& sql, std::vector<Oid> types,
                            const QString& statement);
   Result check(PGresult* result, const QString& statement);
+  void prepareConnection();
+
+  static std::uint64_t nextNumber();
 
   ServerAddress address_;
   PGconn* connection_ = nullptr;
+  bool owned_ = true;                                   // closed with the session
+  const std::uint64_t number_ = nextNumber();           // in the names of its statements and cursors
   std::unordered_map<std::string, Prepared> prepared_;  // by text and parameter types
   std::uint64_t uses_ = 0;
   std::uint64_t names_ = 0;
