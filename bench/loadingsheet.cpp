@@ -302,7 +302,7 @@ void sheetStatementsOnBothEngines(benchmark::State& state) {
     return;
   }
   module::loadLibrary();
-  module::bindToHost(data.connection->handle());
+  module::bindToHost(db::Engine::SQLite, data.connection->handle());
   AcceptingDialogs dialogs;
   module::moduleApplication()->setDialogs(&dialogs);
   double embeddedSeconds = 0, serverSeconds = 0;
