@@ -76,7 +76,7 @@ TEST_F(CommandLine, HelpArgumentsAndMessages) {
       "sem tela: DISPLAY não definido e WAYLAND_DISPLAY não definido; execute sob xvfb-run ou defina uma\n");
   const Case cases[] = {
       {"version", {"--version"}, {}, 0, "norda-host 0.1.0", ""},
-      {"help", {"--help"}, {}, 0, "norda-host plays the host application", ""},
+      {"help", {"--help"}, {}, 0, "norda-host faz o papel da aplicação host", ""},
       {"help of a verb", {"query", "--help"}, {}, 0, "uso:   norda-host query (--db DIR | --server ADDRESS)", ""},
       {"help of a window verb", {"run", "--help"}, {}, 0, "uso:   norda-host run (--db DIR | --server URL)", ""},
       {"no verb", {}, {}, 2, "", "uso:   norda-host demo"},

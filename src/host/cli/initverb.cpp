@@ -14,15 +14,15 @@
 namespace norda::host::cli {
 
 const VerbHelp kInitHelp{"norda-host init --db DIR | --server URL [--size N] [--today dd/mm/yyyy] [--force]",
-                         "Creates a host database with demo data: a meat distributor with its companies,\n"
-                         "customers, stock, loads, orders and invoices. --size (1 to 1000, default 10) scales\n"
-                         "the data and --today (default today) is the last day of it; the same size and day\n"
-                         "give the same bytes. An existing database is replaced only with --force.\n"
-                         "--db DIR creates it in the directory DIR (the embedded database); --server URL in\n"
-                         "the PostgreSQL database URL names (a libpq URI or connection string), as one schema\n"
-                         "per Oracle schema (NORDA, NORDA_VEN, ...), with the host's routines as the server's\n"
-                         "functions, in one transaction. The password is not given on the command line: libpq\n"
-                         "reads it from ~/.pgpass or the file PGPASSFILE names.\n"};
+                         "Cria um banco do host com dados de demonstração: um distribuidor de carnes com suas\n"
+                         "empresas, clientes, estoque, romaneios, pedidos e notas. --size (1 a 1000, padrão 10)\n"
+                         "dá o tamanho dos dados e --today (padrão hoje) o último dia deles; o mesmo tamanho e\n"
+                         "dia dão os mesmos bytes. Um banco existente só é substituído com --force.\n"
+                         "--db DIR cria o banco na pasta DIR (o banco embutido); --server URL no banco\n"
+                         "PostgreSQL que URL indica (URI ou cadeia de conexão da libpq), um esquema por esquema\n"
+                         "Oracle (NORDA, NORDA_VEN, ...), com as rotinas do host como funções do servidor, em\n"
+                         "uma só transação. A senha não vai na linha de comando: a libpq a lê de ~/.pgpass ou\n"
+                         "do arquivo que PGPASSFILE indica.\n"};
 
 int initVerb(const QStringList& arguments) {
   const Arguments args(arguments,

@@ -57,10 +57,10 @@ QString usage() {
 
 QString generalHelp() {
   QString text = QStringLiteral(
-      "norda-host plays the host application of the shipping module: it creates and queries\n"
-      "host databases and opens the host window with the module bound.\n\n");
+      "norda-host faz o papel da aplicação host do módulo de expedição: cria e consulta\n"
+      "bancos do host e abre a janela do host com o módulo vinculado.\n\n");
   text += usage();
-  return text + QStringLiteral("\nnorda-host VERB --help tells what a verb does.\n");
+  return text + QStringLiteral("\nnorda-host VERBO --help diz o que um verbo faz.\n");
 }
 
 int dispatch(const QString& verb, const QStringList& arguments) {

@@ -12,49 +12,51 @@ namespace norda::host::cli {
 
 const VerbHelp kPrintHelp{
     "norda-host print (sheet | summary | manifest | mirror) (--db DIR | --server URL) ...\n"
-    "                 (see print DOCUMENT --help)",
-    "Prints a document of the module without a window, by the same code its buttons run:\n"
-    "sheet: the graphic loading sheet; summary: the expedition summary; manifest: the\n"
-    "dot-matrix loading sheet; mirror: invoice mirrors.\n"
-    "--db DIR prints from the host database in DIR; --server URL from the PostgreSQL server\n"
-    "URL names (a libpq URI or connection string; the password comes from ~/.pgpass or the\n"
-    "file PGPASSFILE names, never from the command line).\n"
-    "norda-host print DOCUMENT --help tells what one document does and takes.\n"};
+    "                 (veja print DOCUMENTO --help)",
+    "Imprime um documento do módulo sem janela, pelo mesmo código que seus botões executam:\n"
+    "sheet: o romaneio gráfico; summary: o resumo da expedição; manifest: o romaneio\n"
+    "matricial; mirror: espelhos de notas fiscais.\n"
+    "--db DIR imprime do banco do host em DIR; --server URL do servidor PostgreSQL que URL\n"
+    "indica (URI ou cadeia de conexão da libpq; a senha vem de ~/.pgpass ou do arquivo que\n"
+    "PGPASSFILE indica, nunca da linha de comando).\n"
+    "norda-host print DOCUMENTO --help diz o que um documento faz e o que recebe.\n"};
 
 const VerbHelp kPrintSheetHelp{
     "norda-host print sheet (--db DIR | --server URL) --loads N,N... [--company N]\n"
     "                  [--from dd/mm/yyyy --to dd/mm/yyyy]\n"
     "                  [--resumo-linha] [--ordenar-codigo] [--preferencias] [--obs-pedido] [--module PATH]\n"
     "                  --pdf FILE",
-    "The graphic loading sheet of the loads, as PDF. The file is written whole or not at all.\n"
-    "With more than one load the expedition summary follows the sheet.\n"};
+    "O romaneio gráfico dos romaneios, em PDF. O arquivo é gravado inteiro ou não é gravado.\n"
+    "Com mais de um romaneio, o resumo da expedição segue o romaneio.\n"};
 
 const VerbHelp kPrintSummaryHelp{
     "norda-host print summary (--db DIR | --server URL) --loads N,N... [--resumo-linha] [--module PATH] --pdf FILE",
-    "The expedition summary of the loads alone (one load too), as PDF, with the product-line\n"
-    "sections when --resumo-linha is given. Written whole or not at all.\n"};
+    "Só o resumo da expedição dos romaneios (também de um só), em PDF, com as seções por\n"
+    "linha de produto quando --resumo-linha é dado. Gravado inteiro ou não é gravado.\n"};
 
 const VerbHelp kPrintManifestHelp{
     "norda-host print manifest (--db DIR | --server URL) --loads N,N... [--ordenar-codigo] [--module PATH]\n"
     "                  (--escp FILE | --text FILE | --list FILE | --pdf FILE | --printer QUEUE)",
-    "The dot-matrix loading sheet of the loads (the manifest window's Matricial), as ESC/P\n"
-    "bytes, the text page grid, the listing of its texts, PDF, or a raw job to a printer queue.\n"
-    "The grid (--text) is a picture of each page at the default pitch: a condensed text with\n"
-    "more characters than cells is cut at the last cell, and a warning says so. The listing\n"
-    "(--list) holds every text whole, one tab-separated line each under a header line:\n"
-    "page, row, column, pitch (cpp), attributes, colour and the text.\n"};
+    "O romaneio matricial dos romaneios (o Matricial da janela de romaneios), em bytes ESC/P,\n"
+    "na grade de texto das páginas, na listagem de seus textos, em PDF, ou como trabalho bruto\n"
+    "para uma fila de impressão. A grade (--text) é o retrato de cada página no passo padrão:\n"
+    "um texto condensado com mais caracteres do que células é cortado na última célula, e um\n"
+    "aviso diz isso. A listagem (--list) traz cada texto inteiro, uma linha separada por\n"
+    "tabulação cada, sob uma linha de cabeçalho: página, linha, coluna, passo (cpp),\n"
+    "atributos, cor e o texto.\n"};
 
 const VerbHelp kPrintMirrorHelp{
     "norda-host print mirror (--db DIR | --server URL) --layout NAME --invoices N,N... [--module PATH]\n"
     "                  (--escp FILE | --text FILE | --list FILE | --pdf FILE | --printer QUEUE)",
-    "The invoice mirrors of the invoices with one installation's layout (dovesca, lastroviva,\n"
-    "pinel, bruncato, colmeda), in invoice-number order, as ESC/P bytes, the text page grid,\n"
-    "the listing of their texts, PDF, or a raw job to a printer queue. --invoices takes the\n"
-    "invoices' internal numbers (the \"Interno\" column of the invoice window), not the\n"
-    "printed ones. The grid (--text) is a picture of each page at the default pitch: a\n"
-    "condensed text with more characters than cells is cut at the last cell, and a warning\n"
-    "says so. The listing (--list) holds every text whole, one tab-separated line each under\n"
-    "a header line: page, row, column, pitch (cpp), attributes, colour and the text.\n"};
+    "Os espelhos das notas com o leiaute de uma instalação (dovesca, lastroviva, pinel,\n"
+    "bruncato, colmeda), na ordem do número da nota, em bytes ESC/P, na grade de texto das\n"
+    "páginas, na listagem de seus textos, em PDF, ou como trabalho bruto para uma fila de\n"
+    "impressão. --invoices recebe os números internos das notas (a coluna \"Interno\" da\n"
+    "janela de notas), não os impressos. A grade (--text) é o retrato de cada página no passo\n"
+    "padrão: um texto condensado com mais caracteres do que células é cortado na última\n"
+    "célula, e um aviso diz isso. A listagem (--list) traz cada texto inteiro, uma linha\n"
+    "separada por tabulação cada, sob uma linha de cabeçalho: página, linha, coluna, passo\n"
+    "(cpp), atributos, cor e o texto.\n"};
 
 namespace {
 

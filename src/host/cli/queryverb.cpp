@@ -22,17 +22,17 @@
 namespace norda::host::cli {
 
 const VerbHelp kQueryHelp{"norda-host query (--db DIR | --server ADDRESS) [--param name=value ...] < statement",
-                          "Runs the Oracle statement read from standard input on the host database in DIR,\n"
-                          "or on the PostgreSQL server ADDRESS names (a libpq URI or connection string,\n"
-                          "such as postgresql://ana@db1/norda; the password comes from ~/.pgpass or the\n"
-                          "file PGPASSFILE names, never from the command line), through the module's\n"
-                          "query component, and prints its rows tab-separated under a\n"
-                          "header line of the column names as Oracle gives them (the alias, or the item's\n"
-                          "text in capitals); tabs, line breaks and backslashes in values are escaped\n"
-                          "(\\t \\n \\\\), dates print as dd/mm/yyyy [hh:mm:ss]. A final \";\" (or a line \"/\"\n"
-                          "after a block) is taken as in SQL*Plus. Each :name of the statement needs a\n"
-                          "--param name=value: a number (3,5 or 3.5) or a date dd/mm/yyyy [hh:mm[:ss]] is\n"
-                          "bound as such, anything else as text.\n"};
+                          "Executa o comando Oracle lido da entrada padrão no banco do host em DIR, ou no\n"
+                          "servidor PostgreSQL que ADDRESS indica (URI ou cadeia de conexão da libpq, como\n"
+                          "postgresql://ana@db1/norda; a senha vem de ~/.pgpass ou do arquivo que PGPASSFILE\n"
+                          "indica, nunca da linha de comando), pelo componente de consulta do módulo, e\n"
+                          "imprime suas linhas separadas por tabulação sob uma linha de cabeçalho com os nomes\n"
+                          "das colunas como o Oracle os dá (o apelido, ou o texto do item em maiúsculas);\n"
+                          "tabulações, quebras de linha e barras invertidas dos valores saem escapadas\n"
+                          "(\\t \\n \\\\), datas como dd/mm/yyyy [hh:mm:ss]. Um \";\" final (ou uma linha \"/\"\n"
+                          "depois de um bloco) é tratado como no SQL*Plus. Cada :nome do comando pede um\n"
+                          "--param nome=valor: um número (3,5 ou 3.5) ou uma data dd/mm/yyyy [hh:mm[:ss]] é\n"
+                          "passado como tal, o resto como texto.\n"};
 
 namespace {
 

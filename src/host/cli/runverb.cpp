@@ -22,21 +22,20 @@
 namespace norda::host::cli {
 
 const VerbHelp kRunHelp{"norda-host run (--db DIR | --server URL) [--module PATH] [--language N]",
-                        "Opens the host window over the host database in DIR, or on the PostgreSQL server\n"
-                        "URL names (a libpq URI or connection string; the password comes from ~/.pgpass or\n"
-                        "the file PGPASSFILE names, never from the command line): writes the hand-over rows,\n"
-                        "loads the module (libexpedicao.so beside this program, in the installed library\n"
-                        "folder or in the build tree, or PATH), calls DBSync and offers the module's exports as "
-                        "buttons; closing the window\n"
-                        "calls LibExit. --language is the user language handed to the module (1 to 3,\n"
-                        "default 1, Portuguese). Needs a display it can reach (DISPLAY or WAYLAND_DISPLAY;\n"
-                        "xvfb-run gives one).\n"};
+                        "Abre a janela do host sobre o banco do host em DIR, ou no servidor PostgreSQL que\n"
+                        "URL indica (URI ou cadeia de conexão da libpq; a senha vem de ~/.pgpass ou do\n"
+                        "arquivo que PGPASSFILE indica, nunca da linha de comando): grava as linhas de\n"
+                        "passagem, carrega o módulo (libexpedicao.so ao lado deste programa, na pasta de\n"
+                        "bibliotecas instalada ou na árvore de compilação, ou PATH), chama DBSync e oferece\n"
+                        "as exportações do módulo como botões; fechar a janela chama LibExit. --language é\n"
+                        "o idioma do usuário passado ao módulo (1 a 3, padrão 1, português). Precisa de uma\n"
+                        "tela que alcance (DISPLAY ou WAYLAND_DISPLAY; o xvfb-run dá uma).\n"};
 
 const VerbHelp kDemoHelp{"norda-host demo [--db DIR | --server URL] [--module PATH] [--size N]",
-                         "As run, on the demo database in DIR (default ~/.local/share/norda/demo), which is\n"
-                         "created first, with --size (1 to 1000, default 10) and today's date, when DIR holds\n"
-                         "none; or on the PostgreSQL server URL names, whose database norda-host init --server\n"
-                         "made. Needs a display, as run.\n"};
+                         "Como run, no banco de demonstração em DIR (padrão ~/.local/share/norda/demo), criado\n"
+                         "antes, com --size (1 a 1000, padrão 10) e a data de hoje, quando DIR não tem nenhum;\n"
+                         "ou no servidor PostgreSQL que URL indica, cujo banco norda-host init --server criou.\n"
+                         "Precisa de uma tela, como run.\n"};
 
 namespace {
 

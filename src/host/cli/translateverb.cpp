@@ -9,8 +9,8 @@
 namespace norda::host::cli {
 
 const VerbHelp kTranslateHelp{"norda-host translate [--target sqlite|postgresql] < statement",
-                              "Prints the text of the Oracle statement read from standard input for the engine\n"
-                              "given (sqlite, the default, or postgresql), as the module's query component runs it.\n"};
+                              "Imprime o texto do comando Oracle lido da entrada padrão para o motor dado\n"
+                              "(sqlite, o padrão, ou postgresql), como o componente de consulta do módulo o executa.\n"};
 
 namespace {
 
