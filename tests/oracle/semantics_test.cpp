@@ -103,6 +103,9 @@ TEST_P(OracleSemantics, SetOperatorsAndRowLimits) {
       {"SELECT k FROM T UNION ALL SELECT k FROM U ORDER BY k", {"1", "2", "2", "2", "3", "3", "4"}},
       {"SELECT k FROM T INTERSECT SELECT k FROM U ORDER BY 1", {"2", "3"}},
       {"SELECT k FROM T MINUS SELECT k FROM U", {"1"}},
+      // a DISTINCT part's NULLs take the other part's types
+      {"SELECT k, NULL FROM U UNION ALL SELECT DISTINCT NULL, k FROM T ORDER BY 1, 2",
+       {"2|NULL", "3|NULL", "4|NULL", "NULL|1", "NULL|2", "NULL|3"}},
       // one precedence, left to right: (T UNION {4}) INTERSECT U
       {"SELECT k FROM T UNION SELECT 4 FROM DUAL INTERSECT SELECT k FROM U ORDER BY 1", {"2", "3", "4"}},
       {"SELECT COUNT(*) FROM (SELECT k FROM T WHERE ROWNUM <= 2)", {"2"}},
@@ -149,6 +152,8 @@ TEST_P(OracleSemantics, EmptyStringIsNull) {
       {"SELECT COUNT(*) FROM T WHERE name = ''", {"0"}},
       {"SELECT COUNT(*) FROM T WHERE name <> ''", {"0"}},
       {"SELECT NVL(SUBSTR('abc', 4), 'none'), NVL(TRIM('  '), 'none') FROM DUAL", {"none|none"}},
+      // a number in place of a NULL text column takes the column's type
+      {"SELECT NVL(name, 0) FROM T ORDER BY 1", {"0", "x"}},
   });
 }
 

@@ -79,7 +79,7 @@ TEST(OracleTranslation, WritesThePostgresSpellings) {
        " CASE WHEN a IS NOT DISTINCT FROM NULL THEN 'n' ELSE 'v' END FROM t"},
       {"SELECT t.limit, t.\"Do\", t.user_id FROM t WHERE b LIKE 'A%' AND NVL(c, 0) = :p",
        "SELECT t.\"limit\", t.\"Do\", t.user_id FROM t WHERE norda_rt.like(b, 'A%')"
-       " AND coalesce(c, 0) = norda_rt.to_number($1)"},
+       " AND coalesce(c, norda_rt.converted('0', c)) = norda_rt.to_number($1)"},
       {"BEGIN NORDA.PKG.P(:b, :a); DELETE NORDA.T WHERE K = :A; END;",
        "SELECT norda.pkg__p($1, $2);\nDELETE FROM NORDA.T WHERE K = $1"},
       {"SELECT a FROM t UNION SELECT a FROM u INTERSECT SELECT a FROM v MINUS SELECT a FROM w ORDER BY 1",
@@ -88,6 +88,9 @@ TEST(OracleTranslation, WritesThePostgresSpellings) {
        "SELECT a FROM t WHERE a > 0 ORDER BY a NULLS LAST LIMIT norda_rt.subtract($1, 1)"},
       {"SELECT a FROM t WHERE 1 = ROWNUM UNION ALL SELECT a FROM u",
        "SELECT * FROM (SELECT a FROM t LIMIT 1) AS norda_rows1 UNION ALL SELECT a FROM u"},
+      // the server would type a DISTINCT part's bare NULLs as text before the parts meet
+      {"SELECT a, b, d FROM t UNION ALL SELECT DISTINCT NULL, c, '' FROM u UNION SELECT DISTINCT a, NULL, COUNT(*) FROM v",
+       "SELECT a, b, d FROM t UNION ALL SELECT NULL, c, NULL FROM u GROUP BY 2 UNION SELECT DISTINCT a, NULL, count(*) FROM v"},
       {"SELECT a FROM t INNER JOIN u ON u.k = t.k LEFT OUTER JOIN v ON v.k = u.k CROSS JOIN w",
        "SELECT a FROM t JOIN u ON u.k = t.k LEFT JOIN v ON v.k = u.k CROSS JOIN w"},
       // JOIN binds tighter than a comma: the tables before an outer join are cross-joined

@@ -3,6 +3,10 @@
 // expression before its operands.
 #include "platform/db/oracle/astwalk.h"
 
+#include <algorithm>
+
+#include "platform/db/oracle/functions.h"
+
 namespace norda::db::oracle {
 
 namespace {
@@ -69,6 +73,13 @@ void forEachSelectCore(Program& program, const std::function<void(SelectCore&)>&
 void forEachExpr(Program& program, const std::function<void(Expr&)>& visit) {
   const Visit visitor{{}, visit};
   for (Statement& s : program.statements) std::visit(StatementWalker{visitor}, s);
+}
+
+bool hasAggregateOrWindow(const Expr* e) {
+  if (!e) return false;
+  if (e->kind == ExprKind::Function && (e->over || e->function->form == FunctionForm::Aggregate)) return true;
+  return std::any_of(e->args.begin(), e->args.end(), [](const ExprPtr& a) { return hasAggregateOrWindow(a.get()); }) ||
+         hasAggregateOrWindow(e->operand.get()) || hasAggregateOrWindow(e->otherwise.get());
 }
 
 }  // namespace norda::db::oracle

@@ -12,4 +12,7 @@ namespace norda::db::oracle {
 void forEachSelectCore(Program& program, const std::function<void(SelectCore&)>& visit);
 void forEachExpr(Program& program, const std::function<void(Expr&)>& visit);
 
+// Whether the expression holds an aggregate or an analytic call (not counting sub-queries).
+bool hasAggregateOrWindow(const Expr* e);
+
 }  // namespace norda::db::oracle

@@ -34,6 +34,9 @@ struct Dialect {
   std::string_view nullSafeEquals;  // DECODE's comparison, NULL matching NULL
   std::array<std::string_view, 4> setOperators;  // by SetOperator
   bool intersectBindsTighter;  // INTERSECT before UNION/MINUS: Oracle's order needs parentheses
+  // A bare NULL of a DISTINCT part of a set operation is typed text before it meets the
+  // other parts, where Oracle gives it their type.
+  bool distinctTypesItsNulls;
   bool commaBindsLooserThanJoin;  // A, B JOIN C ON ... is A, (B JOIN C ON ...)
   bool subqueryNeedsAlias;        // a sub-query in FROM must have an alias
   bool positionalBinds;        // $1, $2 ... numbered per statement instead of :name

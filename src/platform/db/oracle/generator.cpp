@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <variant>
 
+#include "platform/db/oracle/astwalk.h"
 #include "platform/db/oracle/functions.h"
 #include "platform/db/oracle/textvalue.h"
 #include "platform/db/oracle/translationerror.h"
@@ -222,15 +223,28 @@ class Generator {
     orderBy(s.orderBy);
   }
 
+  // The DISTINCT part of a set operation whose bare NULLs the engine would type before
+  // the parts meet; grouping by every other item gives the same rows and leaves them
+  // untyped. Not for a part that groups or aggregates already.
+  bool distinctAsGrouping(const SelectCore& c) const {
+    if (!dialect_.distinctTypesItsNulls || !c.distinct || !c.groupBy.empty() || c.having) return false;
+    const auto isNull = [](const SelectItem& item) { return item.expr->kind == ExprKind::Null; };
+    return std::any_of(c.items.begin(), c.items.end(), isNull) &&
+           !std::all_of(c.items.begin(), c.items.end(), isNull) &&
+           std::none_of(c.items.begin(), c.items.end(),
+                        [](const SelectItem& item) { return hasAggregateOrWindow(item.expr.get()); });
+  }
+
   // A part of a set operation may not carry its own LIMIT: it reads its rows from a
   // sub-query that does.
   void limitedCore(const SelectCore& c) {
+    const bool grouping = distinctAsGrouping(c);
     if (!c.limit) {
-      core(c);
+      core(c, grouping);
       return;
     }
     out_ += "SELECT * FROM (";
-    core(c);
+    core(c, grouping);
     limit(c);
     out_ += ") AS ";
     subqueryAlias();
@@ -244,8 +258,10 @@ class Generator {
 
   void subqueryAlias() { out_ += "norda_rows" + std::to_string(++subqueryAliases_); }
 
-  void core(const SelectCore& c) {
-    out_ += c.distinct ? "SELECT DISTINCT " : "SELECT ";
+  // distinctAsGrouping: the DISTINCT is written as a GROUP BY of the items that are not
+  // a bare NULL, by their positions.
+  void core(const SelectCore& c, bool distinctAsGrouping = false) {
+    out_ += c.distinct && !distinctAsGrouping ? "SELECT DISTINCT " : "SELECT ";
     for (size_t i = 0; i < c.items.size(); ++i) {
       if (i) out_ += ", ";
       expr(*c.items[i].expr);
@@ -253,6 +269,14 @@ class Generator {
     }
     from(c.from);
     where(c.where);
+    if (distinctAsGrouping) {
+      const char* separator = " GROUP BY ";
+      for (size_t i = 0; i < c.items.size(); ++i) {
+        if (c.items[i].expr->kind == ExprKind::Null) continue;
+        out_ += separator + std::to_string(i + 1);
+        separator = ", ";
+      }
+    }
     if (!c.groupBy.empty()) {
       out_ += " GROUP BY ";
       list(c.groupBy);
@@ -556,12 +580,35 @@ class Generator {
   }
 
   void function(const Expr& e) {
+    if (isNvlOfColumnAndNumber(e) && !dialect_.convertToColumnType.open.empty()) {
+      nvlOfColumnAndNumber(e);
+      return;
+    }
     out_ += e.function->name[targetIndex(dialect_.target)];
     out_ += e.distinct ? "(DISTINCT " : "(";
     if (e.starArgument) out_ += '*';
     list(e.args);
     out_ += ')';
     if (e.over) window(*e.over);
+  }
+
+  static bool isNvlOfColumnAndNumber(const Expr& e) {
+    return e.function->oracleName == "NVL" && e.args[0]->kind == ExprKind::Column &&
+           e.args[1]->kind == ExprKind::Number;
+  }
+
+  // NVL(column, number): Oracle converts the number to the column's type, so a text
+  // column gets the number's digits where the engine would refuse to mix the two.
+  void nvlOfColumnAndNumber(const Expr& e) {
+    out_ += e.function->name[targetIndex(dialect_.target)];
+    out_ += '(';
+    expr(*e.args[0]);
+    out_ += ", ";
+    out_ += dialect_.convertToColumnType.open;
+    out_ += '\'' + e.args[1]->text + "', ";
+    expr(*e.args[0]);
+    out_ += dialect_.convertToColumnType.close;
+    out_ += ')';
   }
 
   void window(const Window& w) {

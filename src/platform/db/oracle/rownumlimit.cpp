@@ -64,13 +64,6 @@ ExprPtr limitOf(Bound& b) {
   return minusOne;
 }
 
-bool hasAggregateOrWindow(const Expr* e) {
-  if (!e) return false;
-  if (e->kind == ExprKind::Function && (e->over || e->function->form == FunctionForm::Aggregate)) return true;
-  return std::any_of(e->args.begin(), e->args.end(), [](const ExprPtr& a) { return hasAggregateOrWindow(a.get()); }) ||
-         hasAggregateOrWindow(e->operand.get()) || hasAggregateOrWindow(e->otherwise.get());
-}
-
 class RownumRewrite {
  public:
   RownumRewrite(SelectCore& core, const std::string& source) : core_(core), source_(source) {}
