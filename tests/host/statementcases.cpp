@@ -138,4 +138,13 @@ std::vector<StatementCase> moduleStatementCases(sqlite3* handle) {
       {"report_lookup_search_active", {}, true, "CODIGO_EMPRESA", "3"},  // 4 is dormant
   };}
 
+const std::vector<KeyListRefusal>& keyListRefusals() {
+  static const std::vector<KeyListRefusal> refusals{{"key_list_insert_number", "12a", "ORA-01722"},
+                                                    {"key_list_insert_number", "abc", "ORA-01722"},
+                                                    {"key_list_insert_date", "2024-03-15", "ORA-01861"},
+                                                    {"key_list_insert_date", "31/02/2024", "ORA-01861"},
+                                                    {"key_list_insert_date", "15/03/2024 25:00:00", "ORA-01861"}};
+  return refusals;
+}
+
 }  // namespace norda::host::test

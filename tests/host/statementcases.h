@@ -33,6 +33,16 @@ struct StatementCase {
 // wrote; the caller adds the '*BDE*LANGUAGE' session row before running them.
 std::vector<StatementCase> moduleStatementCases(sqlite3* handle);
 
+// A text the key list's insert statements refuse, with the Oracle error they give.
+struct KeyListRefusal {
+  const char* statement;
+  const char* value;
+  const char* error;
+};
+
+// The texts that are neither a number nor a date in the module's forms, on both engines.
+const std::vector<KeyListRefusal>& keyListRefusals();
+
 // The statement NAME over the database of `alias`, with its binds; `loads` replaces the
 // load filter marker.
 std::unique_ptr<db::Query> prepareStatement(const QString& name, const std::vector<Bind>& binds,

@@ -186,16 +186,7 @@ TEST_F(ModuleStatementsOnServer, KeyListReadsTextValuesAsTheEmbeddedOne) {
     EXPECT_EQ(store(embedded, c.statement, c.value), c.stored);
     EXPECT_EQ(store(server, c.statement, c.value), c.stored);
   }
-  const struct {
-    const char* statement;
-    const char* value;
-    const char* error;
-  } refused[] = {{"key_list_insert_number", "12a", "ORA-01722"},
-                 {"key_list_insert_number", "abc", "ORA-01722"},
-                 {"key_list_insert_date", "2024-03-15", "ORA-01861"},
-                 {"key_list_insert_date", "31/02/2024", "ORA-01861"},
-                 {"key_list_insert_date", "15/03/2024 25:00:00", "ORA-01861"}};
-  for (const auto& r : refused) {
+  for (const test::KeyListRefusal& r : test::keyListRefusals()) {
     SCOPED_TRACE(r.value);
     for (db::Database* database : {&embedded, &server}) {
       try {
