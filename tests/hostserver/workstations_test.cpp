@@ -5,7 +5,8 @@
 // what a lone run printed, and every run ends within a bound. Another workstation's
 // locks: rows of the loads and of the stock locked for update do not hold a run up (a
 // run writes no shared row); a table held whole makes the run wait the busy timeout
-// and then fail saying so, or go on when it is let go in time.
+// and then fail saying so, or go on when it is let go in time. The stock calculation
+// reads the stock once, whatever another workstation ships meanwhile.
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
@@ -127,6 +128,17 @@ class OtherWorkstation {
     std::string error = status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK ? "" : PQresultErrorMessage(result);
     PQclear(result);
     return error;
+  }
+
+  // The first row of a statement's result, its cells separated by '|'; the server's
+  // error when it fails.
+  std::string row(const char* sql) {
+    PGresult* result = PQexec(connection_, sql);
+    std::string cells = PQresultStatus(result) == PGRES_TUPLES_OK ? "" : PQresultErrorMessage(result);
+    for (int column = 0; PQntuples(result) > 0 && column < PQnfields(result); ++column)
+      cells += (column ? "|" : "") + std::string(PQgetvalue(result, 0, column));
+    PQclear(result);
+    return cells;
   }
 
   // The other connections to the database now, and those of them waiting for a lock.
@@ -314,17 +326,65 @@ TEST_F(Workstations, ALockHeldByAnotherWorkstationIsWaitedForUpToTheBusyTimeout)
     if (c.error.empty()) {
       EXPECT_EQ(run.exitCode, 0) << c.what << ": " << run.err.toStdString();
       EXPECT_EQ(firstDifference(printed(output), alone), "") << c.what;
+      std::cout << c.what << ": printed after " << run.seconds << " s (busy timeout " << c.busyTimeout << " s)\n";
       continue;
     }
+    std::cout << c.what << ": exit " << run.exitCode << " after " << run.seconds << " s (busy timeout " << c.busyTimeout
+              << " s)\n";
     EXPECT_EQ(run.exitCode, 2) << c.what;
     EXPECT_EQ(run.err.toStdString().substr(0, c.error.size()), c.error) << c.what;
     EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << c.what << ": " << run.err.toStdString();
     EXPECT_GE(run.seconds, std::atof(c.busyTimeout)) << c.what;
     EXPECT_LT(run.seconds, std::atof(c.busyTimeout) + 5) << c.what;
     EXPECT_FALSE(QFile::exists(output)) << c.what;
-    std::cout << c.what << ": waited and failed after " << run.seconds << " s (busy timeout " << c.busyTimeout
-              << " s)\n";
   }
+}
+
+// The stock calculation reads the stock once. Another workstation's box shipped while
+// it runs, between its statements, is played by a trigger that ships the first stock
+// group as soon as the groups are written: the next statement would see it gone, as
+// it would see another workstation's commit, and number the groups anew. Each box
+// allocated to a restricted order must still be of a product the order asks for.
+TEST_F(Workstations, TheStockCalculationReadsTheStockOnce) {
+  OtherWorkstation calculating(*server_);
+  ASSERT_EQ(calculating.run("BEGIN"), "");
+  for (const char* table :
+       {"estoque_produto_pedido_tmp", "embarque_pedidos_restricao_tmp", "estoque_alocado_embarque_tmp"})
+    ASSERT_EQ(calculating.run(QStringLiteral("CREATE TEMP TABLE %1 (LIKE norda_ven.%1 INCLUDING ALL)")
+                                  .arg(QLatin1String(table))
+                                  .toUtf8()
+                                  .constData()),
+              "");
+  ASSERT_EQ(calculating.run(R"sql(
+      CREATE FUNCTION pg_temp.ship_first_group() RETURNS trigger LANGUAGE plpgsql AS $$
+      BEGIN
+        UPDATE norda_pcp.lote_entrada l SET data_movimentacao_saida = now()
+          FROM norda_ven.grupos_estoque(1) g
+         WHERE g.id = 1 AND l.codigo_empresa = 1 AND l.sequencial_produto = g.produto
+           AND l.data_producao = g.data_producao AND l.data_validade IS NOT DISTINCT FROM g.data_validade
+           AND l.codigo_sif IS NOT DISTINCT FROM g.sif
+           AND l.id_item_pedido_lote IS NULL AND l.data_movimentacao_saida IS NULL;
+        RETURN NULL;
+      END $$)sql"),
+            "");
+  ASSERT_EQ(calculating.run("CREATE TRIGGER shipped AFTER INSERT ON pg_temp.estoque_produto_pedido_tmp"
+                            " FOR EACH STATEMENT EXECUTE FUNCTION pg_temp.ship_first_group()"),
+            "");
+  ASSERT_EQ(calculating.run("SELECT norda_ven.calcula_estoque_embarque(1, '2024-01-01', '2024-12-31', 0, 0)"), "");
+  EXPECT_EQ(
+      calculating.row("SELECT count(*) > 0, count(*) FILTER (WHERE NOT EXISTS ("
+                      "         SELECT 1 FROM norda_ven.item_pedido i WHERE i.sequencial_pedido = e.sequencial_pedido"
+                      "            AND i.sequencial_produto = s.sequencial_produto))"
+                      "  FROM estoque_alocado_embarque_tmp a"
+                      "  JOIN embarque_pedidos_restricao_tmp e USING (id_embarque_pedidos_rest)"
+                      "  LEFT JOIN estoque_produto_pedido_tmp s USING (id_estoque_produto_pedido)"),
+      "t|0")
+      << "allocations made, and those of a product the order does not ask for";
+  EXPECT_EQ(calculating.row("SELECT count(*) > 0 FROM norda_pcp.lote_entrada WHERE data_movimentacao_saida > now() - "
+                            "interval '1 minute'"),
+            "t")
+      << "the trigger shipped no box";
+  ASSERT_EQ(calculating.run("ROLLBACK"), "");
 }
 
 }  // namespace

@@ -256,7 +256,9 @@ struct Wait {
 
 Wait waitFor(const QString& conninfo, int busyTimeoutMs, const char* sql) {
   Database waiting;
-  waiting.setParams({QStringLiteral("SERVER NAME=") + conninfo});
+  // The server ends a statement after 5 s whatever the busy timeout: a wait without
+  // bound fails the test instead of hanging it.
+  waiting.setParams({QStringLiteral("SERVER NAME=") + conninfo + QStringLiteral(" options='-c statement_timeout=5000'")});
   waiting.setBusyTimeoutMs(busyTimeoutMs);
   waiting.open();
   QElapsedTimer clock;
