@@ -3,6 +3,7 @@
 #include "host/hostconnection.h"
 #include "platform/db/dberror.h"
 #include "platform/db/serveraddress.h"
+#include "platform/settings/settingvalue.h"
 
 namespace norda::host {
 
@@ -47,6 +48,7 @@ HostDatabase::HostDatabase(const HostLocation& location, const HostSettings& set
   serverSession_ = std::make_unique<HostSession>();
   serverSession_->settings = settings;
   database_.setParams({QStringLiteral("SERVER NAME=") + location.server});
+  database_.setBusyTimeoutMs(settings::busyTimeoutMilliseconds(settings.busyTimeoutSeconds));
   database_.open();
   const db::ServerAddress address(location.server, {}, {});
   requireHostSchemas(database_.connection(), address);

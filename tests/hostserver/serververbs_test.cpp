@@ -6,8 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "host/hostfixture.h"
-#include "platform/db/datetime.h"
+#include "hostserver/demoprints.h"
 #include "support/pgtestserver.h"
 #include "support/program.h"
 
@@ -16,15 +15,9 @@ namespace {
 
 using norda::test::Outcome;
 
-QString demoDay() { return db::formatDateTime(QStringLiteral("dd/mm/yyyy"), test::kDemoToday); }
-
 Outcome runHost(const QStringList& arguments) {
   return norda::test::runProgram(QStringLiteral(NORDA_HOST_PROGRAM), arguments, {},
                                  QProcessEnvironment::systemEnvironment());
-}
-
-QStringList demoArguments() {
-  return {QStringLiteral("--size"), QStringLiteral("3"), QStringLiteral("--today"), demoDay()};
 }
 
 class VerbsOnServer : public ::testing::Test {

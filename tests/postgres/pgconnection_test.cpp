@@ -1,9 +1,10 @@
 // The server engine over the test run's private PostgreSQL server, driven through the
 // engine seam with native statements: logging in, values both ways, statements
-// prepared once, forward-only reads in batches, blocks as one unit, and a connection
-// lost halfway.
+// prepared once, forward-only reads in batches, blocks as one unit, a connection
+// lost halfway, and locks that another connection holds.
 #include <sqlite3.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -242,6 +243,73 @@ TEST_F(PgEngine, TheComponentLetsALostConnectionGoAndConnectsAnew) {
   database.open();
   EXPECT_EQ(connects, 2);
   EXPECT_EQ(database.handle(), nullptr);  // no SQLite handle on a server
+}
+
+// ---- locks another connection holds ---------------------------------------------------
+
+// How long a statement of a connection opened with that busy timeout waits for what
+// `connection` holds, and the failure it ends with.
+struct Wait {
+  double seconds;
+  QString failure;
+};
+
+Wait waitFor(const QString& conninfo, int busyTimeoutMs, const char* sql) {
+  Database waiting;
+  // The server ends a statement after 5 s whatever the busy timeout: a wait without
+  // bound fails the test instead of hanging it.
+  waiting.setParams({QStringLiteral("SERVER NAME=") + conninfo + QStringLiteral(" options='-c statement_timeout=5000'")});
+  waiting.setBusyTimeoutMs(busyTimeoutMs);
+  waiting.open();
+  QElapsedTimer clock;
+  clock.start();
+  try {
+    waiting.connection().execute(native({{sql, {}}}), kNoBinds, {});
+  } catch (const DatabaseError& e) {
+    return {clock.elapsed() / 1000.0, e.message()};
+  }
+  return {clock.elapsed() / 1000.0, QString()};
+}
+
+// A connection of its own waits the busy timeout for a row or a table that another
+// holds, then fails saying so (a timeout of 0 does not wait, as on the embedded
+// engine); a connection the host lends keeps the host's own bound.
+TEST_F(PgEngine, ALockHeldElsewhereIsWaitedForUpToTheBusyTimeout) {
+  connection->execute(native({{"INSERT INTO t(n) VALUES (1)", {}}}), kNoBinds, {});
+  const struct {
+    const char* held;
+    const char* waiting;
+    int busyTimeoutMs;
+    const char* failure;
+  } cases[] = {
+      {"SELECT n FROM t FOR UPDATE", "UPDATE t SET s = 'x'", 400,
+       "ORA-00054: resource busy: a row of t is held by another connection ("},
+      {"SELECT n FROM t FOR UPDATE", "DELETE FROM t", 0,
+       "ORA-00054: resource busy: a row of t is held by another connection ("},
+      {"LOCK TABLE t IN ACCESS EXCLUSIVE MODE", "SELECT count(*) FROM t", 400,
+       "ORA-00054: resource busy: a table or row the statement needs is held by another connection ("},
+  };
+  for (const auto& c : cases) {
+    connection->startTransaction();
+    connection->execute(native({{c.held, {}}}), kNoBinds, {});
+    const Wait wait = waitFor(conninfo, c.busyTimeoutMs, c.waiting);
+    connection->rollback();
+    EXPECT_TRUE(wait.failure.startsWith(QLatin1String(c.failure))) << c.waiting << ": " << wait.failure.toStdString();
+    EXPECT_GE(wait.seconds, c.busyTimeoutMs / 1000.0) << c.waiting;
+    EXPECT_LT(wait.seconds, c.busyTimeoutMs / 1000.0 + 0.5) << c.waiting;
+  }
+  EXPECT_EQ(waitFor(conninfo, 400, "UPDATE t SET s = 'x'").failure, QString());
+
+  PGconn* hosts = PQconnectdb(conninfo.toUtf8().constData());
+  PQclear(PQexec(hosts, "SET lock_timeout = '7s'"));
+  {
+    Database lent;
+    lent.setBusyTimeoutMs(100);
+    lent.attach(Engine::PostgreSQL, hosts);
+    const Rows bound = lent.connection().read(native({{"SHOW lock_timeout", {}}}), kNoBinds, {}, {});
+    EXPECT_EQ(bound.cells[0].toText(), QStringLiteral("7s"));
+  }
+  PQfinish(hosts);
 }
 
 // ---- forward-only reads -----------------------------------------------------------------

@@ -258,7 +258,10 @@ $$;
 -- work tables with the company's stock groups, the orders in the period with
 -- restricted items (numbered in loading order), and the boxes allocated to them. The
 -- work tables are named without their schema: a session's own temporary tables come
--- first, as on the embedded database.
+-- first, as on the embedded database. The groups and the allocation are written by one
+-- statement, so that they read the stock once: each statement of a function sees what
+-- other workstations have committed by then, and a box shipped between two statements
+-- would renumber the groups under the allocation.
 CREATE OR REPLACE FUNCTION norda_ven.calcula_estoque_embarque(a_empresa numeric, a_de timestamp, a_ate timestamp,
                                                               a_pedido numeric, a_produto numeric) RETURNS void
   LANGUAGE plpgsql SET search_path = norda_ven AS $$
@@ -266,10 +269,11 @@ BEGIN
   DELETE FROM estoque_alocado_embarque_tmp;
   DELETE FROM embarque_pedidos_restricao_tmp;
   DELETE FROM estoque_produto_pedido_tmp;
-  INSERT INTO estoque_produto_pedido_tmp
-         (id_estoque_produto_pedido, sequencial_produto, data_producao, codigo_sif, quantidade, peso)
-  SELECT id, produto, data_producao, sif, caixas, peso FROM norda_ven.grupos_estoque(a_empresa);
-  WITH restritos AS (
+  WITH grupos AS (
+         INSERT INTO estoque_produto_pedido_tmp
+                (id_estoque_produto_pedido, sequencial_produto, data_producao, codigo_sif, quantidade, peso)
+         SELECT id, produto, data_producao, sif, caixas, peso FROM norda_ven.grupos_estoque(a_empresa)),
+       restritos AS (
          SELECT p.pedido, row_number() OVER (ORDER BY min(p.ordem)) id
            FROM norda_ven.itens_pendentes(a_empresa, a_de, a_ate, a_pedido, a_produto) p
           WHERE p.restrito GROUP BY p.pedido),

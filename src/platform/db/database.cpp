@@ -116,7 +116,8 @@ std::unique_ptr<Connection> Database::connectOwn() const {
     throw DatabaseError(QStringLiteral("Database '%1': the parameter SERVER NAME is not set").arg(alias_));
   if (isServerAddress(server))
     return PgConnection::open(
-        ServerAddress(server, paramValue(QStringLiteral("USER NAME")), paramValue(QStringLiteral("PASSWORD"))));
+        ServerAddress(server, paramValue(QStringLiteral("USER NAME")), paramValue(QStringLiteral("PASSWORD"))),
+        busyTimeoutMs_);
   return std::make_unique<SqliteConnection>(openHostDatabase(server, false, busyTimeoutMs_), true);
 }
 

@@ -52,8 +52,9 @@ class Database {
   // A server's user and password may also come from "USER NAME" and "PASSWORD" (or
   // from the password file libpq reads: ~/.pgpass, PGPASSFILE).
   void open();
-  // How long a statement of an own connection waits for a locked file; set it before
-  // open (the before-connect event may).
+  // How long a statement of an own connection waits for a locked file, or on a server
+  // for a lock another connection holds; set it before open (the before-connect event
+  // may). An attached connection keeps its owner's.
   void setBusyTimeoutMs(int milliseconds) { busyTimeoutMs_ = milliseconds; }
   void close();  // detaches an attached handle, closes an own connection
 

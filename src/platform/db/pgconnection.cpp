@@ -18,8 +18,8 @@ constexpr const char* kBlockSavepoint = "norda_block";
 
 }  // namespace
 
-std::unique_ptr<PgConnection> PgConnection::open(const ServerAddress& address) {
-  return std::unique_ptr<PgConnection>(new PgConnection(std::make_shared<pg::Session>(address)));
+std::unique_ptr<PgConnection> PgConnection::open(const ServerAddress& address, int busyTimeoutMs) {
+  return std::unique_ptr<PgConnection>(new PgConnection(std::make_shared<pg::Session>(address, busyTimeoutMs)));
 }
 
 std::unique_ptr<PgConnection> PgConnection::attach(PGconn* borrowed) {

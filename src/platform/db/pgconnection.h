@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "platform/db/connection.h"
+#include "platform/db/schemas.h"
 #include "platform/db/serveraddress.h"
 
 namespace norda::db {
@@ -21,7 +22,8 @@ class Session;
 class PgConnection final : public Connection {
  public:
   // Throws DatabaseError naming the server (never the password) when it cannot connect.
-  static std::unique_ptr<PgConnection> open(const ServerAddress& address);
+  // A statement waits up to busyTimeoutMs for a lock that another connection holds.
+  static std::unique_ptr<PgConnection> open(const ServerAddress& address, int busyTimeoutMs = kDefaultBusyTimeoutMs);
   // Over a connection someone else opened and closes (pg::Session tells what it does
   // to it). Throws DatabaseError when it is not connected.
   static std::unique_ptr<PgConnection> attach(PGconn* borrowed);

@@ -1,5 +1,6 @@
 #include "platform/db/pgerror.h"
 
+#include <QRegularExpression>
 #include <cstdlib>
 #include <cstring>
 
@@ -23,6 +24,19 @@ constexpr OracleCounterpart kCounterparts[] = {
     {"57014", "ORA-01013: user requested cancel of current operation"},
 };
 
+constexpr const char* kLockNotAvailable = "55P03";
+
+// What holds the lock that did not come free, in the embedded engine's words for a
+// locked file. The server's context names the table of a row ("while updating tuple
+// (0,3) in relation \"romaneio\""); a lock on a whole table comes with none.
+QString heldLock(const PGresult* result) {
+  static const QRegularExpression relation(QStringLiteral("tuple \\(\\d+,\\d+\\) [^\"]*\"([^\"]+)\""));
+  const char* context = PQresultErrorField(result, PG_DIAG_CONTEXT);
+  const QRegularExpressionMatch row = relation.match(QString::fromUtf8(context ? context : ""));
+  return row.hasMatch() ? QStringLiteral("a row of %1 is held by another connection").arg(row.captured(1))
+                        : QStringLiteral("a table or row the statement needs is held by another connection");
+}
+
 }  // namespace
 
 DatabaseError serverError(PGconn* connection, const PGresult* result, const ServerAddress& address,
@@ -37,9 +51,12 @@ DatabaseError serverError(PGconn* connection, const PGresult* result, const Serv
                          statement);
   if (message.startsWith(QLatin1String("ORA-"))) return DatabaseError(message, statement);
   const char* sqlState = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-  for (const OracleCounterpart& counterpart : kCounterparts)
-    if (sqlState && std::strcmp(sqlState, counterpart.sqlState) == 0)
-      return DatabaseError(QStringLiteral("%1 (%2)").arg(QLatin1String(counterpart.oracle), message), statement);
+  for (const OracleCounterpart& counterpart : kCounterparts) {
+    if (!sqlState || std::strcmp(sqlState, counterpart.sqlState) != 0) continue;
+    QString oracle = QLatin1String(counterpart.oracle);
+    if (std::strcmp(sqlState, kLockNotAvailable) == 0) oracle += QStringLiteral(": ") + heldLock(result);
+    return DatabaseError(QStringLiteral("%1 (%2)").arg(oracle, message), statement);
+  }
   return DatabaseError(message, statement);
 }
 

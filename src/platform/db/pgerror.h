@@ -1,7 +1,9 @@
 // A PostgreSQL failure as a DatabaseError. Where Oracle has an obvious counterpart
 // the message reads like Oracle's and the server's own message follows; a message
 // that already reads like Oracle's (raised by the dialect's runtime functions) is kept
-// as it is. A lost connection names the server (never its password).
+// as it is. A lost connection names the server (never its password); a lock that did
+// not come free in time says that another connection holds it, and the row's table
+// when the server names it.
 #pragma once
 
 #include <libpq-fe.h>

@@ -36,7 +36,7 @@ std::uint64_t Session::nextNumber() {
   return ++sessions;
 }
 
-Session::Session(ServerAddress address) : address_(std::move(address)) {
+Session::Session(ServerAddress address, std::optional<int> lockTimeoutMs) : address_(std::move(address)) {
   std::vector<const char*> keys;
   std::vector<const char*> values;
   for (const auto& [key, value] : address_.keywords()) {
@@ -55,7 +55,7 @@ Session::Session(ServerAddress address) : address_(std::move(address)) {
   // The server's notices ("schema already exists, skipping") are not the user's.
   PQsetNoticeProcessor(connection_, [](void*, const char*) {}, nullptr);
   try {
-    prepareConnection();
+    prepareConnection(lockTimeoutMs);
   } catch (...) {
     PQfinish(connection_);
     throw;
@@ -67,11 +67,14 @@ Session::Session(PGconn* borrowed) : address_(addressOf(borrowed)), connection_(
     throw DatabaseError(QStringLiteral("A conexão com o servidor PostgreSQL %1 não está aberta").arg(address_.name()));
   if (PQsetClientEncoding(connection_, "UTF8") != 0)
     throw serverError(connection_, nullptr, address_, QStringLiteral("SET client_encoding = 'UTF8'"));
-  prepareConnection();
+  prepareConnection(std::nullopt);
 }
 
-void Session::prepareConnection() {
+void Session::prepareConnection(std::optional<int> lockTimeoutMs) {
   try {
+    // First, so that preparing waits no longer than any other statement. The server
+    // reads 0 as no bound at all, where a busy timeout of 0 means no wait: 1 ms.
+    if (lockTimeoutMs) command("SET lock_timeout = " + std::to_string(std::max(*lockTimeoutMs, 1)), {});
     // Date-times are read in the ISO form whatever the server's settings.
     command("SET DateStyle = 'ISO, YMD'", {});
     installRuntime(*this);

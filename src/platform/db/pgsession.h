@@ -13,6 +13,9 @@
 // never closes it, and on its end takes back the statements it prepared there. The
 // names of statements and cursors carry the session's number, so that several
 // sessions on one connection never take each other's.
+// A connection of its own may bound how long a statement waits for a lock another
+// connection holds (lock_timeout); a borrowed one keeps its owner's setting, as the
+// embedded engine keeps the busy timeout of a handle it is given.
 #pragma once
 
 #include <libpq-fe.h>
@@ -20,6 +23,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -37,8 +41,10 @@ using Result = std::unique_ptr<PGresult, ResultFree>;
 
 class Session {
  public:
-  // Connects; throws DatabaseError naming the server (never the password).
-  explicit Session(ServerAddress address);
+  // Connects; throws DatabaseError naming the server (never the password). With
+  // lockTimeoutMs a statement that waits longer for a lock fails (ORA-00054, pgerror.h);
+  // without, it waits as long as the lock is held.
+  explicit Session(ServerAddress address, std::optional<int> lockTimeoutMs = std::nullopt);
   // Uses a connection the caller keeps open for as long as the session lasts and
   // closes himself; prepares it as a connection of its own (the runtime, ISO dates,
   // UTF-8 texts). Throws DatabaseError when it is not connected.
@@ -74,7 +80,7 @@ class Session {
   std::vector<Oid> prepare(const std::string& name, const std::string& sql, std::vector<Oid> types,
                            const QString& statement);
   Result check(PGresult* result, const QString& statement);
-  void prepareConnection();
+  void prepareConnection(std::optional<int> lockTimeoutMs);
 
   static std::uint64_t nextNumber();
 

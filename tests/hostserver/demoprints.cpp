@@ -1,0 +1,43 @@
+#include "hostserver/demoprints.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "host/hostfixture.h"
+#include "platform/db/datetime.h"
+
+namespace norda::host {
+
+QStringList demoArguments() {
+  return {QStringLiteral("--size"), QStringLiteral("3"), QStringLiteral("--today"),
+          db::formatDateTime(QStringLiteral("dd/mm/yyyy"), test::kDemoToday)};
+}
+
+QByteArray printed(const QString& file) {
+  if (!file.endsWith(QLatin1String(".pdf"))) {
+    QFile output(file);
+    return output.open(QIODevice::ReadOnly) ? output.readAll() : QByteArray();
+  }
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+  if (!text.waitForFinished(60000) || text.exitCode() != 0) return {};
+  static const QRegularExpression time(QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d(:\\d\\d)?"));
+  return QString::fromUtf8(text.readAllStandardOutput()).replace(time, QStringLiteral("(hora)")).toUtf8();
+}
+
+std::string firstDifference(const QByteArray& actual, const QByteArray& expected) {
+  if (actual == expected) return {};
+  const QList<QByteArray> ours = actual.split('\n'), theirs = expected.split('\n');
+  for (qsizetype line = 0; line < std::max(ours.size(), theirs.size()); ++line)
+    if (ours.value(line) != theirs.value(line))
+      return QStringLiteral("line %1: \"%2\", expected \"%3\"")
+          .arg(line + 1)
+          .arg(QString::fromUtf8(ours.value(line).toPercentEncoding(" /,.:-()")),
+               QString::fromUtf8(theirs.value(line).toPercentEncoding(" /,.:-()")))
+          .toStdString();
+  return {};
+}
+
+}  // namespace norda::host
