@@ -259,7 +259,8 @@ TEST_F(WorkstationRole, RefusesAWriteTheModuleNeverMakes) {
 }
 
 // Roles belong to the whole server: a second database grants the role it finds, init
-// --force grants it again, and a role named by --role is taken as written.
+// --force grants it again, and a role named by --role is taken as written. The host's
+// routines are the role's to call, and nobody else's.
 TEST_F(WorkstationRole, InitGrantsARoleTheServerHasAlready) {
   const Outcome again = runHost(initArguments(*owner_) + QStringList{QStringLiteral("--force")});
   ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
@@ -278,10 +279,12 @@ TEST_F(WorkstationRole, InitGrantsARoleTheServerHasAlready) {
                                              "has_table_privilege(r.oid, 'norda_ven.romaneio', 'SELECT'), "
                                              "has_table_privilege(r.oid, 'norda_ven.romaneio', 'UPDATE'), "
                                              "has_function_privilege(r.oid, 'norda_ven.codigo_natureza(numeric)', "
-                                             "'EXECUTE'), has_database_privilege(r.oid, current_database(), 'TEMP')) "
+                                             "'EXECUTE'), has_database_privilege(r.oid, current_database(), 'TEMP'), "
+                                             "has_function_privilege('public', 'norda_ven.codigo_natureza(numeric)', "
+                                             "'EXECUTE')) "
                                              "FROM pg_roles r WHERE r.rolname = $1"),
                               {role});
-    EXPECT_EQ(rights.firstCell.toStdString(), "f t f t t")
+    EXPECT_EQ(rights.firstCell.toStdString(), "f t f t t f")
         << role.toStdString() << ": " << rights.message.toStdString();
   }
   EXPECT_EQ(ask(*owner_, QStringLiteral("SELECT count(*) FROM pg_roles WHERE rolname = $1"), {*login_}).firstCell,
@@ -296,6 +299,42 @@ TEST_F(WorkstationRole, InitGrantsARoleTheServerHasAlready) {
                QStringLiteral("--role"), QString::fromLatin1(kRole)});
   EXPECT_EQ(embedded.exitCode, 2);
   EXPECT_TRUE(embedded.err.contains(QStringLiteral("--role só vale com --server"))) << embedded.err.toStdString();
+}
+
+// A database's owner who may not make roles gets the role a DBA made beforehand, and is
+// told so while there is none.
+TEST_F(WorkstationRole, AnOwnerWhoMayNotMakeRolesUsesOneTheDbaMade) {
+  const QString pid = QString::number(QCoreApplication::applicationPid());
+  const QString owner = QStringLiteral("norda_dono_") + pid, role = QStringLiteral("norda_grupo_") + pid,
+                database = QStringLiteral("norda_workstationrole_dono_") + pid;
+  for (const QString& sql :
+       {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database),
+        QStringLiteral("DROP ROLE IF EXISTS %1").arg(role), QStringLiteral("DROP ROLE IF EXISTS %1").arg(owner),
+        QStringLiteral("CREATE ROLE %1 LOGIN").arg(owner),
+        QStringLiteral("CREATE DATABASE %1 OWNER %2").arg(database, owner)})
+    ASSERT_EQ(ask(norda::test::pgServer(), sql).sqlState, QString()) << sql.toStdString();
+  const QString asOwner = norda::test::pgServer() + QStringLiteral(" dbname=%1 user=%2").arg(database, owner);
+  const QStringList init = initArguments(asOwner) + QStringList{QStringLiteral("--role"), role};
+
+  const Outcome refused = runHost(init);
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_TRUE(refused.err.contains(QStringLiteral("o papel %1 não existe e não pôde ser criado").arg(role)) &&
+              refused.err.contains(QStringLiteral("CREATE ROLE \"%1\" NOLOGIN").arg(role)))
+      << refused.err.toStdString();
+  EXPECT_EQ(ask(asOwner, QStringLiteral("SELECT count(*) FROM pg_namespace WHERE nspname = 'norda'")).firstCell,
+            QStringLiteral("0"));
+
+  ASSERT_EQ(ask(norda::test::pgServer(), QStringLiteral("CREATE ROLE %1 NOLOGIN").arg(role)).sqlState, QString());
+  const Outcome made = runHost(init);
+  EXPECT_EQ(made.exitCode, 0) << made.err.toStdString();
+  EXPECT_EQ(
+      ask(asOwner, QStringLiteral("SELECT has_table_privilege($1, 'norda_ven.romaneio', 'SELECT')"), {role}).firstCell,
+      QStringLiteral("t"));
+
+  for (const QString& sql :
+       {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(database),
+        QStringLiteral("DROP ROLE IF EXISTS %1").arg(role), QStringLiteral("DROP ROLE IF EXISTS %1").arg(owner)})
+    ask(norda::test::pgServer(), sql);
 }
 
 }  // namespace
