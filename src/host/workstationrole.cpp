@@ -21,9 +21,6 @@ constexpr TableWrite kModuleWrites[] = {
     {"norda_fis.inconsistencia_contabilizacao", "INSERT, DELETE"},
 };
 
-// Oracle's runtime functions (pgruntime.h), which every translated statement may call.
-constexpr const char* kRuntimeSchema = "norda_rt";
-
 std::string quotedName(db::pg::Session& server, const QString& name) {
   const QByteArray text = name.toUtf8();
   char* quoted = PQescapeIdentifier(server.handle(), text.constData(), static_cast<size_t>(text.size()));
@@ -66,11 +63,13 @@ void grantWorkstationRole(db::pg::Session& server, const QString& role) {
   createRole(server, role, grantee);
   const db::pg::Result database = server.command("SELECT current_database()", {});
   const std::string databaseName = quotedName(server, QString::fromUtf8(PQgetvalue(database.get(), 0, 0)));
+  // Everyone's by default, but a DBA may have taken them from PUBLIC.
   server.command("GRANT CONNECT, TEMPORARY ON DATABASE " + databaseName + " TO " + grantee, {});
   QStringList hostSchemas;
   for (const SchemaDdl& ddl : schemaDdl()) hostSchemas << QString::fromLatin1(ddl.schema);
   const std::string schemas = hostSchemas.join(QStringLiteral(", ")).toStdString();
-  server.command("GRANT USAGE ON SCHEMA " + schemas + ", " + kRuntimeSchema + " TO " + grantee, {});
+  // Oracle's runtime functions (norda_rt) are everyone's already, as Oracle's built-ins are.
+  server.command("GRANT USAGE ON SCHEMA " + schemas + " TO " + grantee, {});
   server.command("GRANT SELECT ON ALL TABLES IN SCHEMA " + schemas + " TO " + grantee, {});
   // The host's routines are the module's to call: everyone else goes without them.
   server.command("REVOKE EXECUTE ON ALL ROUTINES IN SCHEMA " + schemas + " FROM PUBLIC", {});

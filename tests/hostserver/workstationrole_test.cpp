@@ -108,6 +108,10 @@ class WorkstationRole : public ::testing::Test {
     if (norda::test::pgServer().isEmpty()) return;
     folder_ = new QTemporaryDir;
     owner_ = new QString(norda::test::freshPgDatabase(QStringLiteral("norda_workstationrole")));
+    // As a careful DBA leaves it: nobody may connect or make temporary tables unless told.
+    const Answer closed = ask(*owner_, QStringLiteral("DO $$BEGIN EXECUTE format('REVOKE ALL ON DATABASE %I FROM "
+                                                      "PUBLIC', current_database()); END$$"));
+    ASSERT_EQ(closed.sqlState, QString()) << closed.message.toStdString();
     const Outcome init = runHost(initArguments(*owner_));
     ASSERT_EQ(init.exitCode, 0) << init.err.toStdString();
     // The private server trusts its socket: the login role needs no password.
