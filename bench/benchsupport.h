@@ -1,8 +1,10 @@
 // What the benchmarks over the module share: dialogs that accept everything, a
-// statement run on a raw connection, the process's processor time (what a run costs,
-// whatever else the machine does) and its resident memory.
+// statement run on a raw connection (of either engine), the process's processor time
+// (what a run costs, whatever else the machine does), the wall time, and the resident memory.
 #pragma once
 
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <QFile>
@@ -31,9 +33,32 @@ inline void exec(sqlite3* handle, const QString& sql) {
   }
 }
 
+inline void exec(PGconn* handle, const QString& sql) {
+  PGresult* result = PQexec(handle, sql.toUtf8().constData());
+  const bool done = PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
+  const std::string message = PQresultErrorMessage(result);
+  PQclear(result);
+  if (!done) throw std::runtime_error(message + " in " + sql.toStdString());
+}
+
+// The PostgreSQL server the benchmarks on a server use: the libpq connection string
+// NORDA_BENCH_SERVER names (an empty database; scripts/bench starts a private one).
+// Without it the benchmark is skipped with a message.
+inline QString benchServer(benchmark::State& state) {
+  const QString address = qEnvironmentVariable("NORDA_BENCH_SERVER");
+  if (address.isEmpty()) state.SkipWithError("NORDA_BENCH_SERVER names no server (scripts/bench starts one)");
+  return address;
+}
+
 inline double cpuSeconds() {
   timespec now{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+inline double wallSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 

@@ -24,6 +24,7 @@
 #include "benchsupport.h"
 #include "host/createdatabase.h"
 #include "host/hostconnection.h"
+#include "host/hostdatabase.h"
 #include "host/serverdatabase.h"
 #include "module/exports/lifecycle.h"
 #include "module/forms/preview.h"
@@ -40,12 +41,14 @@ namespace {
 
 using namespace norda;
 using bench::AcceptingDialogs;
+using bench::benchServer;
 using bench::cpuSeconds;
 using bench::exec;
 using bench::peakMemoryMb;
 using bench::resetPeakMemory;
 using bench::statusMemoryMb;
 using bench::StatementReplay;
+using bench::wallSeconds;
 
 constexpr int kLoads = 100;
 constexpr int kItemCopies = 11;  // the demo's loads hold about 9 items each
@@ -269,30 +272,45 @@ void dotMatrixSheet(benchmark::State& state) {
 }
 BENCHMARK(dotMatrixSheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The loading sheet's statements on both engines: those the run sent on the embedded
-// demo, replayed there and on a PostgreSQL server holding the same host database (built
-// as norda-host init --server builds it, its items copied as above, then analysed),
-// over the server's local socket. In wall time, since the server does its share in a
-// process of its own; each side replayed once before the timing, so that both keep
-// their statements prepared as a run does. The server is the empty database the libpq
-// connection string NORDA_BENCH_SERVER names (scripts/bench starts a private one).
-void sheetStatementsOnBothEngines(benchmark::State& state) {
-  const QString address = qEnvironmentVariable("NORDA_BENCH_SERVER");
-  if (address.isEmpty()) {
-    state.SkipWithError("NORDA_BENCH_SERVER names no server (scripts/bench starts one)");
-    return;
+// The host database of SheetData on the server at `address` (benchServer), built as
+// norda-host init --server builds it, its items copied as above, then analysed; gives
+// the run that prints its 100 loads. Throws when it cannot be made.
+module::ImpressaoRomaneios makeServerSheetDatabase(const QString& address) {
+  host::ServerCreateOptions create;
+  create.server = address;
+  create.demo.size = kDemoSize;
+  create.demo.today = kToday;
+  create.force = true;
+  host::createServerDatabase(create);
+  db::pg::Session session(db::ServerAddress(address, QString(), QString()));
+  session.command(copyItemsSql().toStdString(), QStringLiteral("copy the items"));
+  session.command("ANALYZE", QStringLiteral("ANALYZE"));
+  const db::pg::Result loads = session.command(
+      QStringLiteral("SELECT SEQUENCIAL_ROMANEIO, DATA::date - DATE '2024-03-15' FROM CARGAS ORDER BY 1").toStdString(),
+      QStringLiteral("the loads"));
+  module::ImpressaoRomaneios impressao;
+  impressao.empresa = 1;
+  impressao.dataInicial = kToday;
+  impressao.dataFinal = kToday;
+  for (int row = 0; row < PQntuples(loads.get()); ++row) {
+    impressao.romaneios.push_back(std::atof(PQgetvalue(loads.get(), row, 0)));
+    impressao.dataInicial = std::min(impressao.dataInicial, kToday + std::atof(PQgetvalue(loads.get(), row, 1)));
   }
+  return impressao;
+}
+
+// The loading sheet's statements on both engines: those the run sent on the embedded
+// demo, replayed there and on the same host database on the server
+// (makeServerSheetDatabase), over the server's local socket. In wall time, since the
+// server does its share in a process of its own; each side replayed once before the
+// timing, so that both keep their statements prepared as a run does.
+void sheetStatementsOnBothEngines(benchmark::State& state) {
+  const QString address = benchServer(state);
+  if (address.isEmpty()) return;
   SheetData data;
   db::Database server;
   try {
-    host::ServerCreateOptions create;
-    create.server = address;
-    create.demo.size = kDemoSize;
-    create.demo.today = kToday;
-    host::createServerDatabase(create);
-    db::pg::Session session(db::ServerAddress(address, QString(), QString()));
-    session.command(copyItemsSql().toStdString(), QStringLiteral("copy the items"));
-    session.command("ANALYZE", QStringLiteral("ANALYZE"));
+    makeServerSheetDatabase(address);
     server.setDatabaseName(QStringLiteral("Server_Base"));
     server.setParams({QStringLiteral("SERVER NAME=%1 options='-cnorda.login=%2'")
                           .arg(address, data.connection->session().settings.login)});
@@ -336,6 +354,55 @@ void sheetStatementsOnBothEngines(benchmark::State& state) {
   state.counters["server_per_sqlite"] = serverSeconds / embeddedSeconds;
 }
 BENCHMARK(sheetStatementsOnBothEngines)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+
+// The loading sheet run on the server (makeServerSheetDatabase) through the host's
+// connection, as the manifest window runs it (selection, stock calculation, report
+// query, pages laid out), beside the statements it sent there, replayed alone on the
+// same connection; both in wall time, in the same iteration.
+void sheetRunOnServer(benchmark::State& state) {
+  const QString address = benchServer(state);
+  if (address.isEmpty()) return;
+  module::ImpressaoRomaneios impressao;
+  std::unique_ptr<host::HostDatabase> host;
+  try {
+    impressao = makeServerSheetDatabase(address);
+    host = std::make_unique<host::HostDatabase>(host::HostLocation{QString(), address});
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  module::loadLibrary();
+  module::bindToHost(db::Engine::PostgreSQL, host->handle());
+  AcceptingDialogs dialogs;
+  module::moduleApplication()->setDialogs(&dialogs);
+  double statementsSeconds = 0, runSeconds = 0;
+  size_t sent = 0, pages = 0;
+  {
+    module::TF_Rel_Expedicao form(*module::moduleApplication(), [] { return kToday; });
+    StatementReplay statements(host->handle(), [&] {
+      form.ImprimeRomaneios(impressao, [](report::Report& relatorio) { report::runReport(relatorio); });
+    });
+    sent = statements.size();
+    for (auto _ : state) {
+      const double start = wallSeconds();
+      form.ImprimeRomaneios(impressao, [&](report::Report& relatorio) { pages = report::runReport(relatorio).pages.size(); });
+      const double ran = wallSeconds();
+      statements.replay();
+      runSeconds += ran - start;
+      statementsSeconds += wallSeconds() - ran;
+    }
+  }
+  module::releaseModule();
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["loads"] = static_cast<double>(impressao.romaneios.size());
+  state.counters["pages"] = static_cast<double>(pages);
+  state.counters["statements_sent"] = static_cast<double>(sent);
+  state.counters["statements_wall_ms"] = statementsSeconds * 1000 / iterations;
+  state.counters["run_wall_ms"] = runSeconds * 1000 / iterations;
+  state.counters["run_per_statements"] = runSeconds / statementsSeconds;
+}
+BENCHMARK(sheetRunOnServer)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -1,12 +1,11 @@
 #include "host/app/hostapplication.h"
 
 #include <QCoreApplication>
-#include <QScopeGuard>
 #include <stdexcept>
 
 #include "host/app/lookupdemo.h"
 #include "host/app/modulebinding.h"
-#include "host/routines/routine.h"
+#include "host/app/plannedroutinefailure.h"
 #include "norda/expedicao.h"
 
 namespace norda::host {
@@ -62,9 +61,7 @@ EspelhoNotaSaidaWindow& HostApplication::openInvoiceWindow() {
 // window opens modally, so the module frees it when the user closes it; a failure the
 // window did not reach (the clocks disagreed) does not wait for the next window.
 void HostApplication::failNextLoadList(const std::string& message) {
-  PlannedFailure& planned = database_->session().plannedFailure;
-  planned = {routineName({"NORDA_VEN", "PKG_ROMANEIO", "CONCATENA_AGENTE"}), message};
-  const auto forget = qScopeGuard([&planned] { planned = {}; });
+  const PlannedRoutineFailure planned(*database_, {"NORDA_VEN", "PKG_ROMANEIO", "CONCATENA_AGENTE"}, message);
   openManifest(true);
 }
 

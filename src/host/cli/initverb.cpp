@@ -52,12 +52,12 @@ int initVerb(const QStringList& arguments) {
   QString where;
   if (location.server.isEmpty()) {
     createHostDatabase({location.directory, demo, force});
-    where = location.directory;
+    where = QStringLiteral("em %1").arg(location.directory);
   } else {
     createServerDatabase({location.server, demo, force, role});
-    where = QStringLiteral("o servidor PostgreSQL %1").arg(db::ServerAddress(location.server, {}, {}).name());
+    where = QStringLiteral("no servidor PostgreSQL %1").arg(db::ServerAddress(location.server, {}, {}).name());
   }
-  std::printf("Banco do host criado em %s (tamanho %d, hoje %s) em %s s\n", qPrintable(where), demo.size,
+  std::printf("Banco do host criado %s (tamanho %d, hoje %s) em %s s\n", qPrintable(where), demo.size,
               qPrintable(db::formatDateTime(QStringLiteral("dd/mm/yyyy"), demo.today)),
               qPrintable(report::formatNumber(QStringLiteral("0.0"), static_cast<double>(timer.elapsed()) / 1000.0)));
   return 0;

@@ -31,6 +31,21 @@ BEGIN
 END
 $$;
 
+-- A failure the host plans on purpose, so that a person can watch the module's error
+-- flows: the next call of the routine the setting norda.planned_failure names raises
+-- the setting norda.planned_failure_message instead, once. The session's temporary
+-- sequence norda_planned_failure, which the host restarts with the plan, counts the
+-- calls: unlike the settings, it keeps its count when the failure rolls back.
+CREATE OR REPLACE FUNCTION norda.raise_planned_failure(a_routine text) RETURNS void LANGUAGE plpgsql AS $$
+BEGIN
+  IF current_setting('norda.planned_failure', true) = a_routine THEN
+    IF nextval('pg_temp.norda_planned_failure') = 1 THEN
+      RAISE EXCEPTION '%', current_setting('norda.planned_failure_message');
+    END IF;
+  END IF;
+END
+$$;
+
 -- ---- NORDA_FIN -----------------------------------------------------------------------
 
 -- The plants (SIF) a customer refuses on a product line, ascending: "1234,4567".
@@ -43,12 +58,17 @@ $$;
 -- ---- NORDA_VEN: loads ----------------------------------------------------------------
 
 -- The trade names of the agents of the load's orders, by agent code: "SOUZA / LIMA".
+-- The host may plan its failure (norda.raise_planned_failure).
 CREATE OR REPLACE FUNCTION norda_ven.pkg_romaneio__concatena_agente(a_romaneio numeric) RETURNS text
-  LANGUAGE sql STABLE AS $$
-  SELECT nullif(string_agg(nome, ' / ' ORDER BY codigo, nome), '')
-    FROM (SELECT DISTINCT r.codigo_representante codigo, coalesce(r.nome_fantasia, r.nome) nome
-            FROM norda_ven.pedido p JOIN norda_fin.representante r ON r.codigo_representante = p.codigo_representante
-           WHERE p.sequencial_romaneio = a_romaneio) agentes
+  LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  PERFORM norda.raise_planned_failure('norda_ven.pkg_romaneio__concatena_agente');
+  RETURN (SELECT nullif(string_agg(nome, ' / ' ORDER BY codigo, nome), '')
+            FROM (SELECT DISTINCT r.codigo_representante codigo, coalesce(r.nome_fantasia, r.nome) nome
+                    FROM norda_ven.pedido p
+                    JOIN norda_fin.representante r ON r.codigo_representante = p.codigo_representante
+                   WHERE p.sequencial_romaneio = a_romaneio) agentes);
+END
 $$;
 
 -- The load's remarks, then each order's remark as "Pedido <n>: <text>" in loading
