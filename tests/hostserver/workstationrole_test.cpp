@@ -5,19 +5,23 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "host/app/hostapplication.h"
 #include "host/hostfixture.h"
 #include "platform/db/datetime.h"
 #include "support/pgtestserver.h"
 #include "support/program.h"
+#include "support/scripteddialogs.h"
 
 namespace norda::host {
 namespace {
@@ -221,6 +225,36 @@ TEST_F(WorkstationRole, WritesWhatTheModuleWrites) {
     EXPECT_EQ(counted.out.section(QLatin1Char('\n'), 1, 1) != QLatin1String("0"), step.rowsAfter)
         << step.block.toStdString() << ": " << counted.out.toStdString();
   }
+}
+
+// The same, as the module does it: the host window's CTB_ONLINE simulation makes the
+// error window run the accounting check, which shows the inconsistencies it wrote and
+// clears them. The manifest window lists today's loads, so the database's day is today.
+TEST_F(WorkstationRole, TheErrorWindowsAccountingCheckRunsUnderTheRole) {
+  const QString today = norda::test::freshPgDatabase(QStringLiteral("norda_workstationrole_hoje"));
+  const Outcome init = runHost(
+      {QStringLiteral("init"), QStringLiteral("--server"), today, QStringLiteral("--size"), QStringLiteral("1")});
+  ASSERT_EQ(init.exitCode, 0) << init.err.toStdString();
+  HostRunOptions options;
+  options.database = {{}, today + QStringLiteral(" user=") + *login_};
+  options.modulePath = QStringLiteral(NORDA_MODULE_PATH);
+  norda::test::ScriptedDialogs dialogs;
+  HostApplication host(options, dialogs);
+  QStringList closed;  // the modal windows the "user" closed, in order
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      closed << modal->objectName();
+      modal->close();
+    }
+  });
+  user.start(20);
+  EXPECT_TRUE(host.window().callModule(QStringLiteral("Simular erro CTB_ONLINE"), [&] {
+    host.failNextLoadList("ORA-20100: CTB_ONLINE - lançamento contábil on-line recusado");
+  }));
+  EXPECT_EQ(closed.join(QLatin1Char(' ')).toStdString(), "F_ProcessarContabilizacaoInconsistencia F_Rel_Expedicao");
+  EXPECT_EQ(ask(today, QStringLiteral("SELECT count(*) FROM norda_fis.inconsistencia_contabilizacao")).firstCell,
+            QStringLiteral("0"));
 }
 
 TEST_F(WorkstationRole, RefusesAWriteTheModuleNeverMakes) {
