@@ -54,8 +54,8 @@ class EmbeddedDemo {
 void run(db::pg::Session& server, const std::string& sql) { server.command(sql, QString::fromStdString(sql)); }
 
 bool holdsHostDatabase(db::pg::Session& server) {
-  const db::pg::Result found = server.command("SELECT 1 FROM pg_namespace WHERE nspname = 'norda'",
-                                              QStringLiteral("host schemas"));
+  const db::pg::Result found =
+      server.command("SELECT 1 FROM pg_namespace WHERE nspname = 'norda'", QStringLiteral("host schemas"));
   return PQntuples(found.get()) > 0;
 }
 
@@ -87,6 +87,7 @@ void createServerDatabase(const ServerCreateOptions& options) {
     copyRowsToServer(demo.handle(), server);
     run(server, kServerRoutinesSql);
     run(server, serverMessageFunctionSql().toStdString());
+    grantWorkstationRole(server, options.role);
     run(server, "COMMIT");
   } catch (const db::DatabaseError& error) {
     if (!server.lost()) PQclear(PQexec(server.handle(), "ROLLBACK"));

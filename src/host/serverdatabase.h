@@ -1,13 +1,15 @@
 // Creates the host database with demo data on a PostgreSQL server: the schemas, their
 // tables, views and indexes (the declarations of the embedded database), the host's
-// routines as the server's own functions, and the demo rows, which are the embedded
-// generator's rows of the same size and day, copied. Everything happens in one
-// transaction: a failure leaves the server's database as it was.
+// routines as the server's own functions, the demo rows, which are the embedded
+// generator's rows of the same size and day, copied, and the workstations' role with
+// its rights. Everything happens in one transaction: a failure leaves the server's
+// database (and its roles) as it was.
 #pragma once
 
 #include <QString>
 
 #include "host/demo/demogenerator.h"
+#include "host/workstationrole.h"
 
 namespace norda::host {
 
@@ -15,6 +17,7 @@ struct ServerCreateOptions {
   QString server;  // libpq URI or connection string; the password comes from libpq's password file
   DemoOptions demo;
   bool force = false;  // replace the host database the server's database already holds
+  QString role = QString::fromLatin1(kWorkstationRole);  // the workstations' group role (workstationrole.h)
 };
 
 // Throws DatabaseError naming the server (never a password): no connection, a

@@ -19,6 +19,7 @@ constexpr OracleCounterpart kCounterparts[] = {
     {"23503", "ORA-02291: integrity constraint violated - parent key not found"},
     {"42P01", "ORA-00942: table or view does not exist"},
     {"42703", "ORA-00904: invalid identifier"},
+    {"42501", "ORA-01031: insufficient privileges"},
     {"40P01", "ORA-00060: deadlock detected while waiting for resource"},
     {"55P03", "ORA-00054: resource busy"},
     {"57014", "ORA-01013: user requested cancel of current operation"},
