@@ -10,17 +10,6 @@ namespace norda::host {
 
 namespace {
 
-// The shared rows the module writes: the accounting check's inconsistencies, which
-// NORDA_FIS.PKG_INCONSISTENCIA_CONTABIL writes and clears and the module clears again
-// after showing them. Everything else it writes is in the session's temporary tables.
-struct TableWrite {
-  const char* table;
-  const char* privileges;
-};
-constexpr TableWrite kModuleWrites[] = {
-    {"norda_fis.inconsistencia_contabilizacao", "INSERT, DELETE"},
-};
-
 std::string quotedName(db::pg::Session& server, const QString& name) {
   const QByteArray text = name.toUtf8();
   char* quoted = PQescapeIdentifier(server.handle(), text.constData(), static_cast<size_t>(text.size()));
@@ -74,8 +63,6 @@ void grantWorkstationRole(db::pg::Session& server, const QString& role) {
   // The host's routines are the module's to call: everyone else goes without them.
   server.command("REVOKE EXECUTE ON ALL ROUTINES IN SCHEMA " + schemas + " FROM PUBLIC", {});
   server.command("GRANT EXECUTE ON ALL ROUTINES IN SCHEMA " + schemas + " TO " + grantee, {});
-  for (const TableWrite& write : kModuleWrites)
-    server.command(std::string("GRANT ") + write.privileges + " ON " + write.table + " TO " + grantee, {});
 }
 
 }  // namespace norda::host

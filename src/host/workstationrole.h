@@ -1,7 +1,7 @@
 // The workstations' role on a PostgreSQL server: a group role without login that may
 // read every table of the host database, call the host's routines, make the session's
-// own temporary tables (the hand-over rows, the key lists, the stock work tables) and
-// write only the shared rows the module writes. A DBA grants it to the workstations'
+// own temporary tables (the hand-over rows, the key lists, the stock work tables, the
+// accounting check's inconsistencies), and write no shared row. A DBA grants it to the workstations'
 // login roles (GRANT norda_expedicao TO ana); no password belongs to it. Roles belong
 // to the whole server, so one role serves every host database there, each granting it
 // its own rights.

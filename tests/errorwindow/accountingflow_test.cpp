@@ -22,7 +22,7 @@ namespace {
 
 const QString kAccountingError = QStringLiteral("ORA-20500: Falha na contabilização CTB_ONLINE do documento 123");
 const char* const kZera = "norda_fis__pkg_inconsistencia_contabil__zera_inconsistencia";
-const QString kCountRecorded = QStringLiteral("SELECT COUNT(*) FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO");
+const QString kCountRecorded = QStringLiteral("SELECT COUNT(*) FROM INCONSISTENCIA_CONTABILIZACAO");
 
 // Prints into a PDF file whatever the user lets the print dialog print.
 class PrintingToPdf : public test::ScriptedDialogs {
@@ -53,7 +53,7 @@ class AccountingFlow : public test::ErrorWindowTest {
 TEST_F(AccountingFlow, ListsCountsPrintsAndClearsTheInconsistencies) {
   recordInconsistencies();
   const int expected = count(kCountRecorded);
-  exec(QStringLiteral("DELETE FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO"));
+  exec(QStringLiteral("DELETE FROM INCONSISTENCIA_CONTABILIZACAO"));
   ASSERT_GT(expected, 1) << "the demo data has faulty postings of company 1";
 
   printing.pdfPath = outputFolder() + QStringLiteral("/inconsistencias.pdf");
@@ -110,7 +110,7 @@ TEST_F(AccountingFlow, ReportLayout) {
   const QString longText = QStringLiteral(
       "Conta contábil de débito não informada para o lançamento; verifique o cadastro de contas da operação fiscal "
       "e o histórico padrão antes de contabilizar novamente.");
-  exec(QStringLiteral("INSERT INTO NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO VALUES (1, 1, 777, 'AAA', '999', '%1')")
+  exec(QStringLiteral("INSERT INTO INCONSISTENCIA_CONTABILIZACAO VALUES (1, 1, 777, 'AAA', '999', '%1')")
            .arg(longText));
   const int rows = count(kCountRecorded);
   TF_ProcessarContabilizacaoInconsistencia window(*module::moduleApplication());

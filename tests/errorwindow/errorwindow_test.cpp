@@ -55,7 +55,7 @@ TEST_F(ErrorWindow, ShowsTheHostsTranslationOfEveryNonAccountingError) {
     EXPECT_EQ(F_Erro->sMensagemTecnica, QString::fromUtf8(c.raw));
   }
   EXPECT_TRUE(dialogs.messages.empty());
-  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO")), 0);
+  EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM INCONSISTENCIA_CONTABILIZACAO")), 0);
 }
 
 TEST_F(ErrorWindow, EnterInTheMessageAreaAndOkCloseTheWindow) {

@@ -273,19 +273,19 @@ TEST_F(HostRoutines, InvoiceNatureAndDueDates) {
 }
 
 TEST_F(HostRoutines, AccountingInconsistenciesOfTheSessionCompany) {
-  run(db, "DELETE FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO");
+  run(db, "DELETE FROM INCONSISTENCIA_CONTABILIZACAO");
   EXPECT_EQ(run(db, "SELECT norda_fis__pkg_inconsistencia_contabil__grava_inconsistencia()"), "");
-  EXPECT_GT(number(db, "SELECT COUNT(*) FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO WHERE CODIGO_EMPRESA = 1"), 0);
+  EXPECT_GT(number(db, "SELECT COUNT(*) FROM INCONSISTENCIA_CONTABILIZACAO WHERE CODIGO_EMPRESA = 1"), 0);
   EXPECT_EQ(number(db,
-                   "SELECT COUNT(*) FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO"
+                   "SELECT COUNT(*) FROM INCONSISTENCIA_CONTABILIZACAO"
                    " WHERE CODIGO_EMPRESA <> 1 OR DESCRICAO_ERRO IS NULL"),
             0);
   EXPECT_EQ(run(db, "SELECT norda_fis__pkg_inconsistencia_contabil__zera_inconsistencia()"), "");
-  EXPECT_EQ(number(db, "SELECT COUNT(*) FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO"), 0);
+  EXPECT_EQ(number(db, "SELECT COUNT(*) FROM INCONSISTENCIA_CONTABILIZACAO"), 0);
 
   run(db, "SELECT norda__pkg_norda__set_empresa(3)");
   run(db, "SELECT norda_fis__pkg_inconsistencia_contabil__grava_inconsistencia()");
-  EXPECT_EQ(number(db, "SELECT COUNT(*) FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO"), 0);
+  EXPECT_EQ(number(db, "SELECT COUNT(*) FROM INCONSISTENCIA_CONTABILIZACAO"), 0);
 }
 
 TEST_F(HostRoutines, RoleNeedsTheConfiguredPassword) {

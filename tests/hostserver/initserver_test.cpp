@@ -305,8 +305,11 @@ TEST_F(InitServer, StockRoutinesGiveTheEmbeddedResults) {
 // company which cannot be accounted.
 TEST_F(InitServer, SessionCompanyAndAccountingCheckAsOnTheEmbeddedDatabase) {
   Server server(conninfo);
+  // The records are the session's own table, which this bare connection lacks: the
+  // shared one stands in for it.
+  ASSERT_EQ(server.run(QStringLiteral("SET search_path TO norda_fis")), "");
   const QString check = QStringLiteral("SELECT CHAVE, DOCUMENTO, DESCRICAO_ERRO FROM"
-                                       " NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO WHERE CODIGO_EMPRESA = 1");
+                                       " INCONSISTENCIA_CONTABILIZACAO WHERE CODIGO_EMPRESA = 1");
   const auto call = [](bool onServer, std::vector<std::string> routine, const char* arguments) {
     const std::string name =
         onServer ? db::oracle::serverRoutineName(routine) : db::oracle::routineFunctionName(routine);

@@ -1,7 +1,7 @@
 // The workstations' role that norda-host init --server makes: a login role in it prints
 // what the database's owner prints (the loading sheet with its stock calculation, the
-// summary, the dot-matrix sheet, the mirrors) and writes the rows the module writes,
-// and a write the module never makes is refused with the server's permission error.
+// summary, the dot-matrix sheet, the mirrors), keeps the accounting check's rows its
+// own, and a write the module never makes is refused with the server's permission error.
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
@@ -18,7 +18,9 @@
 
 #include "host/app/hostapplication.h"
 #include "host/hostfixture.h"
+#include "platform/db/database.h"
 #include "platform/db/datetime.h"
+#include "platform/db/query.h"
 #include "support/pgtestserver.h"
 #include "support/program.h"
 #include "support/scripteddialogs.h"
@@ -203,28 +205,39 @@ TEST_F(WorkstationRole, PrintsWhatTheOwnerPrints) {
   }
 }
 
-// The accounting check's rows are the shared rows the module writes: the blocks the
-// error window runs write them and clear them.
-TEST_F(WorkstationRole, WritesWhatTheModuleWrites) {
-  const QStringList asWorkstation{QStringLiteral("query"), QStringLiteral("--server"), workstation()};
-  const QByteArray count = "SELECT COUNT(*) FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO";
-  const struct {
-    QByteArray block;
-    bool rowsAfter;
-  } steps[] = {
-      {"BEGIN NORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia; END;", true},
-      {"BEGIN NORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia; "
-       "DELETE NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO; END;",
-       false},
-  };
-  for (const auto& step : steps) {
-    const Outcome ran = runHost(asWorkstation, step.block);
-    EXPECT_EQ(ran.exitCode, 0) << step.block.toStdString() << ": " << ran.err.toStdString();
-    const Outcome counted = runHost(asWorkstation, count);
-    ASSERT_EQ(counted.exitCode, 0) << counted.err.toStdString();
-    EXPECT_EQ(counted.out.section(QLatin1Char('\n'), 1, 1) != QLatin1String("0"), step.rowsAfter)
-        << step.block.toStdString() << ": " << counted.out.toStdString();
+// The accounting check's rows are the connection's own: two workstations run the
+// blocks the error window runs, and the one that clears its rows (every row of the
+// table, as the module does) leaves the other's; no shared row is written.
+TEST_F(WorkstationRole, KeepsEachWorkstationsAccountingRowsItsOwn) {
+  db::Database first, second;
+  for (db::Database* database : {&first, &second}) {
+    database->setDatabaseName(database == &first ? QStringLiteral("First") : QStringLiteral("Second"));
+    database->setParams({QStringLiteral("SERVER NAME=") + workstation()});
+    database->open();
   }
+  const auto run = [](const db::Database& on, const QString& block) {
+    db::Query query(on.databaseName());
+    query.sql() << block;
+    query.execSql();
+  };
+  const auto rows = [](const db::Database& on) {
+    db::Query count(on.databaseName());
+    count.sql() << QStringLiteral("SELECT COUNT(*) N FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO");
+    count.open();
+    return count.fieldByName(QStringLiteral("N")).asInteger();
+  };
+  const QString record = QStringLiteral("BEGIN NORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia; END;");
+  run(first, record);
+  run(second, record);
+  const std::int64_t recorded = rows(first);
+  EXPECT_GT(recorded, 0);
+  EXPECT_EQ(rows(second), recorded);
+  run(second, QStringLiteral("BEGIN NORDA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia; "
+                             "DELETE NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO; END;"));
+  EXPECT_EQ(rows(second), 0);
+  EXPECT_EQ(rows(first), recorded);
+  EXPECT_EQ(ask(*owner_, QStringLiteral("SELECT count(*) FROM norda_fis.inconsistencia_contabilizacao")).firstCell,
+            QStringLiteral("0"));
 }
 
 // The same, as the module does it: the host window's CTB_ONLINE simulation makes the

@@ -1,6 +1,7 @@
 // NORDA_FIS.PKG_INCONSISTENCIA_CONTABIL: grava_inconsistencia checks the accounting
 // postings of the session's company and records every posting that cannot be
-// accounted, with the reason; zera_inconsistencia clears that company's records.
+// accounted, with the reason; zera_inconsistencia clears that company's records. The
+// records are the connection's own (db/schemas.h).
 #include "host/routines/routine.h"
 #include "host/routines/sqlstatement.h"
 
@@ -11,7 +12,7 @@ namespace {
 void gravaInconsistencia(sqlite3_context* context, HostSession& session, sqlite3_value**) {
   SqlStatement record(
       contextHandle(context),
-      "INSERT INTO NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO"
+      "INSERT INTO INCONSISTENCIA_CONTABILIZACAO"
       " (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO)"
       " SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, ERRO FROM ("
       "  SELECT L.*, CASE"
@@ -29,7 +30,7 @@ void gravaInconsistencia(sqlite3_context* context, HostSession& session, sqlite3
 
 void zeraInconsistencia(sqlite3_context* context, HostSession& session, sqlite3_value**) {
   SqlStatement clear(contextHandle(context),
-                     "DELETE FROM NORDA_FIS.INCONSISTENCIA_CONTABILIZACAO WHERE CODIGO_EMPRESA = ?1");
+                     "DELETE FROM INCONSISTENCIA_CONTABILIZACAO WHERE CODIGO_EMPRESA = ?1");
   clear.bind(1, session.company).run();
   resultNull(context);
 }

@@ -349,10 +349,13 @@ CREATE OR REPLACE FUNCTION norda_fis.valor_icms_substituicao(a_nota numeric) RET
 $$;
 
 -- ---- NORDA_FIS: the accounting check of the session's company ------------------------
+-- Its records are the session's own table (plpgsql, so that the body names it only when
+-- it runs, in a session that has it).
 
 CREATE OR REPLACE FUNCTION norda_fis.pkg_inconsistencia_contabil__grava_inconsistencia() RETURNS void
-  LANGUAGE sql AS $$
-  INSERT INTO norda_fis.inconsistencia_contabilizacao
+  LANGUAGE plpgsql AS $$
+BEGIN
+  INSERT INTO inconsistencia_contabilizacao
          (codigo_empresa, data, chave, especie, documento, descricao_erro)
   SELECT codigo_empresa, data, chave, especie, documento, erro
     FROM (SELECT l.*, CASE
@@ -364,12 +367,15 @@ CREATE OR REPLACE FUNCTION norda_fis.pkg_inconsistencia_contabil__grava_inconsis
             FROM norda_fis.lancamento_contabil l
            WHERE l.codigo_empresa = norda.pkg_norda__get_empresa()) lancamentos
    WHERE erro IS NOT NULL
-   ORDER BY id_lancamento
+   ORDER BY id_lancamento;
+END
 $$;
 
 CREATE OR REPLACE FUNCTION norda_fis.pkg_inconsistencia_contabil__zera_inconsistencia() RETURNS void
-  LANGUAGE sql AS $$
-  DELETE FROM norda_fis.inconsistencia_contabilizacao WHERE codigo_empresa = norda.pkg_norda__get_empresa()
+  LANGUAGE plpgsql AS $$
+BEGIN
+  DELETE FROM inconsistencia_contabilizacao WHERE codigo_empresa = norda.pkg_norda__get_empresa();
+END
 $$;
 )sql";
 

@@ -33,6 +33,7 @@ constexpr SessionTable kSessionTables[] = {
     {"NORDA_VEN", "EMBARQUE_PEDIDOS_RESTRICAO_TMP"},
     {"NORDA_VEN", "ESTOQUE_PRODUTO_PEDIDO_TMP"},
     {"NORDA_VEN", "ESTOQUE_ALOCADO_EMBARQUE_TMP"},
+    {"NORDA_FIS", "INCONSISTENCIA_CONTABILIZACAO"},
 };
 
 bool sameWord(std::string_view a, std::string_view b) {

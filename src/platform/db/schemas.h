@@ -17,8 +17,8 @@ const QStringList& schemaNames();  // NORDA, NORDA_VEN, NORDA_FIN, ...
 QString schemaFile(const QString& directory, const QString& schema);
 
 // The tables whose rows belong to the connection that writes them, as Oracle's global
-// temporary tables do: the hand-over rows, the key lists and the shipping-stock work
-// tables. The schema file keeps each one's definition and no rows; every connection
+// temporary tables do: the hand-over rows, the key lists, the shipping-stock work
+// tables and the accounting check's inconsistencies. The schema file keeps each one's definition and no rows; every connection
 // opened on a host database gets a temporary table of its own with the same name,
 // columns, indexes and triggers, which shadows the shared one: the unqualified name
 // finds the temporary table first (SQLite searches "temp" before the attached files,
