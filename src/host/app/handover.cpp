@@ -13,7 +13,7 @@ HandOver sessionHandOver(int language, double company, const QString& login) {
 
 // The rows go to the connection's own table (db/schemas.h).
 void writeHandOver(HostDatabase& database, const HandOver& parameters) {
-  db::Query write(HostDatabase::kAlias);
+  db::Query write(database.database().databaseName());
   write.sql() << QStringLiteral("DELETE FROM NORDA.NORDA_SESSION WHERE NAME LIKE '*BDE*%'");
   write.execSql();
   write.sql() = QStringList{QStringLiteral("INSERT INTO NORDA.NORDA_SESSION (NAME, N_VALUE, C_VALUE)"),
