@@ -32,12 +32,16 @@ QStringList demoArguments() {
   return {QStringLiteral("--size"), QStringLiteral("3"), QStringLiteral("--today"), demoDay()};
 }
 
-// What a run wrote, to compare: bytes as written; a PDF as its text laid out
-// (pdftotext), without the time of printing on its pages.
+// What a run wrote, to compare: bytes as written, but for the server's time of day that
+// the bruncato mirror prints (row 20); a PDF as its text laid out (pdftotext), without
+// the time of printing on its pages.
 QByteArray printed(const QString& file) {
   if (!file.endsWith(QLatin1String(".pdf"))) {
     QFile output(file);
-    return output.open(QIODevice::ReadOnly) ? output.readAll() : QByteArray();
+    if (!output.open(QIODevice::ReadOnly)) return {};
+    static const QRegularExpression timeOfDay(QStringLiteral("\\b\\d\\d:\\d\\d:\\d\\d\\b"));
+    // Latin-1 keeps every byte as it is, escape codes included.
+    return QString::fromLatin1(output.readAll()).replace(timeOfDay, QStringLiteral("(hora)")).toLatin1();
   }
   QProcess text;
   text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
@@ -131,11 +135,13 @@ TEST_F(PrintVerbsOnServer, PrintWhatTheEmbeddedDatabasePrints) {
   } cases[] = {
       {{QStringLiteral("manifest"), QStringLiteral("--loads"), someLoads}, QStringLiteral("manifest.escp")},
       {{QStringLiteral("manifest"), QStringLiteral("--loads"), someLoads}, QStringLiteral("manifest.text")},
+      {{QStringLiteral("manifest"), QStringLiteral("--loads"), someLoads}, QStringLiteral("manifest.list")},
+      {{QStringLiteral("manifest"), QStringLiteral("--loads"), someLoads}, QStringLiteral("manifest.pdf")},
       {{QStringLiteral("manifest"), QStringLiteral("--loads"), someLoads, QStringLiteral("--ordenar-codigo")},
        QStringLiteral("manifest-ordered.text")},
       {{QStringLiteral("sheet"), QStringLiteral("--loads"), someLoads}, QStringLiteral("sheet.pdf")},
       {{QStringLiteral("sheet"), QStringLiteral("--loads"), someLoads, QStringLiteral("--resumo-linha"),
-        QStringLiteral("--preferencias"), QStringLiteral("--obs-pedido")},
+        QStringLiteral("--preferencias"), QStringLiteral("--obs-pedido"), QStringLiteral("--ordenar-codigo")},
        QStringLiteral("sheet-options.pdf")},
       {{QStringLiteral("summary"), QStringLiteral("--loads"), someLoads, QStringLiteral("--resumo-linha")},
        QStringLiteral("summary.pdf")},
@@ -146,7 +152,7 @@ TEST_F(PrintVerbsOnServer, PrintWhatTheEmbeddedDatabasePrints) {
     EXPECT_EQ(firstDifference(print(onServer(), c.arguments, c.file), embedded), "") << c.file.toStdString();
   }
   for (const char* layout : {"dovesca", "lastroviva", "pinel", "bruncato", "colmeda"}) {
-    for (const char* destination : {"escp", "text"}) {
+    for (const char* destination : {"escp", "text", "list"}) {
       const QStringList arguments{QStringLiteral("mirror"), QStringLiteral("--layout"), QString::fromLatin1(layout),
                                   QStringLiteral("--invoices"), allInvoices};
       const QString file = QStringLiteral("%1.%2").arg(QLatin1String(layout), QLatin1String(destination));
