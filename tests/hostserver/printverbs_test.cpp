@@ -2,7 +2,8 @@
 // database: both made by norda-host init with the same size and day, the dot-matrix
 // loading sheet and the invoice mirrors give the same ESC/P bytes and text grids, the
 // graphic sheet and the summary the same PDF text but for the time of printing.
-// Bad input is refused with the same line on both.
+// Bad input is refused with the same line on both. The server's database sorts text by
+// a locale; its tables still sort and change case of text as the embedded ones do.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -72,7 +73,11 @@ class PrintVerbsOnServer : public ::testing::Test {
         runHost(QStringList{QStringLiteral("init"), QStringLiteral("--db"), directory()} + demoArguments());
     ASSERT_EQ(embedded.exitCode, 0) << embedded.err.toStdString();
     if (norda::test::pgServer().isEmpty()) return;
-    server_ = new QString(norda::test::freshPgDatabase(QStringLiteral("norda_printverbs")));
+    // A database made with a locale that sorts text as Portuguese does ("Fígado" before
+    // "Frango"), not by bytes as SQLite does: an order left to its collation would show.
+    server_ = new QString(norda::test::freshPgDatabase(
+        QStringLiteral("norda_printverbs"),
+        QStringLiteral("TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'pt-BR' LOCALE 'C.UTF-8'")));
     const Outcome onServer =
         runHost(QStringList{QStringLiteral("init"), QStringLiteral("--server"), *server_} + demoArguments());
     ASSERT_EQ(onServer.exitCode, 0) << onServer.err.toStdString();
@@ -161,6 +166,23 @@ TEST_F(PrintVerbsOnServer, PrintWhatTheEmbeddedDatabasePrints) {
       EXPECT_EQ(firstDifference(print(onServer(), arguments, file), embedded), "") << file.toStdString();
     }
   }
+}
+
+// Accented letters: by bytes "Frango" sorts before "Fígado", and UPPER changes them too.
+TEST_F(PrintVerbsOnServer, TextSortsAndChangesCaseAsOnTheEmbeddedDatabase) {
+  const char* statement =
+      "SELECT DESCRICAO, UPPER(DESCRICAO) U, LOWER(DESCRICAO) L FROM NORDA_VEN.PRODUTO ORDER BY DESCRICAO";
+  const auto rows = [statement](const QStringList& where) {
+    const Outcome listed =
+        norda::test::runProgram(QStringLiteral(NORDA_HOST_PROGRAM), QStringList{QStringLiteral("query")} + where,
+                                statement, QProcessEnvironment::systemEnvironment());
+    EXPECT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    return listed.out.toStdString();
+  };
+  const std::string embedded = rows(onEmbedded());
+  EXPECT_NE(embedded.find("FÍGADO BOVINO"), std::string::npos);
+  EXPECT_LT(embedded.find("Frango"), embedded.find("Fígado"));
+  EXPECT_EQ(rows(onServer()), embedded);
 }
 
 TEST_F(PrintVerbsOnServer, RefuseWhatTheEmbeddedDatabaseRefuses) {
