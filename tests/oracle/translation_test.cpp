@@ -99,7 +99,7 @@ TEST(OracleTranslation, WritesThePostgresSpellings) {
       // a character value compared with a column takes the column's type, as in Oracle
       {"SELECT 1 FROM t WHERE t.sif IN (NVL(SUBSTR(:s, 1, 3), '0')) AND t.c = 'x' AND UPPER(t.d) = t.e",
        "SELECT 1 FROM t WHERE t.sif IN (norda_rt.converted(coalesce(norda_rt.substr($1, 1, 3), '0'), t.sif))"
-       " AND t.c = 'x' AND norda_rt.converted(upper(t.d), t.e) = t.e"},
+       " AND t.c = 'x' AND norda_rt.converted(norda_rt.upper(t.d), t.e) = t.e"},
       // a name quoted in capitals is the unquoted name, which the server keeps in lower case
       {"SELECT \"CODIGO\", \"Data\" FROM t ORDER BY \"CODIGO\"",
        "SELECT \"codigo\", \"Data\" FROM t ORDER BY \"codigo\" NULLS LAST"},

@@ -43,10 +43,10 @@ QString pgSocket() {
   return host;
 }
 
-QString freshPgDatabase(const QString& name) {
+QString freshPgDatabase(const QString& name, const QString& options) {
   const QString database = QStringLiteral("%1_%2").arg(name).arg(QCoreApplication::applicationPid());
   runAsSuperuser(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(database));
-  runAsSuperuser(QStringLiteral("CREATE DATABASE \"%1\"").arg(database));
+  runAsSuperuser(QStringLiteral("CREATE DATABASE \"%1\" %2").arg(database, options));
   return pgServer() + QStringLiteral(" dbname=%1").arg(database);
 }
 

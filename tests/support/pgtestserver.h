@@ -18,8 +18,9 @@ QString pgSocket();
 
 // Creates a database of its own for this test process, named `name` and the process
 // id (ctest runs the tests of one executable in processes of their own, side by side),
-// and returns the connection string that reaches it as the superuser.
-QString freshPgDatabase(const QString& name);
+// and returns the connection string that reaches it as the superuser. `options` are
+// CREATE DATABASE's (its locale, for instance).
+QString freshPgDatabase(const QString& name, const QString& options = {});
 
 // The fixture's role that logs in with a password only, and that password.
 inline constexpr const char* kPgLoginRole = "norda_login";

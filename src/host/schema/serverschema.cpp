@@ -25,13 +25,18 @@ QStringList statementsOf(const QString& sql) {
   return statements;
 }
 
+// Text columns compare and sort by their bytes, as SQLite compares them, whatever locale
+// the server's database was made with: with a locale's collation "Fígado" sorts before
+// "Frango", by bytes after it, and the printed lists would differ between the engines.
 QString serverForm(QString statement) {
   static const QRegularExpression date(QStringLiteral(R"(\bDATE\b)"));
   static const QRegularExpression blob(QStringLiteral(R"(\bBLOB\b)"));
+  static const QRegularExpression text(QStringLiteral(R"(\bTEXT\b)"));
   static const QRegularExpression index(QStringLiteral(R"(^CREATE\s+INDEX\s+(\w+)\.(\w+)\s+ON\s+(\w+))"));
   if (statement.startsWith(QLatin1String("CREATE TABLE"))) {
     statement.replace(date, QStringLiteral("timestamp(0)"));
     statement.replace(blob, QStringLiteral("bytea"));
+    statement.replace(text, QStringLiteral("text COLLATE \"C\""));
   }
   statement.replace(index, QStringLiteral("CREATE INDEX \\2 ON \\1.\\3"));
   return statement;

@@ -17,7 +17,7 @@ QStringList LinhasOrdemRelatorio() {
   return {
       QStringLiteral("Order By Sequencial_Romaneio, "), QStringLiteral("         local_embarque, "),
       QStringLiteral("         tipo_embalagem, "),      QStringLiteral("         ordem_carregamento,"),
-      QStringLiteral("         sequencial_pedido "),
+      QStringLiteral("         sequencial_pedido, "),   QStringLiteral("         sequencial_item_pedido "),
   };
 }
 

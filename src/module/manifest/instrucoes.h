@@ -12,7 +12,8 @@ namespace norda::module {
 // The lines of sql/NAME.sql; throws when the module carries no such statement.
 QStringList Instrucao(const QString& nome);
 
-// The five lines every print run appends to the report query's base text.
+// The ORDER BY lines every print run appends to the report query's base text; the
+// order item closes it, so that the items of an order come in one order on every engine.
 QStringList LinhasOrdemRelatorio();
 
 }  // namespace norda::module

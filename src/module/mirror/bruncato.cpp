@@ -264,17 +264,20 @@ class NotaBruncato {
   }
 
   // The distinct classification codes of the invoice's products with their NCM, at most
-  // eight of them, under the totals of the last sheet.
+  // eight of them, under the totals of the last sheet, in the order of the first item
+  // that carries each: the order does not depend on how the database scans the items.
   void Legenda() {
     db::Query legenda;
-    legenda.sql() << QStringLiteral(" SELECT /*PRG#6197*/ DISTINCT CF.Codigo_Classificacao Codigo_Classificacao, ")
+    legenda.sql() << QStringLiteral(" SELECT /*PRG#6197*/ CF.Codigo_Classificacao Codigo_Classificacao, ")
                   << QStringLiteral("        CF.CODIGO_NCM Classificacao_Fiscal ")
                   << QStringLiteral("   FROM Norda_Fis.Classificacao_Fiscal CF, ")
                   << QStringLiteral("        NORDA_VEN.PRODUTO P, ")
                   << QStringLiteral("        NORDA_VEN.ITEM_SAIDA_PRODUTO NS ")
                   << QStringLiteral("  WHERE CF.Id_Classificacao_Fiscal          = P.Id_Classificacao_Fiscal ")
                   << QStringLiteral("    AND P.Sequencial_Produto                = NS.Sequencial_Produto ")
-                  << QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA ");
+                  << QStringLiteral("    AND NS.SEQUENCIAL_NOTA_SAIDA            = :SEQ_NOTA ")
+                  << QStringLiteral("  GROUP BY CF.Codigo_Classificacao, CF.CODIGO_NCM ")
+                  << QStringLiteral("  ORDER BY MIN(NS.SEQUENCIAL_ITEM_SAIDA) ");
     legenda.paramByName(QStringLiteral("SEQ_NOTA")).setAsFloat(Valor(Nota(), "SEQUENCIAL_NOTA_SAIDA"));
     legenda.open();
     linha_ = folhas_ > 1 ? 78 : 77;

@@ -224,6 +224,13 @@ CREATE OR REPLACE FUNCTION norda_rt.rpad(s text, width numeric, fill text DEFAUL
   SELECT CASE WHEN trunc(width) >= 1 THEN nullif(rpad(s, least(trunc(width), 32767)::int, fill), '') END
 $$;
 
+-- UPPER and LOWER: letters change case as the database's locale says, also in a column
+-- that sorts by bytes (COLLATE "C", under which only ASCII letters would change).
+CREATE OR REPLACE FUNCTION norda_rt.upper(s text) RETURNS text
+  LANGUAGE sql IMMUTABLE AS $$ SELECT upper(s COLLATE "default") $$;
+CREATE OR REPLACE FUNCTION norda_rt.lower(s text) RETURNS text
+  LANGUAGE sql IMMUTABLE AS $$ SELECT lower(s COLLATE "default") $$;
+
 CREATE OR REPLACE FUNCTION norda_rt.trim(s text) RETURNS text
   LANGUAGE sql IMMUTABLE AS $$ SELECT nullif(btrim(s, ' '), '') $$;
 CREATE OR REPLACE FUNCTION norda_rt.ltrim(s text, set text DEFAULT ' ') RETURNS text
