@@ -18,7 +18,10 @@ QStringList demoArguments() {
 QByteArray printed(const QString& file) {
   if (!file.endsWith(QLatin1String(".pdf"))) {
     QFile output(file);
-    return output.open(QIODevice::ReadOnly) ? output.readAll() : QByteArray();
+    if (!output.open(QIODevice::ReadOnly)) return {};
+    static const QRegularExpression timeOfDay(QStringLiteral("\\b\\d\\d:\\d\\d:\\d\\d\\b"));
+    // Latin-1 keeps every byte as it is, escape codes included.
+    return QString::fromLatin1(output.readAll()).replace(timeOfDay, QStringLiteral("(hora)")).toLatin1();
   }
   QProcess text;
   text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});

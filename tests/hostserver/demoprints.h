@@ -11,8 +11,9 @@ namespace norda::host {
 // init's options for the demo database of the tests: size 3, the fixture's day.
 QStringList demoArguments();
 
-// What a run wrote, to compare: bytes as written; a PDF as its text laid out
-// (pdftotext), without the time of printing on its pages. Empty when unreadable.
+// What a run wrote, to compare: bytes as written, but for the time of day the bruncato
+// mirror prints (row 20); a PDF as its text laid out (pdftotext), without the time of
+// printing on its pages. Empty when unreadable.
 QByteArray printed(const QString& file);
 
 // Empty when equal, else the first line where they differ, as each side has it.

@@ -7,13 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <algorithm>
 
 #include "host/hostfixture.h"
-#include "platform/db/datetime.h"
+#include "hostserver/demoprints.h"
 #include "support/pgtestserver.h"
 #include "support/program.h"
 
@@ -22,47 +19,9 @@ namespace {
 
 using norda::test::Outcome;
 
-QString demoDay() { return db::formatDateTime(QStringLiteral("dd/mm/yyyy"), test::kDemoToday); }
-
 Outcome runHost(const QStringList& arguments) {
   return norda::test::runProgram(QStringLiteral(NORDA_HOST_PROGRAM), arguments, {},
                                  QProcessEnvironment::systemEnvironment());
-}
-
-QStringList demoArguments() {
-  return {QStringLiteral("--size"), QStringLiteral("3"), QStringLiteral("--today"), demoDay()};
-}
-
-// What a run wrote, to compare: bytes as written, but for the server's time of day that
-// the bruncato mirror prints (row 20); a PDF as its text laid out (pdftotext), without
-// the time of printing on its pages.
-QByteArray printed(const QString& file) {
-  if (!file.endsWith(QLatin1String(".pdf"))) {
-    QFile output(file);
-    if (!output.open(QIODevice::ReadOnly)) return {};
-    static const QRegularExpression timeOfDay(QStringLiteral("\\b\\d\\d:\\d\\d:\\d\\d\\b"));
-    // Latin-1 keeps every byte as it is, escape codes included.
-    return QString::fromLatin1(output.readAll()).replace(timeOfDay, QStringLiteral("(hora)")).toLatin1();
-  }
-  QProcess text;
-  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-  if (!text.waitForFinished(60000) || text.exitCode() != 0) return {};
-  static const QRegularExpression time(QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d(:\\d\\d)?"));
-  return QString::fromUtf8(text.readAllStandardOutput()).replace(time, QStringLiteral("(hora)")).toUtf8();
-}
-
-// Empty when equal, else the first line where they differ, as each side has it.
-std::string firstDifference(const QByteArray& server, const QByteArray& embedded) {
-  if (server == embedded) return {};
-  const QList<QByteArray> ours = server.split('\n'), theirs = embedded.split('\n');
-  for (qsizetype line = 0; line < std::max(ours.size(), theirs.size()); ++line)
-    if (ours.value(line) != theirs.value(line))
-      return QStringLiteral("line %1: server \"%2\", embedded \"%3\"")
-          .arg(line + 1)
-          .arg(QString::fromUtf8(ours.value(line).toPercentEncoding(" /,.:-()")),
-               QString::fromUtf8(theirs.value(line).toPercentEncoding(" /,.:-()")))
-          .toStdString();
-  return {};
 }
 
 class PrintVerbsOnServer : public ::testing::Test {

@@ -8,18 +8,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "host/app/hostapplication.h"
 #include "host/hostfixture.h"
+#include "hostserver/demoprints.h"
 #include "platform/db/database.h"
-#include "platform/db/datetime.h"
 #include "platform/db/query.h"
 #include "support/pgtestserver.h"
 #include "support/program.h"
@@ -36,13 +33,7 @@ Outcome runHost(const QStringList& arguments, const QByteArray& input = {}) {
 }
 
 QStringList initArguments(const QString& server) {
-  return {QStringLiteral("init"),
-          QStringLiteral("--server"),
-          server,
-          QStringLiteral("--size"),
-          QStringLiteral("3"),
-          QStringLiteral("--today"),
-          db::formatDateTime(QStringLiteral("dd/mm/yyyy"), test::kDemoToday)};
+  return QStringList{QStringLiteral("init"), QStringLiteral("--server"), server} + demoArguments();
 }
 
 // A statement's outcome on a connection of its own: the SQLSTATE, empty on success.
@@ -76,36 +67,6 @@ Answer ask(const QString& conninfo, const QString& sql, const QStringList& param
   PQclear(result);
   PQfinish(connection);
   return answer;
-}
-
-// What a run wrote, to compare, without the time of printing: ESC/P bytes as written; a
-// text grid as written but for its times (bruncato prints the time it leaves); a PDF as
-// its text laid out (pdftotext).
-QByteArray printed(const QString& file) {
-  QByteArray bytes;
-  if (file.endsWith(QLatin1String(".pdf"))) {
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    if (!text.waitForFinished(60000) || text.exitCode() != 0) return {};
-    bytes = text.readAllStandardOutput();
-  } else {
-    QFile output(file);
-    if (!output.open(QIODevice::ReadOnly)) return {};
-    bytes = output.readAll();
-  }
-  if (file.endsWith(QLatin1String(".escp"))) return bytes;
-  static const QRegularExpression time(QStringLiteral("(\\d\\d/\\d\\d/\\d{4} )?\\d\\d:\\d\\d(:\\d\\d)?"));
-  return QString::fromUtf8(bytes).replace(time, QStringLiteral("(hora)")).toUtf8();
-}
-
-// The first line where two outputs differ, as each has it; empty when they are equal.
-std::string firstDifference(const QByteArray& ours, const QByteArray& theirs) {
-  const QList<QByteArray> a = ours.split('\n'), b = theirs.split('\n');
-  for (qsizetype line = 0; line < std::max(a.size(), b.size()); ++line)
-    if (a.value(line) != b.value(line))
-      return "line " + std::to_string(line + 1) + ": \"" + a.value(line).toStdString() + "\" against \"" +
-             b.value(line).toStdString() + "\"";
-  return {};
 }
 
 class WorkstationRole : public ::testing::Test {
