@@ -46,8 +46,8 @@ using bench::cpuSeconds;
 using bench::exec;
 using bench::peakMemoryMb;
 using bench::resetPeakMemory;
-using bench::statusMemoryMb;
 using bench::StatementReplay;
+using bench::statusMemoryMb;
 using bench::wallSeconds;
 
 constexpr int kLoads = 100;
@@ -355,7 +355,6 @@ void sheetStatementsOnBothEngines(benchmark::State& state) {
 }
 BENCHMARK(sheetStatementsOnBothEngines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-
 // The loading sheet run on the server (makeServerSheetDatabase) through the host's
 // connection, as the manifest window runs it (selection, stock calculation, report
 // query, pages laid out), beside the statements it sent there, replayed alone on the
@@ -386,7 +385,8 @@ void sheetRunOnServer(benchmark::State& state) {
     sent = statements.size();
     for (auto _ : state) {
       const double start = wallSeconds();
-      form.ImprimeRomaneios(impressao, [&](report::Report& relatorio) { pages = report::runReport(relatorio).pages.size(); });
+      form.ImprimeRomaneios(impressao,
+                            [&](report::Report& relatorio) { pages = report::runReport(relatorio).pages.size(); });
       const double ran = wallSeconds();
       statements.replay();
       runSeconds += ran - start;

@@ -15,16 +15,16 @@
 #include <ctime>
 
 #include "benchsupport.h"
-#include "statementreplay.h"
 #include "host/createdatabase.h"
 #include "host/hostconnection.h"
 #include "host/hostdatabase.h"
-#include "host/serverdatabase.h"
 #include "host/invoicewindow/espelhonotasaida.h"
+#include "host/serverdatabase.h"
 #include "module/mirror/impressaoespelho.h"
 #include "module/mirror/layouts.h"
 #include "platform/db/database.h"
 #include "platform/ui/dialogs.h"
+#include "statementreplay.h"
 
 namespace {
 
@@ -33,9 +33,9 @@ using bench::AcceptingDialogs;
 using bench::benchServer;
 using bench::cpuSeconds;
 using bench::exec;
-using bench::StatementReplay;
 using bench::peakMemoryMb;
 using bench::resetPeakMemory;
+using bench::StatementReplay;
 using bench::statusMemoryMb;
 using bench::wallSeconds;
 

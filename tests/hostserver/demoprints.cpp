@@ -7,6 +7,8 @@
 
 #include "host/hostfixture.h"
 #include "platform/db/datetime.h"
+#include "support/pgtestserver.h"
+#include "support/program.h"
 
 namespace norda::host {
 
@@ -42,5 +44,33 @@ std::string firstDifference(const QByteArray& actual, const QByteArray& expected
           .toStdString();
   return {};
 }
+
+QTemporaryDir* DemoOnBothEngines::folder_ = nullptr;
+QString* DemoOnBothEngines::server_ = nullptr;
+
+void DemoOnBothEngines::makeDemos(const QString& serverDatabase, const QString& createOptions) {
+  const auto init = [](const QStringList& where) {
+    const norda::test::Outcome made = norda::test::runProgram(
+        QStringLiteral(NORDA_HOST_PROGRAM), QStringList{QStringLiteral("init")} + where + demoArguments(), {},
+        QProcessEnvironment::systemEnvironment());
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+  };
+  folder_ = new QTemporaryDir;
+  init(onEmbedded());
+  if (norda::test::pgServer().isEmpty()) return;
+  server_ = new QString(norda::test::freshPgDatabase(serverDatabase, createOptions));
+  init(onServer());
+}
+
+void DemoOnBothEngines::TearDownTestSuite() {
+  delete server_;
+  server_ = nullptr;
+  delete folder_;
+  folder_ = nullptr;
+}
+
+void DemoOnBothEngines::SetUp() { NORDA_REQUIRE_PGSERVER(); }
+
+QString DemoOnBothEngines::directory() { return folder_->filePath(QStringLiteral("host")); }
 
 }  // namespace norda::host

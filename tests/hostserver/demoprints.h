@@ -1,9 +1,13 @@
 // What the tests of the print verbs on a server share: the demo database they print
-// from (init's size and day) and the files the runs write, read to be compared.
+// from (init's size and day, made on both engines) and the files the runs write, read
+// to be compared.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <string>
 
 namespace norda::host {
@@ -18,5 +22,22 @@ QByteArray printed(const QString& file);
 
 // Empty when equal, else the first line where they differ, as each side has it.
 std::string firstDifference(const QByteArray& actual, const QByteArray& expected);
+
+// The demo database made by norda-host init on each engine, once for a suite: in a
+// folder of its own and in a fresh database of the test server.
+class DemoOnBothEngines : public ::testing::Test {
+ protected:
+  // serverDatabase: the server database's name; createOptions: its CREATE DATABASE options.
+  static void makeDemos(const QString& serverDatabase, const QString& createOptions = {});
+  static void TearDownTestSuite();
+  void SetUp() override;
+
+  static QString directory();
+  static QStringList onEmbedded() { return {QStringLiteral("--db"), directory()}; }
+  static QStringList onServer() { return {QStringLiteral("--server"), *server_}; }
+
+  static QTemporaryDir* folder_;
+  static QString* server_;
+};
 
 }  // namespace norda::host

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include "host/app/hostapplication.h"
 #include "host/createdatabase.h"
@@ -56,29 +55,20 @@ TEST_P(ErrorSimulations, ReachTheErrorWindowOnceAndLeaveNoWindowBehind) {
   options.modulePath = QStringLiteral(NORDA_MODULE_PATH);
   test::ScriptedDialogs dialogs;
   HostApplication host(options, dialogs);
-  QStringList closed;  // the modal windows the "user" closed, in order
-  QTimer user;
-  QObject::connect(&user, &QTimer::timeout, [&] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      closed << modal->objectName();
-      modal->close();
-    }
-  });
-  user.start(20);
+  const test::ModalWindowCloser user;
   for (int run = 0; run < 2; ++run) {
     EXPECT_TRUE(host.window().callModule(QStringLiteral("Simular erro de banco"),
                                          [&] { host.failNextLoadList("ORA-00942: table or view does not exist"); }));
     EXPECT_EQ(manifestWindowsAlive(), 0);
   }
-  EXPECT_EQ(closed.join(QLatin1Char(' ')).toStdString(), "F_Erro F_Rel_Expedicao F_Erro F_Rel_Expedicao");
+  EXPECT_EQ(user.closed().toStdString(), "F_Erro F_Rel_Expedicao F_Erro F_Rel_Expedicao");
   // The failure was used up: a window opened now lists without error.
   EXPECT_TRUE(host.window().callModule(QStringLiteral("Romaneio para Carregamento (não modal)"),
                                        [&] { host.openManifest(false); }));
-  EXPECT_EQ(closed.size(), 4);
+  EXPECT_EQ(user.closed().toStdString(), "F_Erro F_Rel_Expedicao F_Erro F_Rel_Expedicao");
 }
 
-INSTANTIATE_TEST_SUITE_P(OnEachEngine, ErrorSimulations,
-                         ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
+INSTANTIATE_TEST_SUITE_P(OnEachEngine, ErrorSimulations, ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL),
                          [](const ::testing::TestParamInfo<db::Engine>& engine) {
                            return engine.param == db::Engine::SQLite ? "Embedded" : "Server";
                          });

@@ -24,34 +24,14 @@ Outcome runHost(const QStringList& arguments) {
                                  QProcessEnvironment::systemEnvironment());
 }
 
-class PrintVerbsOnServer : public ::testing::Test {
+class PrintVerbsOnServer : public DemoOnBothEngines {
  protected:
+  // A server database made with a locale that sorts text as Portuguese does ("Fígado"
+  // before "Frango"), not by bytes as SQLite does: an order left to its collation would show.
   static void SetUpTestSuite() {
-    folder_ = new QTemporaryDir;
-    const Outcome embedded =
-        runHost(QStringList{QStringLiteral("init"), QStringLiteral("--db"), directory()} + demoArguments());
-    ASSERT_EQ(embedded.exitCode, 0) << embedded.err.toStdString();
-    if (norda::test::pgServer().isEmpty()) return;
-    // A database made with a locale that sorts text as Portuguese does ("Fígado" before
-    // "Frango"), not by bytes as SQLite does: an order left to its collation would show.
-    server_ = new QString(norda::test::freshPgDatabase(
-        QStringLiteral("norda_printverbs"),
-        QStringLiteral("TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'pt-BR' LOCALE 'C.UTF-8'")));
-    const Outcome onServer =
-        runHost(QStringList{QStringLiteral("init"), QStringLiteral("--server"), *server_} + demoArguments());
-    ASSERT_EQ(onServer.exitCode, 0) << onServer.err.toStdString();
+    makeDemos(QStringLiteral("norda_printverbs"),
+              QStringLiteral("TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'pt-BR' LOCALE 'C.UTF-8'"));
   }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-    delete folder_;
-    folder_ = nullptr;
-  }
-  void SetUp() override { NORDA_REQUIRE_PGSERVER(); }
-
-  static QString directory() { return folder_->filePath(QStringLiteral("host")); }
-  static QStringList onEmbedded() { return {QStringLiteral("--db"), directory()}; }
-  static QStringList onServer() { return {QStringLiteral("--server"), *server_}; }
 
   // The run's output file on one engine; a failed run is a test failure.
   static QByteArray print(const QStringList& where, const QStringList& arguments, const QString& file) {
@@ -63,13 +43,7 @@ class PrintVerbsOnServer : public ::testing::Test {
     EXPECT_EQ(run.exitCode, 0) << arguments.join(' ').toStdString() << ": " << run.err.toStdString();
     return printed(output);
   }
-
-  static QTemporaryDir* folder_;
-  static QString* server_;
 };
-
-QTemporaryDir* PrintVerbsOnServer::folder_ = nullptr;
-QString* PrintVerbsOnServer::server_ = nullptr;
 
 // The invoices of the companies the user sees, as the embedded database lists them.
 QString invoices(const QStringList& where) {

@@ -20,37 +20,10 @@ Outcome runHost(const QStringList& arguments) {
                                  QProcessEnvironment::systemEnvironment());
 }
 
-class VerbsOnServer : public ::testing::Test {
+class VerbsOnServer : public DemoOnBothEngines {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = new QTemporaryDir;
-    const Outcome embedded =
-        runHost(QStringList{QStringLiteral("init"), QStringLiteral("--db"), directory()} + demoArguments());
-    ASSERT_EQ(embedded.exitCode, 0) << embedded.err.toStdString();
-    if (norda::test::pgServer().isEmpty()) return;
-    server_ = new QString(norda::test::freshPgDatabase(QStringLiteral("norda_printverbs")));
-    const Outcome onServer =
-        runHost(QStringList{QStringLiteral("init"), QStringLiteral("--server"), *server_} + demoArguments());
-    ASSERT_EQ(onServer.exitCode, 0) << onServer.err.toStdString();
-  }
-  static void TearDownTestSuite() {
-    delete server_;
-    server_ = nullptr;
-    delete folder_;
-    folder_ = nullptr;
-  }
-  void SetUp() override { NORDA_REQUIRE_PGSERVER(); }
-
-  static QString directory() { return folder_->filePath(QStringLiteral("host")); }
-  static QStringList onEmbedded() { return {QStringLiteral("--db"), directory()}; }
-  static QStringList onServer() { return {QStringLiteral("--server"), *server_}; }
-
-  static QTemporaryDir* folder_;
-  static QString* server_;
+  static void SetUpTestSuite() { makeDemos(QStringLiteral("norda_serververbs")); }
 };
-
-QTemporaryDir* VerbsOnServer::folder_ = nullptr;
-QString* VerbsOnServer::server_ = nullptr;
 
 // Each verb takes one database, the server's address without a password, and a server
 // whose database init did not make is named in the one line of the refusal.

@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -214,19 +212,11 @@ TEST_F(WorkstationRole, TheErrorWindowsAccountingCheckRunsUnderTheRole) {
   options.modulePath = QStringLiteral(NORDA_MODULE_PATH);
   norda::test::ScriptedDialogs dialogs;
   HostApplication host(options, dialogs);
-  QStringList closed;  // the modal windows the "user" closed, in order
-  QTimer user;
-  QObject::connect(&user, &QTimer::timeout, [&] {
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-      closed << modal->objectName();
-      modal->close();
-    }
-  });
-  user.start(20);
+  const norda::test::ModalWindowCloser user;
   EXPECT_TRUE(host.window().callModule(QStringLiteral("Simular erro CTB_ONLINE"), [&] {
     host.failNextLoadList("ORA-20100: CTB_ONLINE - lançamento contábil on-line recusado");
   }));
-  EXPECT_EQ(closed.join(QLatin1Char(' ')).toStdString(), "F_ProcessarContabilizacaoInconsistencia F_Rel_Expedicao");
+  EXPECT_EQ(user.closed().toStdString(), "F_ProcessarContabilizacaoInconsistencia F_Rel_Expedicao");
   EXPECT_EQ(ask(today, QStringLiteral("SELECT count(*) FROM norda_fis.inconsistencia_contabilizacao")).firstCell,
             QStringLiteral("0"));
 }

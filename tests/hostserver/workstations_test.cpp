@@ -175,10 +175,9 @@ class Workstations : public ::testing::Test {
         QStringList{QStringLiteral("init"), QStringLiteral("--server"), *server_} + demoArguments(), {},
         QProcessEnvironment::systemEnvironment());
     ASSERT_EQ(init.exitCode, 0) << init.err.toStdString();
-    // The statistics of the fresh tables, which the server would otherwise gather on its
-    // own at some moment of the test: the report queries leave the order of an order's
-    // items to the plan, and a plan made on other statistics may print them in another
-    // order.
+    // The statistics of the fresh tables, gathered once before the runs rather than by
+    // the server at some moment among them, so that the lone and the concurrent runs
+    // run the same plans.
     ASSERT_EQ(OtherWorkstation(*server_).run("ANALYZE"), "");
   }
   static void TearDownTestSuite() {

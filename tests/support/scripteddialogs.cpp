@@ -1,5 +1,6 @@
 #include "support/scripteddialogs.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QPrinter>
 
@@ -38,6 +39,16 @@ bool ScriptedDialogs::executePrintDialog(ui::PrintDialog& dialog, QWidget*) {
 int ScriptedDialogs::showModal(QDialog& window) {
   modalWindows << window.objectName();
   return onModal ? onModal(window) : int(QDialog::Rejected);
+}
+
+ModalWindowCloser::ModalWindowCloser() {
+  QObject::connect(&user_, &QTimer::timeout, [this] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      closed_ << modal->objectName();
+      modal->close();
+    }
+  });
+  user_.start(20);
 }
 
 }  // namespace norda::test

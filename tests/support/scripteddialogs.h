@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -38,6 +39,18 @@ class ScriptedDialogs : public ui::Dialogs {
   // Runs in place of the user for each modal window and returns its result; without
   // one the window is rejected, as if closed.
   std::function<int(QDialog&)> onModal;
+};
+
+// Plays the user who closes every modal window as soon as it is up, also those shown
+// outside the dialogs seam (the module's own modal loops), and notes their object names.
+class ModalWindowCloser {
+ public:
+  ModalWindowCloser();
+  QString closed() const { return closed_.join(QLatin1Char(' ')); }  // in order
+
+ private:
+  QStringList closed_;
+  QTimer user_;
 };
 
 }  // namespace norda::test

@@ -16,7 +16,9 @@ void planOnServer(db::Connection& connection, const std::string& routine, const 
       "SELECT set_config('norda.planned_failure', $1, false), set_config('norda.planned_failure_message', $2, false)";
   connection.execute(
       {{sql, {"ROUTINE", "MESSAGE"}}},
-      [&](const QString& parameter) -> const db::Variant& { return parameter == QLatin1String("ROUTINE") ? name : text; },
+      [&](const QString& parameter) -> const db::Variant& {
+        return parameter == QLatin1String("ROUTINE") ? name : text;
+      },
       QString::fromStdString(sql));
 }
 
