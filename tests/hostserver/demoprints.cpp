@@ -12,6 +12,11 @@
 
 namespace norda::host {
 
+norda::test::Outcome runHost(const QStringList& arguments, const QByteArray& input) {
+  return norda::test::runProgram(QStringLiteral(NORDA_HOST_PROGRAM), arguments, input,
+                                 QProcessEnvironment::systemEnvironment());
+}
+
 QStringList demoArguments() {
   return {QStringLiteral("--size"), QStringLiteral("3"), QStringLiteral("--today"),
           db::formatDateTime(QStringLiteral("dd/mm/yyyy"), test::kDemoToday)};
@@ -50,9 +55,7 @@ QString* DemoOnBothEngines::server_ = nullptr;
 
 void DemoOnBothEngines::makeDemos(const QString& serverDatabase, const QString& createOptions) {
   const auto init = [](const QStringList& where) {
-    const norda::test::Outcome made = norda::test::runProgram(
-        QStringLiteral(NORDA_HOST_PROGRAM), QStringList{QStringLiteral("init")} + where + demoArguments(), {},
-        QProcessEnvironment::systemEnvironment());
+    const norda::test::Outcome made = runHost(QStringList{QStringLiteral("init")} + where + demoArguments());
     ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
   };
   folder_ = new QTemporaryDir;

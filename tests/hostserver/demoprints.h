@@ -10,7 +10,12 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "support/program.h"
+
 namespace norda::host {
+
+// Runs the norda-host this build made, with `input` on its standard input.
+norda::test::Outcome runHost(const QStringList& arguments, const QByteArray& input = {});
 
 // init's options for the demo database of the tests: size 3, the fixture's day.
 QStringList demoArguments();

@@ -19,11 +19,6 @@ namespace {
 
 using norda::test::Outcome;
 
-Outcome runHost(const QStringList& arguments) {
-  return norda::test::runProgram(QStringLiteral(NORDA_HOST_PROGRAM), arguments, {},
-                                 QProcessEnvironment::systemEnvironment());
-}
-
 class PrintVerbsOnServer : public DemoOnBothEngines {
  protected:
   // A server database made with a locale that sorts text as Portuguese does ("Fígado"
@@ -47,10 +42,9 @@ class PrintVerbsOnServer : public DemoOnBothEngines {
 
 // The invoices of the companies the user sees, as the embedded database lists them.
 QString invoices(const QStringList& where) {
-  const Outcome listed = norda::test::runProgram(
-      QStringLiteral(NORDA_HOST_PROGRAM), QStringList{QStringLiteral("query")} + where,
-      "SELECT SEQUENCIAL_NOTA_SAIDA FROM NORDA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA IN (1, 2, 3) ORDER BY 1",
-      QProcessEnvironment::systemEnvironment());
+  const Outcome listed =
+      runHost(QStringList{QStringLiteral("query")} + where,
+              "SELECT SEQUENCIAL_NOTA_SAIDA FROM NORDA_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA IN (1, 2, 3) ORDER BY 1");
   EXPECT_EQ(listed.exitCode, 0) << listed.err.toStdString();
   return listed.out.section(QLatin1Char('\n'), 1).trimmed().replace(QLatin1Char('\n'), QLatin1Char(','));
 }
@@ -106,9 +100,7 @@ TEST_F(PrintVerbsOnServer, TextSortsAndChangesCaseAsOnTheEmbeddedDatabase) {
   const char* statement =
       "SELECT DESCRICAO, UPPER(DESCRICAO) U, LOWER(DESCRICAO) L FROM NORDA_VEN.PRODUTO ORDER BY DESCRICAO";
   const auto rows = [statement](const QStringList& where) {
-    const Outcome listed =
-        norda::test::runProgram(QStringLiteral(NORDA_HOST_PROGRAM), QStringList{QStringLiteral("query")} + where,
-                                statement, QProcessEnvironment::systemEnvironment());
+    const Outcome listed = runHost(QStringList{QStringLiteral("query")} + where, statement);
     EXPECT_EQ(listed.exitCode, 0) << listed.err.toStdString();
     return listed.out.toStdString();
   };

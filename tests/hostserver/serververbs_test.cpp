@@ -15,11 +15,6 @@ namespace {
 
 using norda::test::Outcome;
 
-Outcome runHost(const QStringList& arguments) {
-  return norda::test::runProgram(QStringLiteral(NORDA_HOST_PROGRAM), arguments, {},
-                                 QProcessEnvironment::systemEnvironment());
-}
-
 class VerbsOnServer : public DemoOnBothEngines {
  protected:
   static void SetUpTestSuite() { makeDemos(QStringLiteral("norda_serververbs")); }

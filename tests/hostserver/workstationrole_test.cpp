@@ -25,11 +25,6 @@ namespace {
 
 using norda::test::Outcome;
 
-Outcome runHost(const QStringList& arguments, const QByteArray& input = {}) {
-  return norda::test::runProgram(QStringLiteral(NORDA_HOST_PROGRAM), arguments, input,
-                                 QProcessEnvironment::systemEnvironment());
-}
-
 QStringList initArguments(const QString& server) {
   return QStringList{QStringLiteral("init"), QStringLiteral("--server"), server} + demoArguments();
 }
